@@ -1,0 +1,7 @@
+#include "actions/ActionNumerotation.h"
+
+namespace arbolys {
+
+void actionNumerotation(ContexteAction& c) { c.SignalerEtape("TODO"); }
+
+}  // namespace arbolys

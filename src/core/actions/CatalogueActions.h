@@ -1,0 +1,19 @@
+// The eighteen actions by number: the names that begin their orders, their page titles and
+// catalogue labels in the actions dialog, and which of them have parameters.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace arbolys::catalogue {
+
+constexpr int NombreActions = 18;
+constexpr int AucuneAction = -1;
+
+// Windows-1252 texts.
+const std::string& nomOrdre(int action);        // "Remplacement simple", ...
+const std::string& titrePage(int action);       // "Remplacer ... par ... (simple)", ...
+const std::string& libelleCatalogue(int action);// "Simple", ...
+bool aDesParametres(int action);
+
+}  // namespace arbolys::catalogue

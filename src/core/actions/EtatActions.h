@@ -1,0 +1,42 @@
+// The engine side of the actions dialog: the parameters of all actions, the current action,
+// and the texts through which an order is parsed (`a_corriger`) and composed (`resultat`,
+// `parametres`). It lives for the whole program run.
+#pragma once
+
+#include <string>
+
+#include "actions/ContexteAction.h"
+#include "actions/TParametresActions.h"
+
+namespace arbolys {
+
+class EtatActions {
+ public:
+  TParametresActions parametres;
+  int actionCourante = 17;   // 0..17, or -1 for none
+  std::string resultat;      // order name of the current action; empty for a group of the catalogue
+  std::string parametresTexte;  // the last composed parameter text (`parametres` of the dialog)
+  std::string a_corriger;    // the order text to parse
+
+  // Parses `a_corriger`: the order name makes its action current, the parameters go into
+  // their fields. Throws ErreurEntier when a whole-number parameter is not one; the fields
+  // stored before it keep their new values.
+  void a_corrigerClick();
+  void analyser(const std::string& ordre) {
+    a_corriger = ordre;
+    a_corrigerClick();
+  }
+  // Composes the parameter text of the current action into `parametresTexte`.
+  void V_parametresClick();
+  // `resultat` + "(" + `parametresTexte` + ")".
+  std::string ordreCompose() const { return resultat + "(" + parametresTexte + ")"; }
+
+  // Applies the current action to `cle` (nothing for no action).
+  void RealiseClick(Cle& cle, Rapport& rapport, Questions& questions);
+
+  // Parameter texts kept by the parse. No action takes more than four; the rest of a longer
+  // text goes into the tenth, which no action reads.
+  static constexpr int ParametresMax = 10;
+};
+
+}  // namespace arbolys

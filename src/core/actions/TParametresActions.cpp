@@ -1,0 +1,16 @@
+#include "actions/TParametresActions.h"
+
+#include <algorithm>
+
+namespace arbolys {
+
+namespace {
+int borner(int v, int bas, int haut) { return std::clamp(v, bas, haut); }
+}  // namespace
+
+void TParametresActions::fixerSiPasNb(int v) { SiPasNb = borner(v, -1, DernierSiPasNb); }
+void TParametresActions::fixerFormatindice(int v) { Formatindice = borner(v, -1, DernierFormatindice); }
+void TParametresActions::fixerRenvoisactions(int v) { renvoisactions = borner(v, -1, DernierRenvoisactions); }
+void TParametresActions::fixerMaxi(int v) { Maxi = borner(v, MaxiMin, MaxiMax); }
+
+}  // namespace arbolys

@@ -1,0 +1,64 @@
+// The current values of every action parameter, one field per field of the actions dialog.
+// There is one set for the whole program run; each parsed order changes only the fields of
+// its own action, and several subsystems read `Devient`, `Rem` and `Maxi` as they stand.
+#pragma once
+
+#include <string>
+
+#include "text/Cp1252.h"
+
+namespace arbolys {
+
+struct TParametresActions {
+  // P0, simple replacement
+  std::string Remplacer2 = "1";
+  std::string Par2 = " - zorel - ";
+  // P1, lines that do not start with a number (choice 0..4, -1 none)
+  int SiPasNb = 0;
+  std::string debut = "-";
+  // P2, symbol to tab
+  std::string tabulation = ".";
+  // P3, replacement around a number
+  std::string debutI = "(";
+  std::string FinI = ")";
+  std::string debutD = "---";
+  std::string FinD = "---";
+  // P4, sub-keys
+  std::string Est = cp1252::W("Clé N°");
+  std::string Devient = "CS";
+  // P5, deletion
+  std::string Supprime;
+  // P6, numbering (choice 0..5, -1 none)
+  int Formatindice = 0;
+  std::string Separateur = ".";
+  // P7, comments
+  std::string Com = "-->";
+  std::string Rem = "Rem ";
+  // P8, cross-references (Maxi 1..9999, choice 0..3)
+  std::string renvois = "... ";
+  int Maxi = 99;
+  int renvoisactions = 1;
+  // P11, replacement after a position
+  std::string remplacerfin = "1";
+  std::string parfin = " - zorel - ";
+  int FinNbcar = 0;
+  // P12, replacement before a position
+  std::string remplacerdebut = "1";
+  std::string pardebut = " - zorel - ";
+  int DebutNbCar = 0;
+
+  // Setters that clamp as the dialog's fields do: a choice above its last index becomes
+  // the last index, below -1 becomes -1; Maxi stays within 1..9999.
+  void fixerSiPasNb(int v);
+  void fixerFormatindice(int v);
+  void fixerRenvoisactions(int v);
+  void fixerMaxi(int v);
+
+  static constexpr int DernierSiPasNb = 4;
+  static constexpr int DernierFormatindice = 5;
+  static constexpr int DernierRenvoisactions = 3;
+  static constexpr int MaxiMin = 1;
+  static constexpr int MaxiMax = 9999;
+};
+
+}  // namespace arbolys

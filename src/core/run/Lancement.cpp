@@ -1,0 +1,99 @@
+#include "run/Lancement.h"
+
+#include "actions/ErreurEntier.h"
+#include "analysis/TLigneCle.h"
+#include "text/Cp1252.h"
+
+namespace arbolys {
+
+const std::vector<std::string>& OrdresPredefinis() {
+  static const std::vector<std::string> ordres = [] {
+    std::vector<std::string> v;
+    for (const char* o : {"Supprime les espaces()", "Remplace par, avec nombre(\t^ . E.^#\t^ . E.)",
+                          "Remplacement simple(N° ^N°)", "Supprime les tabulation en début de ligne()",
+                          "Supprime espace avant tabulation()", "Numérotation(0^.)", "Pas de numéro au début(1^-)",
+                          "Sous clé(Clé N°^CS)", "Supprime les lignes vides()", "Met les renvois non mentionnés()",
+                          "Les renvois(... ^99^1)", "Supprime les tabulations en fin de ligne()",
+                          "Supprime toutes les tabulations()", "Supprime les espaces()", "Supprimer(#)"}) {
+      v.push_back(cp1252::W(o));
+    }
+    return v;
+  }();
+  return ordres;
+}
+
+void Lancement::copier(const Cle& source, Cle& final) {
+  rapport_.fixerMaximumSimple(static_cast<long long>(source.size()) - 1);
+  rapport_.SignalerLigne(0);
+  final.clear();
+  final.reserve(source.size());
+  const std::size_t n = source.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    rapport_.SignalerLigne(static_cast<long long>(i));
+    if (source[i].empty()) continue;
+    std::string ligne = source[i];
+    std::erase(ligne, '$');
+    final.push_back(std::move(ligne));
+  }
+  rapport_.SignalerEtape(cp1252::W("Copier la clé d'origine et supprime les $"), final);
+  rapport_.fixerMaximumSimple(static_cast<long long>(final.size()) - 1);
+  rapport_.SignalerLigne(0);
+}
+
+bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& final, ResultatLancement& resultat) {
+  const std::size_t n = ordres.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    rapport_.signalerOrdre(ordres[k]);
+    try {
+      actions_.analyser(ordres[k]);
+    } catch (const ErreurEntier& e) {
+      resultat.termine = false;
+      resultat.ordreEnErreur = k;
+      resultat.erreur = e.what();
+      return false;
+    }
+    actions_.RealiseClick(final, rapport_, questions_);
+  }
+  return true;
+}
+
+bool Lancement::estSuspecte(const std::string& ligne, const std::string& devient) {
+  if (texte::contient(ligne, devient) || ligne.find('$') == std::string::npos) return false;
+  const TLigneCle l = TLigneCle::decouper(ligne);
+  return l.indice == l.renvoi;
+}
+
+void Lancement::verifierRenvois(Cle& final) {
+  bool demander = true;
+  const std::size_t n = final.size();
+  for (std::size_t c = 0; c < n; ++c) {
+    rapport_.SignalerLigne(static_cast<long long>(c));
+    // The marker is read at each line: it is the value the last order left.
+    if (!estSuspecte(final[c], actions_.parametres.Devient)) continue;
+    const std::string avant = c > 0 ? final[c - 1] : std::string();
+    const std::string apres = c + 1 < n ? final[c + 1] : std::string();
+    std::string phrase = final[c];
+    questions_.montrerLigneSuspecte(c);
+    if (!demander) continue;
+    switch (questions_.erreurProbable(avant, phrase, apres, c)) {
+      case ChoixErreur::Corriger: final[c] = phrase; break;
+      case ChoixErreur::AbandonTotal: demander = false; break;
+      case ChoixErreur::Abandonner: break;
+    }
+  }
+  rapport_.SignalerEtape(cp1252::W("Vérifit que les renvois ne soient pas égale aux indice"), final);
+}
+
+ResultatLancement Lancement::lancer(const Cle& source, const std::vector<std::string>& ordres, Cle& final) {
+  ResultatLancement resultat;
+  rapport_.historique.vider();
+  rapport_.totalPosition = 0;
+  rapport_.totalMaximum = static_cast<int>(ordres.size());
+  copier(source, final);
+  if (!appliquerOrdres(ordres, final, resultat)) return resultat;
+  verifierRenvois(final);
+  resultat.erreursSyntaxe = VerifierSyntaxe(final, actions_.parametres.Rem, actions_.parametres.Devient);
+  return resultat;
+}
+
+}  // namespace arbolys

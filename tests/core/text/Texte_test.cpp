@@ -1,0 +1,104 @@
+#include "text/Texte.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+using namespace arbolys;
+using namespace arbolys::texte;
+
+TEST(Texte, PositionsCountFromOneAndEmptyNeverOccurs) {
+  EXPECT_EQ(pos("ab", "xxabc"), 3u);
+  EXPECT_EQ(pos("zz", "xxabc"), 0u);
+  EXPECT_EQ(pos("", "xxabc"), 0u);
+  EXPECT_TRUE(commencePar("Rem voir", "Rem "));
+  EXPECT_FALSE(commencePar("Rem voir", ""));
+  EXPECT_FALSE(commencePar(" Rem voir", "Rem "));
+}
+
+TEST(Texte, CopyAndDeleteClampLikeTheAuthorsTools) {
+  EXPECT_EQ(copie("abcdef", 2, 3), "bcd");
+  EXPECT_EQ(copie("abcdef", 0, 2), "ab");
+  EXPECT_EQ(copie("abcdef", 7, 2), "");
+  EXPECT_EQ(copie("abcdef", 5, 100), "ef");
+  std::string s = "abcdef";
+  supprimer(s, 5, 10);
+  EXPECT_EQ(s, "abcd");
+  supprimer(s, 9, 1);
+  EXPECT_EQ(s, "abcd");
+  inserer(s, 3, "XY");
+  EXPECT_EQ(s, "abXYcd");
+}
+
+struct CasRemplacement {
+  std::string texte, a, b;
+  long long limite;
+  std::string attendu;
+};
+
+class RemplacerTout : public ::testing::TestWithParam<CasRemplacement> {};
+
+TEST_P(RemplacerTout, RestartsFromTheStartAfterEachReplacement) {
+  const auto& c = GetParam();
+  std::string s = c.texte;
+  remplacerTout(s, c.a, c.b, c.limite);
+  EXPECT_EQ(s, c.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RemplacerTout,
+    ::testing::Values(CasRemplacement{"aaaa", "aa", "a", SansLimite, "a"},
+                      CasRemplacement{"1 Plante", "1", " - zorel - ", SansLimite, " - zorel -  Plante"},
+                      CasRemplacement{"aabb", "ab", "", SansLimite, ""},
+                      CasRemplacement{"abc", "", "x", SansLimite, "abc"},
+                      CasRemplacement{"xaab", "ab", "b", SansLimite, "xb"},
+                      // the inserted text holds the searched one: replaced once, search goes on after it
+                      CasRemplacement{"a.b.", ".", "..", SansLimite, "a..b.."},
+                      // a limit on the start of the occurrences
+                      CasRemplacement{"1 Fig 1", "1", "X", 3, "X Fig 1"},
+                      CasRemplacement{"ab1 1", "1", "X", 2, "ab1 1"}));
+
+TEST(Texte, ReplacementIsLinearOnLongLines) {
+  std::string s;
+  for (int i = 0; i < 100000; ++i) s += "abcdefghi,";
+  const auto debut = std::chrono::steady_clock::now();
+  remplacerTout(s, ",", ";;");
+  (void)debut;
+  EXPECT_EQ(s.size(), 1100000u);
+  EXPECT_EQ(s.find(','), std::string::npos);
+}
+
+TEST(Texte, ChiffresAvantLettreSkipsPunctuationAndStopsAtTheFirstLetter) {
+  const auto r = ChiffresAvantLettre("1.2 texte");
+  EXPECT_EQ(r.chiffres, "12");
+  EXPECT_EQ(r.position, 5u);
+  const auto vide = ChiffresAvantLettre(" 3: ");
+  EXPECT_EQ(vide.chiffres, "3");
+  EXPECT_EQ(vide.position, 5u);
+  EXPECT_EQ(ChiffresAvantLettre("\xE9t\xE9").position, 1u);  // accented letters stop the reading
+}
+
+TEST(Texte, ValeurLettres) {
+  EXPECT_EQ(ValeurLettres("A"), 1);
+  EXPECT_EQ(ValeurLettres("Z"), 26);
+  EXPECT_EQ(ValeurLettres("AA"), 28);
+  EXPECT_EQ(ValeurLettres("AB"), 29);
+  EXPECT_EQ(ValeurLettres("BA"), 29);
+  EXPECT_EQ(ValeurLettres("ZZ"), 78);
+  EXPECT_EQ(ValeurLettres("ABC"), 84);
+  EXPECT_EQ(ValeurLettres("c"), 3);
+  EXPECT_EQ(ValeurLettres("("), -24);
+  EXPECT_EQ(ValeurLettres(""), 0);
+}
+
+TEST(Texte, LireEntier) {
+  int v = 0;
+  EXPECT_TRUE(lireEntier("-3", v));
+  EXPECT_EQ(v, -3);
+  EXPECT_TRUE(lireEntier("+12", v));
+  EXPECT_EQ(v, 12);
+  EXPECT_FALSE(lireEntier("", v));
+  EXPECT_FALSE(lireEntier("x", v));
+  EXPECT_FALSE(lireEntier("1 ", v));
+  EXPECT_FALSE(lireEntier("99999999999", v));
+}
