@@ -1,0 +1,80 @@
+#include "dialogs/BoiteMessage.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <deque>
+
+namespace arbolys::ui {
+
+namespace {
+std::deque<BoiteMessage::Reponse>& reponses() {
+  static std::deque<BoiteMessage::Reponse> r;
+  return r;
+}
+bool& modeTest() {
+  static bool actif = false;
+  return actif;
+}
+QStringList& textes() {
+  static QStringList t;
+  return t;
+}
+
+BoiteMessage::Reponse depuisBouton(int bouton) {
+  switch (bouton) {
+    case QMessageBox::Ok: return BoiteMessage::Ok;
+    case QMessageBox::Yes: return BoiteMessage::Oui;
+    case QMessageBox::No: return BoiteMessage::Non;
+    case QMessageBox::Cancel: return BoiteMessage::Annuler;
+    case QMessageBox::Retry: return BoiteMessage::Reessayer;
+    default: return BoiteMessage::Fermee;
+  }
+}
+}  // namespace
+
+BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QString& titre, const QString& texte,
+                                            int boutons, Reponse parDefautTest) {
+  textes().append(texte);
+  if (!reponses().empty()) {
+    const Reponse r = reponses().front();
+    reponses().pop_front();
+    return r;
+  }
+  if (modeTest()) return parDefautTest;
+  QMessageBox boite(static_cast<QMessageBox::Icon>(icone), titre.isEmpty() ? QApplication::applicationName() : titre,
+                    texte, static_cast<QMessageBox::StandardButtons>(boutons), parent);
+  if (boutons & QMessageBox::Yes) {
+    boite.setButtonText(QMessageBox::Yes, QStringLiteral("Oui"));
+  }
+  if (boutons & QMessageBox::No) boite.setButtonText(QMessageBox::No, QStringLiteral("Non"));
+  if (boutons & QMessageBox::Cancel) boite.setButtonText(QMessageBox::Cancel, QStringLiteral("Annuler"));
+  if (boutons & QMessageBox::Retry) boite.setButtonText(QMessageBox::Retry, QStringLiteral("Recommencer"));
+  return depuisBouton(boite.exec());
+}
+
+BoiteMessage::Reponse BoiteMessage::information(QWidget* parent, const QString& texte, const QString& titre) {
+  return montrer(parent, QMessageBox::Information, titre, texte, QMessageBox::Ok, Ok);
+}
+
+BoiteMessage::Reponse BoiteMessage::erreur(QWidget* parent, const QString& texte, const QString& titre) {
+  return montrer(parent, QMessageBox::Critical, titre, texte, QMessageBox::Ok, Ok);
+}
+
+BoiteMessage::Reponse BoiteMessage::ouiAnnulerReessayer(QWidget* parent, const QString& texte, const QString& titre) {
+  return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry,
+                 Oui);
+}
+
+BoiteMessage::Reponse BoiteMessage::ouiNon(QWidget* parent, const QString& texte, const QString& titre) {
+  return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, Oui);
+}
+
+void BoiteMessage::ajouterReponse(Reponse r) { reponses().push_back(r); }
+void BoiteMessage::activerModeTest(bool actif) { modeTest() = actif; }
+QStringList BoiteMessage::textesMontres() { return textes(); }
+void BoiteMessage::effacer() {
+  textes().clear();
+  reponses().clear();
+}
+
+}  // namespace arbolys::ui
