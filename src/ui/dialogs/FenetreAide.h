@@ -1,0 +1,31 @@
+// The help window: the program's HTML help, opened at the anchor of a context (1 = contents,
+// 2 to 8 = the fields of the actions dialog).
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace arbolys::ui {
+
+class FenetreAide : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FenetreAide(QWidget* parent = nullptr);
+
+  // Shows the help at the anchor "contexte-<n>" (a context outside 1..8 opens the contents).
+  // A missing help file is reported in a message box and nothing is shown.
+  void ouvrir(int contexte);
+
+  // The help folder: beside an installed program (../share/arbolys/help), then "help" beside
+  // the program, then the source tree's help folder.
+  static QString dossierAide();
+  static QString fichierAide();  // dossierAide() + "/index.html"
+
+  QTextBrowser* navigateur() const { return navigateur_; }
+
+ private:
+  QTextBrowser* navigateur_ = nullptr;
+};
+
+}  // namespace arbolys::ui

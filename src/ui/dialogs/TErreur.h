@@ -1,0 +1,59 @@
+// "Erreur probable sur ligne ...": a line whose renvoi equals its indice, shown with its
+// neighbours so that the user can correct it.
+#pragma once
+
+#include <QDialog>
+
+#include "run/Questions.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace arbolys::ui {
+
+class TErreur : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TErreur(QWidget* parent = nullptr);
+
+  // Shows the three lines and waits. With Corriger, `phrase` goes out as the corrected text;
+  // otherwise it is left as it came in.
+  arbolys::ChoixErreur demander(const QString& avant, QString& phrase, const QString& apres);
+
+  QLabel* labelAvant() const { return avant_; }
+  QLineEdit* champPhrase() const { return phrase_; }
+  QLabel* labelApres() const { return Apres_; }
+  QLabel* labelCorrection() const { return correction_; }
+  QPushButton* boutonCorriger() const { return Corriger_; }
+  QPushButton* boutonAbandonner() const { return Abandonner_; }
+  QPushButton* boutonAbandonTotal() const { return Abandon_; }
+
+  // A queued answer is returned without showing the dialog; with Corriger and a non-empty
+  // `phraseCorrigee`, that text becomes the phrase, as if the user had typed it.
+  static void ajouterReponse(arbolys::ChoixErreur choix, const QString& phraseCorrigee = QString());
+  static void activerModeTest(bool actif);
+
+ public slots:
+  void phraseChange(const QString& texte);
+
+ protected:
+  void resizeEvent(QResizeEvent* evenement) override;
+
+ private:
+  void remplir(const QString& avant, const QString& phrase, const QString& apres);
+  void Panel1Resize();
+
+  QLabel* Label1_ = nullptr;
+  QLabel* avant_ = nullptr;
+  QFrame* Panel1_ = nullptr;
+  QLineEdit* phrase_ = nullptr;
+  QLabel* Apres_ = nullptr;
+  QLabel* correction_ = nullptr;
+  QPushButton* Corriger_ = nullptr;
+  QPushButton* Abandonner_ = nullptr;
+  QPushButton* Abandon_ = nullptr;
+};
+
+}  // namespace arbolys::ui
