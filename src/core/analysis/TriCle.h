@@ -1,0 +1,33 @@
+// The sort of the transformed key ("Trier"): inside each run of lines between two sub-key
+// headings, the lines are put in ascending order of couplet number, then of renvoi, then of
+// text; the headings keep their places.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "run/Journal.h"
+#include "text/Texte.h"
+
+namespace arbolys {
+
+// "indice,renvoi $ rest" with indice and renvoi written on five characters ("12,3 $ x" gives
+// "00012,00003 $ x"), so that a text comparison orders the numbers.
+std::string AjouteZeros(std::string_view ligne);
+// The reverse of AjouteZeros: a whole number loses its leading zeros ("00012" gives "12"),
+// any other indice or renvoi loses its leading "0" characters ("0CS 2" gives "CS 2").
+std::string EnleveZeros(std::string_view ligne);
+
+// True when EnleveZeros(AjouteZeros(ligne)) gives the line back, apart from the leading zeros
+// of a number (which the sort drops on purpose). False for lines outside the key line form
+// (no "," before the first " $") and for an indice or renvoi longer than five characters or
+// that the padding would change (an empty one, or one that starts with "0" and is no number).
+bool triReecritFidelement(std::string_view ligne);
+
+// Sorts `cle` in place. `devient` is the sub-key marker: a line that begins with it is a
+// heading and stays where it is; an empty marker makes the whole key one run. Lines that the
+// rewriting could not give back faithfully take their place by their padded form but come
+// out with their own text. Logs "Je vais trier" and "Le tri semble avoir réussit".
+void TrierCle(Cle& cle, std::string_view devient, Journal& journal);
+
+}  // namespace arbolys
