@@ -1,0 +1,127 @@
+// "Actions": the dialog where the user composes and corrects orders. The catalogue tree picks
+// the current action, its page shows the parameter fields (which write straight into the
+// engine's EtatActions), and the working list `ordres` is a copy of the main window's order
+// list, edited here and taken back by the main window when the dialog closes with Ok.
+//
+// The mode follows the window title: "Correction" corrects one order, any other title (the
+// main window sets "Ajouter") edits the whole list.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+#include "actions/EtatActions.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace arbolys::ui {
+
+class PagesActions;
+
+class Tactions : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tactions(arbolys::EtatActions& etat, QWidget* parent = nullptr);
+  ~Tactions() override;
+
+  // The main window's order list and its selected index (-1: none); copied into the working
+  // list each time the dialog is prepared.
+  void fixerListePrincipale(const QStringList& ordres, int selection);
+  QStringList ordres() const;
+  int selectionOrdres() const;
+  // Order name of the current action (empty with no action) and the last composed parameters.
+  QString resultat() const;
+  QString parametres() const;
+  // `resultat` + "(" + `parametres` + ")".
+  QString ordreCompose() const;
+
+  // The order text parsed by a_corrigerClick.
+  void fixerACorriger(const QString& ordre);
+  QString aCorriger() const;
+  // Parses the order of `a_corriger`: its action becomes current and its parameters go into
+  // the fields. A bad whole number shows its message and returns false; the fields then
+  // show what the parse stored before the fault.
+  bool a_corrigerClick();
+
+  // Prepares the dialog for its mode and shows it modally: 1 for Ok (or "Corrige l'action"
+  // in correction mode), 2 for Annuler or the close box.
+  int executer();
+  bool modeCorrection() const;
+
+  // Test seam: a queued result is returned by executer() without showing the dialog, after
+  // the preparation has run.
+  static void ajouterReponse(int resultat);
+  static void activerModeTest(bool actif);
+
+  // Widgets, for the main window's tests and our own.
+  QTreeWidget* arbre() const { return TreeView1_; }
+  QListWidget* listeOrdres() const { return ordres_; }
+  QStackedWidget* onglets() const { return Onglets_; }
+  QLabel* rien() const { return Rien_; }
+  QLabel* labelACorriger() const { return a_corriger_; }
+  PagesActions* pages() const { return pages_; }
+  arbolys::EtatActions& etat() const { return etat_; }
+  // The tree node at a depth-first index (0..22).
+  QTreeWidgetItem* noeud(int index) const;
+
+ signals:
+  // F1 on a field that has a help topic (2..8).
+  void aideDemandee(int contexte);
+
+ public slots:
+  void AjouteClick();
+  void inserrerClick();
+  void corrigeClick();
+  void TreeView1Click();
+  void ordresClick();
+  void va_debutClick();
+  void hautClick();
+  void basClick();
+  void va_finClick();
+  void EffaceClick();
+  void V_parametresClick();
+  void LesactionsChange();
+  void FormActivate();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void keyPressEvent(QKeyEvent* evenement) override;
+
+ private:
+  void construire();
+  void construireArbre();
+  QWidget* construireBoutonsListe();
+  void montrerActionCourante();
+  void deplacer(int de, int vers);
+  void selectionner(int index);
+  void finEditionListe();
+
+  arbolys::EtatActions& etat_;
+  QStringList listePrincipale_;
+  int selectionPrincipale_ = -1;
+
+  QTreeWidget* TreeView1_ = nullptr;
+  QLabel* Rien_ = nullptr;
+  QStackedWidget* Onglets_ = nullptr;
+  PagesActions* pages_ = nullptr;
+  QListWidget* ordres_ = nullptr;
+  QPushButton* va_debut_ = nullptr;
+  QPushButton* Haut_ = nullptr;
+  QPushButton* Efface_ = nullptr;
+  QPushButton* Bas_ = nullptr;
+  QPushButton* va_fin_ = nullptr;
+  QPushButton* Ajoute_ = nullptr;
+  QPushButton* inserrer_ = nullptr;
+  QPushButton* corrige_ = nullptr;
+  QPushButton* Ok_ = nullptr;
+  QPushButton* Annuler_ = nullptr;
+  QLabel* a_corriger_ = nullptr;
+  QList<QTreeWidgetItem*> noeuds_;
+};
+
+}  // namespace arbolys::ui
