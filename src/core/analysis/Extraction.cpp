@@ -1,0 +1,120 @@
+#include "analysis/Extraction.h"
+
+#include <algorithm>
+
+#include "analysis/PlageSousCle.h"
+#include "text/Cp1252.h"
+
+namespace arbolys {
+
+Extraction::Extraction(const Cle& cle, const TParametresActions& parametres)
+    : cle_(cle), rem_(parametres.Rem), devient_(parametres.Devient) {}
+
+const std::string& Extraction::DebutDeLaCle() {
+  static const std::string t = cp1252::W("0] Début de la clé");
+  return t;
+}
+
+const std::string& Extraction::MessageSyntaxe() {
+  static const std::string t =
+      cp1252::W("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue");
+  return t;
+}
+
+std::string Extraction::formeCourte(std::string_view ligne, std::string_view devient) {
+  std::string s(ligne);
+  texte::supprimer(s, 1, static_cast<long long>(devient.size()));
+  const auto p = static_cast<long long>(texte::pos(",0 $", s));
+  texte::inserer(s, p, " /");
+  texte::supprimer(s, static_cast<long long>(texte::pos(",0 $", s)), 4);
+  return s;
+}
+
+std::string Extraction::partieNom(std::string_view ligne) {
+  std::string reste = texte::finDepuis(ligne, static_cast<long long>(texte::pos("$", ligne)) + 1);
+  const auto dollar = texte::pos("$", reste);
+  if (dollar != 0) return texte::finDepuis(reste, static_cast<long long>(dollar) + 1);
+  return reste;
+}
+
+bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
+  erreursSyntaxe_ = VerifierSyntaxe(cle_, rem_, devient_);
+  if (!erreursSyntaxe_.empty()) return false;
+  lesfins_.clear();
+  sousCles_.clear();
+  determination_.clear();
+  erreurs_ = 0;
+  genres_.clear();
+  genres_.reserve(cle_.size());
+  for (const auto& ligne : cle_) genres_.push_back(genreLigne(ligne, rem_, devient_));
+  index_ = std::make_unique<IndexRenvois>(cle_);
+  remplirListes();
+  calculerBornes();
+  Action1Click(progression);
+  return true;
+}
+
+void Extraction::remplirListes() {
+  sousCles_.push_back(DebutDeLaCle());
+  for (std::size_t n = 0; n < cle_.size(); ++n) {
+    const std::string& ligne = cle_[n];
+    const std::string numero = std::to_string(n);
+    if (texte::commencePar(ligne, devient_)) {
+      const std::string courte = formeCourte(ligne, devient_);
+      lesfins_.push_back(numero + std::string(MarqueSousCle) + courte);
+      sousCles_.push_back(numero + "] " + courte);
+    } else if (texte::contient(ligne, ",0 $ ") && !texte::contient(ligne, devient_)) {
+      lesfins_.push_back(numero + "] " + partieNom(ligne));
+    }
+  }
+}
+
+// The path of a name climbs no higher than the nearest sub-key item at or above it.
+void Extraction::calculerBornes() {
+  bornes_.assign(lesfins_.size(), 0);
+  std::size_t borne = 0;
+  for (std::size_t p = 0; p < lesfins_.size(); ++p) {
+    if (texte::contient(lesfins_[p], MarqueSousCle)) borne = numeroLigneElement(lesfins_[p]);
+    bornes_[p] = borne;
+  }
+}
+
+void Extraction::Action1Click(const ProgressionAnalyse& progression) {
+  erreurs_ = 0;
+  for (std::size_t p = 0; p < lesfins_.size(); ++p) {
+    ChercherChronologie(p);
+    if (progression) progression(p + 1, lesfins_.size());
+  }
+}
+
+void Extraction::ChercherChronologie(std::size_t p) {
+  if (p >= lesfins_.size() || !index_) return;
+  std::string& element = lesfins_[p];
+  const std::size_t borne = bornes_[p];
+  std::size_t c = std::min(numeroLigneElement(element), cle_.size() - 1);
+  determination_.clear();
+  determination_.push_back(c);
+  std::string_view cherche = index_->indice(c);
+  for (;;) {
+    const auto e = index_->plusProcheAuDessus(cherche, c, borne);
+    if (!e || *e == c) break;
+    determination_.push_back(*e);
+    c = *e;
+    cherche = index_->indice(c);
+    if (cherche == "0") break;
+  }
+  std::reverse(determination_.begin(), determination_.end());
+  const std::string& haut = cle_[determination_.front()];
+  if (!texte::contient(haut, "1,") && !texte::contient(element, "--> ERREUR") &&
+      !texte::contient(element, MarqueSousCle)) {
+    texte::inserer(element, static_cast<long long>(texte::pos("]", element)) + 1, MarqueErreur);
+    ++erreurs_;
+  }
+}
+
+void Extraction::lesfinsDblClick(std::size_t p) {
+  erreurs_ = 0;
+  ChercherChronologie(p);
+}
+
+}  // namespace arbolys
