@@ -1,0 +1,127 @@
+// Line and step reports: the log lines, the history snapshots and the step indicator.
+#include "run/Rapport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/actions/BancActions.h"
+
+using namespace arbolys;
+using arbolys::test::BancActions;
+using arbolys::test::lisible;
+
+namespace {
+
+std::vector<std::string> lisiblesLignes(const std::vector<std::string>& utf8) {
+  std::vector<std::string> v;
+  for (const auto& l : utf8) v.push_back(lisible(l));
+  return v;
+}
+
+const std::string tirets(27, '-');
+
+TEST(SignalerLigne, MovesTheLineIndicatorAndLogsTheLine) {
+  Rapport rapport;
+  rapport.SignalerLigne(7);
+  EXPECT_EQ(rapport.simplePosition, 7);
+  EXPECT_EQ(rapport.journal.lignes(), lisiblesLignes({"Ligne 7 à traiter"}));
+}
+
+TEST(SignalerLigne, TheLineIndicatorMaximumNeverGoesBelowZero) {
+  Rapport rapport;
+  rapport.fixerMaximumSimple(-1);
+  EXPECT_EQ(rapport.simpleMaximum, 0);
+  rapport.fixerMaximumSimple(41);
+  EXPECT_EQ(rapport.simpleMaximum, 41);
+}
+
+TEST(SignalerEtape, LogsTheStepAndSnapshotsTheKey) {
+  Rapport rapport;
+  const Cle cle = {"1,2 $ a", "1,0 $ b $ Nom"};
+  rapport.SignalerEtape(lisible("supprime le tabulation en début de ligne"), cle);
+  rapport.SignalerEtape("supprime le texte", cle);
+
+  EXPECT_EQ(rapport.journal.lignes(),
+            lisiblesLignes({"\"supprime le tabulation en début de ligne\", réalisé dans les lignes plus haut",
+                            "Ligne 0 à traiter", "Ligne 1 à traiter",
+                            "\"supprime le texte\", réalisé dans les lignes plus haut", "Ligne 0 à traiter",
+                            "Ligne 1 à traiter"}));
+  EXPECT_EQ(rapport.historique.lignes(),
+            lisiblesLignes({"", tirets + "Etape faite : supprime le tabulation en début de ligne n°0" + tirets, "",
+                            "1,2 $ a", "1,0 $ b $ Nom", "", tirets + "Etape faite : supprime le texte n°1" + tirets,
+                            "", "1,2 $ a", "1,0 $ b $ Nom"}));
+  EXPECT_EQ(rapport.simplePosition, 1);
+}
+
+TEST(SignalerEtape, AnEmptyKeyGivesOnlyTheSeparator) {
+  Rapport rapport;
+  rapport.SignalerEtape("supprime les lignes vides", Cle{});
+  EXPECT_EQ(rapport.historique.lignes(),
+            lisiblesLignes({"", tirets + "Etape faite : supprime les lignes vides n°0" + tirets, ""}));
+  EXPECT_EQ(rapport.journal.lignes(),
+            lisiblesLignes({"\"supprime les lignes vides\", réalisé dans les lignes plus haut"}));
+}
+
+struct CasTotal {
+  int position, maximum;                 // before the step
+  int positionApres, maximumApres;
+};
+
+class Total : public ::testing::TestWithParam<CasTotal> {};
+
+TEST_P(Total, AdvancesByOneAndRaisesItsMaximumWhenFull) {
+  Rapport rapport;
+  rapport.totalPosition = GetParam().position;
+  rapport.totalMaximum = GetParam().maximum;
+  rapport.SignalerEtape("x", Cle{"a"});
+  EXPECT_EQ(rapport.totalPosition, GetParam().positionApres);
+  EXPECT_EQ(rapport.totalMaximum, GetParam().maximumApres);
+  // The separator carries the position read before the step.
+  EXPECT_EQ(std::string(rapport.historique.ligne(1)),
+            tirets + "Etape faite : x n" + lisible("°") + std::to_string(GetParam().position) + tirets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, Total,
+                         ::testing::Values(CasTotal{0, 23, 1, 23}, CasTotal{22, 23, 23, 23}, CasTotal{23, 23, 24, 24},
+                                           CasTotal{0, 0, 1, 1}));
+
+TEST(Total, StartsAtZeroOfTwentyThree) {
+  const Rapport rapport;
+  EXPECT_EQ(rapport.totalPosition, 0);
+  EXPECT_EQ(rapport.totalMaximum, 23);
+}
+
+// Runs of "Ligne N à traiter", up or down, mixed with other lines, read back one by one and
+// all at once.
+TEST(Journal, LinesReadBackInOrderWhateverTheRuns) {
+  Journal journal;
+  const std::vector<long long> suite = {0, 1, 2, 2, 1, 0, 5, 7, 6, 6};
+  std::vector<std::string> attendues;
+  for (long long n : suite) {
+    journal.ajouterLigneATraiter(n);
+    attendues.push_back(lisible("Ligne " + std::to_string(n) + " à traiter"));
+  }
+  journal.ajouter("Sauvegarde");
+  attendues.push_back("Sauvegarde");
+  journal.ajouterLigneATraiter(8);
+  attendues.push_back(lisible("Ligne 8 à traiter"));
+
+  EXPECT_EQ(journal.lignes(), attendues);
+  ASSERT_EQ(journal.nombreLignes(), attendues.size());
+  for (std::size_t i = 0; i < attendues.size(); ++i) EXPECT_EQ(journal.ligne(i), attendues[i]) << i;
+  journal.vider();
+  EXPECT_EQ(journal.nombreLignes(), 0u);
+}
+
+TEST(SignalerEtape, TheSnapshotIsTheKeyAfterTheAction) {
+  BancActions banc;
+  banc.appliquer("Remplacement simple(a^A)", {"1 a", "", "2 aa"});
+  EXPECT_EQ(banc.rapport.historique.lignes(),
+            lisiblesLignes({"", tirets + "Etape faite : remplace ... par ... n°0" + tirets, "", "1 A", "", "2 AA"}));
+  EXPECT_EQ(banc.rapport.journal.ligne(3), lisible("\"remplace ... par ...\", réalisé dans les lignes plus haut"));
+  EXPECT_EQ(banc.rapport.journal.nombreLignes(), 7u);  // pass, step line, snapshot
+}
+
+}  // namespace
