@@ -21,6 +21,8 @@ class FenetreAide : public QWidget {
   // the program, then the source tree's help folder.
   static QString dossierAide();
   static QString fichierAide();  // dossierAide() + "/index.html"
+  // Test seam: an imposed help folder (an empty text goes back to the search above).
+  static void fixerDossierAide(const QString& dossier);
 
   QTextBrowser* navigateur() const { return navigateur_; }
 

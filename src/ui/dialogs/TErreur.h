@@ -38,9 +38,6 @@ class TErreur : public QDialog {
  public slots:
   void phraseChange(const QString& texte);
 
- protected:
-  void resizeEvent(QResizeEvent* evenement) override;
-
  private:
   void remplir(const QString& avant, const QString& phrase, const QString& apres);
   void Panel1Resize();

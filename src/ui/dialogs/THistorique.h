@@ -38,10 +38,9 @@ class THistorique : public QDialog {
  public slots:
   void TrackBar1Change(int position);
 
- protected:
-  bool eventFilter(QObject* objet, QEvent* evenement) override;
-
  private:
+  void ajusterTailleLignes();
+
   QSlider* TrackBar1_ = nullptr;
   QListView* histo_ = nullptr;
   ModeleHistorique* modele_ = nullptr;

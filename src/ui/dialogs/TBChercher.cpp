@@ -1,0 +1,65 @@
+#include "dialogs/TBChercher.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/Centrage.h"
+#include "dialogs/ReponsesDeTest.h"
+
+namespace arbolys::ui {
+
+namespace {
+ReponsesDeTest<int>& reponses() {
+  static ReponsesDeTest<int> file;
+  return file;
+}
+}  // namespace
+
+TBChercher::TBChercher(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("BChercher"));
+  setFixedSize(356, 147);
+
+  AChercher_ = new QLineEdit(this);
+  AChercher_->setObjectName(QStringLiteral("AChercher"));
+  boutonOk_ = new QPushButton(QStringLiteral("Ok"), this);
+  boutonOk_->setDefault(true);
+  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  boutonAnnuler_->setAutoDefault(false);
+
+  auto* champ = new QHBoxLayout;
+  champ->addWidget(new QLabel(QStringLiteral("Cherhcer :"), this));
+  champ->addWidget(AChercher_, 1);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  boutons->addWidget(boutonOk_);
+  boutons->addWidget(boutonAnnuler_);
+  boutons->addStretch(1);
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addStretch(1);
+  colonne->addLayout(champ);
+  colonne->addStretch(1);
+  colonne->addLayout(boutons);
+
+  connect(boutonOk_, &QPushButton::clicked, this, [this] { done(1); });
+  connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+QString TBChercher::aChercher() const { return AChercher_->text(); }
+void TBChercher::fixerAChercher(const QString& texte) { AChercher_->setText(texte); }
+
+int TBChercher::executer() {
+  if (auto r = reponses().prendre()) return *r;
+  if (reponses().modeTest()) return 2;
+  centrerSurBureau(this);
+  AChercher_->setFocus();
+  AChercher_->selectAll();
+  return exec() == 1 ? 1 : 2;
+}
+
+void TBChercher::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
+void TBChercher::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+
+}  // namespace arbolys::ui

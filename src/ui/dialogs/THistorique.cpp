@@ -1,0 +1,138 @@
+#include "dialogs/THistorique.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QListView>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/Conversion.h"
+#include "dialogs/Centrage.h"
+#include "dialogs/ModeleHistorique.h"
+#include "dialogs/ReponsesDeTest.h"
+
+namespace arbolys::ui {
+
+namespace {
+ReponsesDeTest<int>& reponses() {
+  static ReponsesDeTest<int> file;
+  return file;
+}
+constexpr int kPoliceMin = 7;
+constexpr int kPoliceMax = 30;
+constexpr int kPoliceDepart = 10;
+}  // namespace
+
+THistorique::THistorique(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Historique des modifications"));
+  setSizeGripEnabled(true);
+  resize(696, 480);
+
+  auto* panneau = new QWidget(this);
+  panneau->setFixedHeight(29);
+  TrackBar1_ = new QSlider(Qt::Horizontal, panneau);
+  TrackBar1_->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1_->setRange(kPoliceMin, kPoliceMax);
+  TrackBar1_->setValue(kPoliceDepart);
+  auto* lignePanneau = new QVBoxLayout(panneau);
+  lignePanneau->setContentsMargins(4, 0, 4, 0);
+  lignePanneau->addWidget(TrackBar1_);
+
+  modele_ = new ModeleHistorique(this);
+  histo_ = new QListView(this);
+  histo_->setObjectName(QStringLiteral("histo"));
+  histo_->setUniformItemSizes(true);
+  histo_->setWordWrap(false);
+  histo_->setTextElideMode(Qt::ElideNone);
+  histo_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  histo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  histo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  histo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  histo_->setModel(modele_);
+  QFont police(QStringLiteral("Arial"));
+  police.setPixelSize(13);
+  histo_->setFont(police);
+
+  auto* copier = new QAction(QStringLiteral("Copier"), histo_);
+  copier->setShortcut(QKeySequence::Copy);
+  copier->setShortcutContext(Qt::WidgetShortcut);
+  connect(copier, &QAction::triggered, this, &THistorique::copierSelection);
+  auto* toutSelectionner = new QAction(QStringLiteral("Tout sélectionner"), histo_);
+  toutSelectionner->setShortcut(QKeySequence::SelectAll);
+  toutSelectionner->setShortcutContext(Qt::WidgetShortcut);
+  connect(toutSelectionner, &QAction::triggered, histo_, &QListView::selectAll);
+  histo_->addAction(copier);
+  histo_->addAction(toutSelectionner);
+  histo_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->setContentsMargins(0, 0, 0, 0);
+  colonne->setSpacing(0);
+  colonne->addWidget(panneau);
+  colonne->addWidget(histo_, 1);
+
+  connect(TrackBar1_, &QSlider::valueChanged, this, &THistorique::TrackBar1Change);
+}
+
+void THistorique::fixerHistorique(const arbolys::Historique* historique) {
+  modele_->fixerHistorique(historique);
+  ajusterTailleLignes();
+}
+
+void THistorique::rafraichir() {
+  modele_->rafraichir();
+  ajusterTailleLignes();
+}
+
+void THistorique::ajusterTailleLignes() {
+  QFontMetrics mesure(histo_->font());
+  int largeur = 0;
+  if (modele_->rowCount() > 0) {
+    QString plusLongue = modele_->index(modele_->ligneLaPlusLongue()).data().toString();
+    // Tabs are drawn at tab stops: count each as a generous blank run.
+    plusLongue.replace(QLatin1Char('\t'), QStringLiteral("        "));
+    largeur = mesure.horizontalAdvance(plusLongue);
+  }
+  modele_->fixerTailleLigne(QSize(largeur + 3 * mesure.averageCharWidth() + 8, mesure.height() + 2));
+  histo_->doItemsLayout();
+}
+
+int THistorique::executer() {
+  rafraichir();
+  if (auto r = reponses().prendre()) return *r;
+  if (reponses().modeTest()) return 2;
+  centrerSurBureau(this);
+  return exec() == 1 ? 1 : 2;
+}
+
+QString THistorique::texteSelectionne() const {
+  QModelIndexList choisies = histo_->selectionModel()->selectedIndexes();
+  std::sort(choisies.begin(), choisies.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QStringList lignes;
+  lignes.reserve(choisies.size());
+  for (const QModelIndex& i : choisies) lignes << i.data().toString();
+  return lignes.join(QLatin1Char('\n'));
+}
+
+void THistorique::copierSelection() const {
+  if (!histo_->selectionModel()->hasSelection()) return;
+  QApplication::clipboard()->setText(texteSelectionne());
+}
+
+void THistorique::TrackBar1Change(int position) {
+  QFont police = histo_->font();
+  police.setPointSize(position);
+  histo_->setFont(police);
+  ajusterTailleLignes();
+}
+
+void THistorique::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
+void THistorique::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+
+}  // namespace arbolys::ui

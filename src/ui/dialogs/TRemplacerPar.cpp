@@ -1,0 +1,75 @@
+#include "dialogs/TRemplacerPar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/Centrage.h"
+#include "dialogs/ReponsesDeTest.h"
+
+namespace arbolys::ui {
+
+namespace {
+ReponsesDeTest<int>& reponses() {
+  static ReponsesDeTest<int> file;
+  return file;
+}
+}  // namespace
+
+TRemplacerPar::TRemplacerPar(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("Remplacer ... par ..."));
+  setFixedSize(255, 174);
+
+  Remplacer_ = new QLineEdit(this);
+  Remplacer_->setObjectName(QStringLiteral("Remplacer"));
+  Par_ = new QLineEdit(this);
+  Par_->setObjectName(QStringLiteral("Par"));
+  boutonRemplace_ = new QPushButton(QStringLiteral("Remplace"), this);
+  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  // Neither button answers Enter: a replacement over the whole key is never launched by
+  // accident while typing.
+  for (QPushButton* b : {boutonRemplace_, boutonAnnuler_}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addWidget(new QLabel(QStringLiteral("Remplacer"), this));
+  colonne->addWidget(Remplacer_);
+  colonne->addWidget(new QLabel(QStringLiteral("Par"), this));
+  colonne->addWidget(Par_);
+  colonne->addStretch(1);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  boutons->addWidget(boutonRemplace_);
+  boutons->addWidget(boutonAnnuler_);
+  boutons->addStretch(1);
+  colonne->addLayout(boutons);
+
+  connect(boutonRemplace_, &QPushButton::clicked, this, [this] { done(1); });
+  connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { done(2); });
+}
+
+QString TRemplacerPar::remplacer() const { return Remplacer_->text(); }
+QString TRemplacerPar::par() const { return Par_->text(); }
+
+void TRemplacerPar::fixerTextes(const QString& remplacer, const QString& par) {
+  Remplacer_->setText(remplacer);
+  Par_->setText(par);
+}
+
+int TRemplacerPar::executer() {
+  if (auto r = reponses().prendre()) return *r;
+  if (reponses().modeTest()) return 2;
+  centrerSurBureau(this);
+  Remplacer_->setFocus();
+  return exec() == 1 ? 1 : 2;
+}
+
+void TRemplacerPar::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
+void TRemplacerPar::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+
+}  // namespace arbolys::ui
