@@ -76,7 +76,7 @@ std::uint32_t avancer(std::string_view a, const std::vector<std::uint32_t>& f, s
 }
 
 bool dansLimite(std::size_t debut1, long long limite) {
-  return limite == SansLimite || static_cast<long long>(debut1) <= limite;
+  return static_cast<long long>(debut1) <= limite;
 }
 
 // Replace each occurrence once, going on after the inserted text. `sortie` already holds

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,7 @@ void inserer(std::string& s, long long debut, std::string_view x);
 // cases (the inserted text keeps rebuilding `a` with its neighbours) are cut by a budget of
 // replacements proportional to the text; past it the rest of the text gets the same
 // replace-once treatment.
-constexpr long long SansLimite = -1;
+constexpr long long SansLimite = std::numeric_limits<long long>::max();
 std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite = SansLimite);
 
 // Removes the first occurrence of `x` again and again while it occurs (a removal that joins
