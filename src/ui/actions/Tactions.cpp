@@ -1,42 +1,511 @@
 #include "actions/Tactions.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "actions/CatalogueActions.h"
+#include "actions/ErreurEntier.h"
+#include "actions/IconesActions.h"
+#include "actions/PagesActions.h"
+#include "app/Conversion.h"
+#include "dialogs/BoiteMessage.h"
+#include "dialogs/Centrage.h"
+#include "dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 
-Tactions::Tactions(arbolys::EtatActions& etat, QWidget* parent) : QDialog(parent), etat_(etat) {}
+namespace {
+
+constexpr int Largeur = 797;
+constexpr int Hauteur = 621;
+constexpr int Groupe = -1;
+constexpr int RoleAction = Qt::UserRole;
+
+ReponsesDeTest<int>& reponses() {
+  static ReponsesDeTest<int> r;
+  return r;
+}
+
+// The catalogue, depth-first: a label (for a group) or an action, and the index of the parent
+// node (-1 for a top group).
+struct Noeud {
+  const char* libelleGroupe;  // null for a leaf, whose label is its catalogue label
+  int action;
+  int parent;
+};
+
+const Noeud Catalogue[] = {
+    {"Corrections", Groupe, -1},
+    {"Supprime ...", Groupe, 0},
+    {nullptr, 9, 1},
+    {nullptr, 10, 1},
+    {nullptr, 5, 1},
+    {nullptr, 13, 1},
+    {nullptr, 14, 1},
+    {nullptr, 15, 1},
+    {nullptr, 16, 1},
+    {"Remplacer ... par ...", Groupe, 0},
+    {nullptr, 0, 9},
+    {nullptr, 3, 9},
+    {nullptr, 12, 9},
+    {nullptr, 11, 9},
+    {nullptr, 2, 0},
+    {"Numérotation & paramètres", Groupe, -1},
+    {nullptr, 6, 15},
+    {nullptr, 8, 15},
+    {nullptr, 17, 15},
+    {"Gestions", Groupe, -1},
+    {nullptr, 4, 19},
+    {nullptr, 7, 19},
+    {nullptr, 1, 19},
+};
+
+QFont timesNewRoman() {
+  QFont f(QStringLiteral("Times New Roman"));
+  f.setPixelSize(13);
+  return f;
+}
+
+QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(nom);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+Tactions::Tactions(arbolys::EtatActions& etat, QWidget* parent) : QDialog(parent), etat_(etat) {
+  setObjectName(QStringLiteral("actions"));
+  setWindowTitle(QStringLiteral("Actions"));
+  construire();
+  pages_->rafraichir();
+  montrerActionCourante();
+}
+
 Tactions::~Tactions() = default;
+
+void Tactions::construire() {
+  setFixedSize(Largeur, Hauteur);
+
+  construireArbre();
+
+  Rien_ = new QLabel(QStringLiteral("Le choix n'est pas valide"), this);
+  Rien_->setObjectName(QStringLiteral("Rien"));
+  Rien_->setAlignment(Qt::AlignCenter);
+  QFont gras = Rien_->font();
+  gras.setBold(true);
+  Rien_->setFont(gras);
+  Rien_->setFrameShape(QFrame::StyledPanel);
+
+  // The pages have no tabs of their own: a page comes up only through the tree or a parse.
+  pages_ = new PagesActions(etat_.parametres, this);
+  Onglets_ = pages_;
+  for (QWidget* champ : pages_->champsAvecAide()) champ->installEventFilter(this);
+
+  zonePages_ = new QStackedWidget(this);
+  zonePages_->addWidget(Rien_);
+  zonePages_->addWidget(Onglets_);
+
+  ordres_ = new QListWidget(this);
+  ordres_->setObjectName(QStringLiteral("ordres"));
+  ordres_->setFont(timesNewRoman());
+  QPalette p = ordres_->palette();
+  p.setColor(QPalette::Text, Qt::blue);
+  ordres_->setPalette(p);
+  ordres_->setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(ordres_, &QListWidget::itemClicked, this, [this] { ordresClick(); });
+  connect(ordres_, &QListWidget::currentRowChanged, this, &Tactions::ordresLigneChangee);
+
+  auto* basDroite = new QHBoxLayout;
+  basDroite->addWidget(construireBoutonsListe());
+  basDroite->addWidget(ordres_, 1);
+
+  auto* droite = new QVBoxLayout;
+  droite->addWidget(zonePages_, 3);
+  droite->addLayout(basDroite, 2);
+
+  auto* haut = new QHBoxLayout;
+  haut->addWidget(TreeView1_);
+  haut->addLayout(droite, 1);
+
+  Ajoute_ = bouton(QStringLiteral("Ajoute"), QStringLiteral("Ajoute cette action"), this);
+  Ajoute_->setDefault(true);
+  Ajoute_->setFont(gras);
+  inserrer_ = bouton(QStringLiteral("inserrer"), QStringLiteral("Insert cette action"), this);
+  corrige_ = bouton(QStringLiteral("corrige"), QStringLiteral("Corrige l'action"), this);
+  Ok_ = bouton(QStringLiteral("Ok"), QStringLiteral("Ok"), this);
+  Annuler_ = bouton(QStringLiteral("Annuler"), QStringLiteral("Annuler"), this);
+  connect(Ajoute_, &QPushButton::clicked, this, &Tactions::AjouteClick);
+  connect(inserrer_, &QPushButton::clicked, this, &Tactions::inserrerClick);
+  connect(corrige_, &QPushButton::clicked, this, &Tactions::corrigeClick);
+  connect(Ok_, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Annuler_, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* boutons = new QHBoxLayout;
+  for (QPushButton* b : {Ajoute_, inserrer_, corrige_}) boutons->addWidget(b);
+  boutons->addStretch();
+  boutons->addWidget(Ok_);
+  boutons->addWidget(Annuler_);
+
+  a_corriger_ = new QLabel(this);
+  a_corriger_->setObjectName(QStringLiteral("a_corriger"));
+  a_corriger_->setCursor(Qt::PointingHandCursor);
+  a_corriger_->setTextFormat(Qt::PlainText);
+  a_corriger_->setMinimumHeight(a_corriger_->fontMetrics().height());
+  a_corriger_->installEventFilter(this);
+
+  auto* principal = new QVBoxLayout(this);
+  principal->addLayout(haut, 1);
+  principal->addLayout(boutons);
+  principal->addWidget(a_corriger_);
+}
+
+void Tactions::construireArbre() {
+  TreeView1_ = new QTreeWidget(this);
+  TreeView1_->setObjectName(QStringLiteral("TreeView1"));
+  TreeView1_->setHeaderHidden(true);
+  TreeView1_->setRootIsDecorated(false);
+  TreeView1_->setItemsExpandable(false);
+  TreeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TreeView1_->setFont(timesNewRoman());
+  TreeView1_->setFixedWidth(260);
+  TreeView1_->setIndentation(14);
+  // The selection stays visible when the tree loses the focus.
+  QPalette p = TreeView1_->palette();
+  p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+  p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
+  TreeView1_->setPalette(p);
+
+  for (const Noeud& n : Catalogue) {
+    const bool feuille = n.libelleGroupe == nullptr;
+    const QString libelle =
+        feuille ? versQString(arbolys::catalogue::libelleCatalogue(n.action)) : QString::fromUtf8(n.libelleGroupe);
+    QTreeWidgetItem* item = n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle})
+                                         : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
+    item->setData(0, RoleAction, n.action);
+    const auto genre = feuille ? icones::Noeud::Feuille
+                               : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
+    item->setIcon(0, icones::noeud(genre));
+    noeuds_.append(item);
+  }
+  connect(TreeView1_, &QTreeWidget::currentItemChanged, this, [this] {
+    if (!selectionParLeCode_) TreeView1Click();
+  });
+  connect(TreeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
+}
+
+QWidget* Tactions::construireBoutonsListe() {
+  auto* colonne = new QWidget(this);
+  auto* l = new QVBoxLayout(colonne);
+  l->setContentsMargins(0, 0, 0, 0);
+  struct Def {
+    QPushButton** membre;
+    const char* nom;
+    icones::Deplacement image;
+    const char* bulle;
+    void (Tactions::*operation)();
+  };
+  const Def defs[] = {
+      {&va_debut_, "va_debut", icones::Deplacement::Debut, "Au début de la liste", &Tactions::va_debutClick},
+      {&Haut_, "Haut", icones::Deplacement::Haut, "Monter", &Tactions::hautClick},
+      {&Efface_, "Efface", icones::Deplacement::Efface, "Effacer", &Tactions::EffaceClick},
+      {&Bas_, "Bas", icones::Deplacement::Bas, "Descendre", &Tactions::basClick},
+      {&va_fin_, "va_fin", icones::Deplacement::Fin, "A la fin de la liste", &Tactions::va_finClick},
+  };
+  for (const Def& d : defs) {
+    QPushButton* b = bouton(QLatin1String(d.nom), QString(), colonne);
+    b->setIcon(icones::deplacement(d.image));
+    b->setToolTip(QString::fromUtf8(d.bulle));
+    b->setFixedSize(26, 24);
+    connect(b, &QPushButton::clicked, this, d.operation);
+    l->addWidget(b);
+    *d.membre = b;
+  }
+  l->addStretch();
+  return colonne;
+}
+
+// --- The texts exchanged with the main window ---
+
 void Tactions::fixerListePrincipale(const QStringList& ordres, int selection) {
   listePrincipale_ = ordres;
   selectionPrincipale_ = selection;
 }
-QStringList Tactions::ordres() const { return {}; }
-int Tactions::selectionOrdres() const { return -1; }
-QString Tactions::resultat() const { return {}; }
-QString Tactions::parametres() const { return {}; }
-QString Tactions::ordreCompose() const { return {}; }
-void Tactions::fixerACorriger(const QString&) {}
-QString Tactions::aCorriger() const { return {}; }
-bool Tactions::a_corrigerClick() { return false; }
-int Tactions::executer() { return 2; }
+
+QStringList Tactions::ordres() const {
+  QStringList liste;
+  for (int i = 0; i < ordres_->count(); ++i) liste.append(ordres_->item(i)->text());
+  return liste;
+}
+
+int Tactions::selectionOrdres() const {
+  const QList<QListWidgetItem*> choisis = ordres_->selectedItems();
+  return choisis.isEmpty() ? -1 : ordres_->row(choisis.front());
+}
+
+QString Tactions::resultat() const { return versQString(etat_.resultat); }
+QString Tactions::parametres() const { return versQString(etat_.parametresTexte); }
+QString Tactions::ordreCompose() const { return versQString(etat_.ordreCompose()); }
+
+void Tactions::fixerACorriger(const QString& ordre) {
+  etat_.a_corriger = versCp1252(ordre);
+  a_corriger_->setText(versQString(etat_.a_corriger));
+}
+
+QString Tactions::aCorriger() const { return versQString(etat_.a_corriger); }
+
+bool Tactions::a_corrigerClick() {
+  bool reussi = true;
+  try {
+    etat_.a_corrigerClick();
+  } catch (const arbolys::ErreurEntier& e) {
+    BoiteMessage::erreur(this, versQString(e.what()));
+    reussi = false;
+  }
+  // Whatever the parse stored before a fault stays stored: the fields show it.
+  pages_->rafraichir();
+  montrerActionCourante();
+  return reussi;
+}
+
+void Tactions::V_parametresClick() { etat_.V_parametresClick(); }
+void Tactions::LesactionsChange() { V_parametresClick(); }
+
+// --- Running the dialog ---
+
 bool Tactions::modeCorrection() const { return windowTitle() == QStringLiteral("Correction"); }
-void Tactions::ajouterReponse(int) {}
-void Tactions::activerModeTest(bool) {}
-QTreeWidgetItem* Tactions::noeud(int) const { return nullptr; }
-void Tactions::AjouteClick() {}
-void Tactions::inserrerClick() {}
-void Tactions::corrigeClick() {}
-void Tactions::TreeView1Click() {}
-void Tactions::ordresClick() {}
-void Tactions::va_debutClick() {}
-void Tactions::hautClick() {}
-void Tactions::basClick() {}
-void Tactions::va_finClick() {}
-void Tactions::EffaceClick() {}
-void Tactions::V_parametresClick() {}
-void Tactions::LesactionsChange() {}
-void Tactions::FormActivate() {}
-bool Tactions::eventFilter(QObject* o, QEvent* e) { return QDialog::eventFilter(o, e); }
-void Tactions::keyPressEvent(QKeyEvent* e) { QDialog::keyPressEvent(e); }
+
+void Tactions::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
+void Tactions::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+
+int Tactions::executer() {
+  // Prepared once per showing. Preparing again whenever the window is re-activated (after a
+  // message box, say) would refill the working list and lose the user's edits.
+  FormActivate();
+  if (const auto reponse = reponses().prendre()) return *reponse;
+  if (reponses().modeTest()) return 2;
+  centrerSurBureau(this);
+  return exec() == QDialog::Accepted ? 1 : 2;
+}
+
+void Tactions::FormActivate() {
+  const bool correction = modeCorrection();
+  {
+    selectionParLeCode_ = true;
+    if (correction)
+      TreeView1_->collapseAll();
+    else
+      TreeView1_->expandAll();
+    ordres_->clear();
+    ordres_->addItems(listePrincipale_);
+    selectionParLeCode_ = false;
+  }
+  selectionner(selectionPrincipale_);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{TreeView1_, ordres_, va_debut_, Haut_, Efface_, Bas_, va_fin_,
+                                                    Ajoute_, inserrer_})
+    w->setEnabled(!correction);
+  Ok_->setVisible(!correction);
+
+  // A run parses orders and changes the values since the last showing.
+  pages_->rafraichir();
+  a_corriger_->setText(versQString(etat_.a_corriger));
+
+  if (correction) {
+    // The current action is the one the parse of the order to correct chose.
+    montrerActionCourante();
+  } else {
+    selectionParLeCode_ = true;
+    TreeView1_->setCurrentItem(noeuds_[1]);
+    selectionParLeCode_ = false;
+    TreeView1Click();
+  }
+}
+
+// --- The catalogue ---
+
+QTreeWidgetItem* Tactions::noeud(int index) const {
+  return index >= 0 && index < noeuds_.size() ? noeuds_[index] : nullptr;
+}
+
+void Tactions::TreeView1Click() {
+  const QTreeWidgetItem* item = TreeView1_->currentItem();
+  const int action = item ? item->data(0, RoleAction).toInt() : Groupe;
+  etat_.actionCourante = action;
+  etat_.resultat = action >= 0 ? arbolys::catalogue::nomOrdre(action) : std::string();
+  montrerActionCourante();
+}
+
+void Tactions::montrerActionCourante() {
+  const int action = etat_.actionCourante;
+  if (action >= 0 && action < arbolys::catalogue::NombreActions) {
+    pages_->montrer(action);
+    zonePages_->setCurrentWidget(Onglets_);
+    selectionnerFeuille(action);
+  } else {
+    zonePages_->setCurrentWidget(Rien_);
+  }
+}
+
+// After a parse the tree points at the action shown, without this being a click.
+void Tactions::selectionnerFeuille(int action) {
+  const QTreeWidgetItem* courant = TreeView1_->currentItem();
+  if (courant && courant->data(0, RoleAction).toInt() == action) return;
+  for (QTreeWidgetItem* item : noeuds_) {
+    if (item->data(0, RoleAction).toInt() != action) continue;
+    selectionParLeCode_ = true;
+    TreeView1_->setCurrentItem(item);
+    selectionParLeCode_ = false;
+    return;
+  }
+}
+
+// --- Adding, inserting, correcting ---
+
+void Tactions::AjouteClick() {
+  LesactionsChange();
+  if (etat_.resultat.empty()) return;
+  ordres_->addItem(ordreCompose());
+}
+
+void Tactions::inserrerClick() {
+  LesactionsChange();
+  if (etat_.resultat.empty()) return;
+  const int i = selectionOrdres();
+  if (i < 0)
+    ordres_->addItem(ordreCompose());
+  else
+    ordres_->insertItem(i, ordreCompose());
+}
+
+void Tactions::corrigeClick() {
+  LesactionsChange();
+  const int i = selectionOrdres();
+  if (!etat_.resultat.empty() && i >= 0) ordres_->item(i)->setText(ordreCompose());
+  // In correction mode the main window takes `resultat` and `parametres` from here.
+  if (modeCorrection()) accept();
+}
+
+// --- The working order list ---
+
+void Tactions::ordresClick() {
+  const int i = selectionOrdres();
+  if (i < 0) return;
+  fixerACorriger(ordres_->item(i)->text());
+  a_corrigerClick();
+}
+
+// A row chosen with the keyboard is a click too; a mouse press waits for its click.
+void Tactions::ordresLigneChangee(int ligne) {
+  if (selectionParLeCode_ || ligne < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
+  ordresClick();
+}
+
+void Tactions::selectionner(int index) {
+  selectionParLeCode_ = true;
+  if (index >= 0 && index < ordres_->count()) {
+    ordres_->setCurrentRow(index);
+  } else {
+    ordres_->setCurrentRow(-1);
+    ordres_->clearSelection();
+  }
+  selectionParLeCode_ = false;
+}
+
+void Tactions::deplacer(int de, int vers) {
+  if (de == vers) return;
+  selectionParLeCode_ = true;
+  QListWidgetItem* item = ordres_->takeItem(de);
+  ordres_->insertItem(vers, item);
+  selectionParLeCode_ = false;
+}
+
+void Tactions::finEditionListe() { ordres_->setFocus(); }
+
+void Tactions::va_debutClick() {
+  const int i = selectionOrdres();
+  if (i > 0) deplacer(i, 0);
+  selectionner(0);
+  finEditionListe();
+}
+
+// With no order selected, "up" selects the last one, as "down" selects the first.
+void Tactions::hautClick() {
+  const int i = selectionOrdres();
+  if (i > 0) deplacer(i, i - 1);
+  selectionner(i < 0 ? ordres_->count() - 1 : i - 1);
+  finEditionListe();
+}
+
+// "Down" on the last order keeps it selected rather than losing the selection.
+void Tactions::basClick() {
+  const int i = selectionOrdres();
+  const int c = ordres_->count();
+  if (i >= 0 && i < c - 1) deplacer(i, i + 1);
+  selectionner(i >= c - 1 ? c - 1 : i + 1);
+  finEditionListe();
+}
+
+void Tactions::va_finClick() {
+  const int i = selectionOrdres();
+  const int c = ordres_->count();
+  if (i >= 0 && i < c - 1) deplacer(i, c - 1);
+  selectionner(c - 1);
+  finEditionListe();
+}
+
+// The order that takes the place of the deleted one is selected, so that several orders in a
+// row can be deleted with repeated clicks.
+void Tactions::EffaceClick() {
+  const int i = selectionOrdres();
+  if (i < 0) return finEditionListe();
+  selectionParLeCode_ = true;
+  delete ordres_->takeItem(i);
+  selectionParLeCode_ = false;
+  selectionner(std::min(i, ordres_->count() - 1));
+  finEditionListe();
+}
+
+// --- Events ---
+
+bool Tactions::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == a_corriger_ && evenement->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(evenement)->button() == Qt::LeftButton) {
+    a_corrigerClick();
+    return true;
+  }
+  if (evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_F1) {
+    const int contexte = PagesActions::contexteAide(qobject_cast<QWidget*>(objet));
+    if (contexte > 0) {
+      emit aideDemandee(contexte);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, evenement);
+}
+
+// F1 reaching the dialog from inside a field (the editor of a number field, say).
+void Tactions::keyPressEvent(QKeyEvent* evenement) {
+  if (evenement->key() == Qt::Key_F1) {
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+      if (const int contexte = PagesActions::contexteAide(w); contexte > 0) {
+        emit aideDemandee(contexte);
+        return;
+      }
+    }
+  }
+  QDialog::keyPressEvent(evenement);
+}
 
 }  // namespace arbolys::ui

@@ -100,6 +100,8 @@ class Tactions : public QDialog {
   void deplacer(int de, int vers);
   void selectionner(int index);
   void finEditionListe();
+  void selectionnerFeuille(int action);
+  void ordresLigneChangee(int ligne);
 
   arbolys::EtatActions& etat_;
   QStringList listePrincipale_;
@@ -122,6 +124,9 @@ class Tactions : public QDialog {
   QPushButton* Annuler_ = nullptr;
   QLabel* a_corriger_ = nullptr;
   QList<QTreeWidgetItem*> noeuds_;
+  QStackedWidget* zonePages_ = nullptr;
+  // Set while the code itself changes a selection, which is no click of the user.
+  bool selectionParLeCode_ = false;
 };
 
 }  // namespace arbolys::ui
