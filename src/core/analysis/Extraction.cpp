@@ -7,8 +7,8 @@
 
 namespace arbolys {
 
-Extraction::Extraction(const Cle& cle, const TParametresActions& parametres)
-    : cle_(cle), rem_(parametres.Rem), devient_(parametres.Devient) {}
+Extraction::Extraction(Cle cle, const TParametresActions& parametres)
+    : cle_(std::make_shared<const Cle>(std::move(cle))), rem_(parametres.Rem), devient_(parametres.Devient) {}
 
 const std::string& Extraction::DebutDeLaCle() {
   static const std::string t = cp1252::W("0] Début de la clé");
@@ -38,16 +38,16 @@ std::string Extraction::partieNom(std::string_view ligne) {
 }
 
 bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
-  erreursSyntaxe_ = VerifierSyntaxe(cle_, rem_, devient_);
+  erreursSyntaxe_ = VerifierSyntaxe(*cle_, rem_, devient_);
   if (!erreursSyntaxe_.empty()) return false;
   lesfins_.clear();
   sousCles_.clear();
   determination_.clear();
   erreurs_ = 0;
   genres_.clear();
-  genres_.reserve(cle_.size());
-  for (const auto& ligne : cle_) genres_.push_back(genreLigne(ligne, rem_, devient_));
-  index_ = std::make_unique<IndexRenvois>(cle_);
+  genres_.reserve(cle_->size());
+  for (const auto& ligne : *cle_) genres_.push_back(genreLigne(ligne, rem_, devient_));
+  index_ = std::make_shared<const IndexRenvois>(*cle_);
   remplirListes();
   calculerBornes();
   Action1Click(progression);
@@ -56,8 +56,8 @@ bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
 
 void Extraction::remplirListes() {
   sousCles_.push_back(DebutDeLaCle());
-  for (std::size_t n = 0; n < cle_.size(); ++n) {
-    const std::string& ligne = cle_[n];
+  for (std::size_t n = 0; n < cle_->size(); ++n) {
+    const std::string& ligne = (*cle_)[n];
     const std::string numero = std::to_string(n);
     if (texte::commencePar(ligne, devient_)) {
       const std::string courte = formeCourte(ligne, devient_);
@@ -91,7 +91,7 @@ void Extraction::ChercherChronologie(std::size_t p) {
   if (p >= lesfins_.size() || !index_) return;
   std::string& element = lesfins_[p];
   const std::size_t borne = bornes_[p];
-  std::size_t c = std::min(numeroLigneElement(element), cle_.size() - 1);
+  std::size_t c = std::min(numeroLigneElement(element), cle_->size() - 1);
   determination_.clear();
   determination_.push_back(c);
   std::string_view cherche = index_->indice(c);
@@ -104,7 +104,7 @@ void Extraction::ChercherChronologie(std::size_t p) {
     if (cherche == "0") break;
   }
   std::reverse(determination_.begin(), determination_.end());
-  const std::string& haut = cle_[determination_.front()];
+  const std::string& haut = (*cle_)[determination_.front()];
   if (!texte::contient(haut, "1,") && !texte::contient(element, "--> ERREUR") &&
       !texte::contient(element, MarqueSousCle)) {
     texte::inserer(element, static_cast<long long>(texte::pos("]", element)) + 1, MarqueErreur);

@@ -23,9 +23,9 @@ namespace arbolys {
 
 class Extraction {
  public:
-  // Reads `Rem` and `Devient` as they stand now. The key must outlive the extraction and stay
-  // unchanged while it is used.
-  Extraction(const Cle& cle, const TParametresActions& parametres);
+  // Keeps its own copy of the key (the window's key may change while the results are shown)
+  // and reads `Rem` and `Devient` as they stand now.
+  Extraction(Cle cle, const TParametresActions& parametres);
 
   // The whole extraction but the table and the trees: the syntax check, the names list, the
   // sub-keys list, the kind of every line and the marking pass. False when the syntax check
@@ -50,8 +50,9 @@ class Extraction {
   // The counter's label: the count and " erreurs"; shown only while the count is above 0.
   std::string libelleErreurs() const { return std::to_string(erreurs_) + " erreurs"; }
   bool erreursVisibles() const { return erreurs_ > 0; }
+  // Valid after a successful FormActivate.
   const IndexRenvois& index() const { return *index_; }
-  const Cle& cle() const { return cle_; }
+  const Cle& cle() const { return *cle_; }
 
   static constexpr std::string_view MarqueSousCle = "] SOUS CLE : ";
   static constexpr std::string_view MarqueErreur = " --> ERREUR ";
@@ -70,10 +71,11 @@ class Extraction {
   void remplirListes();
   void calculerBornes();
 
-  const Cle& cle_;
+  // Shared and never changed, so that copies of an extraction share the key and its index.
+  std::shared_ptr<const Cle> cle_;
   std::string rem_;
   std::string devient_;
-  std::unique_ptr<IndexRenvois> index_;
+  std::shared_ptr<const IndexRenvois> index_;
   std::vector<LigneErronee> erreursSyntaxe_;
   std::vector<std::string> lesfins_;
   std::vector<std::string> sousCles_;
