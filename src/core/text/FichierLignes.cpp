@@ -160,8 +160,12 @@ EcritureLignes ecrireLignesPar(const std::string& chemin,
     std::random_device alea;
     const auto barre = chemin.find_last_of('/');
     const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-    temporaire = dossierDe(chemin) + "/." + nom + "." + std::to_string(alea() % 1000000) + ".tmp";
-    fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // A name left by another writer (or by a crash) is not ours to reuse: draw another.
+    for (int essai = 0; essai < 16; ++essai) {
+      temporaire = dossierDe(chemin) + "/." + nom + "." + std::to_string(alea() % 1000000) + ".tmp";
+      fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd >= 0 || errno != EEXIST) break;
+    }
     if (fd < 0) {
       r.erreur = messageEcriture(chemin, errno);
       return r;
