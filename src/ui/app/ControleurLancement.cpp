@@ -1,0 +1,112 @@
+#include "app/ControleurLancement.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "actions/TRetourLigne.h"
+#include "app/Conversion.h"
+#include "app/EditeurCle.h"
+#include "app/QuestionsDialogues.h"
+#include "app/TForm1.h"
+#include "dialogs/BoiteMessage.h"
+#include "dialogs/THistorique.h"
+#include "run/Lancement.h"
+
+namespace arbolys::ui {
+
+namespace {
+// The view shows the suspicious line with about this many lines after it.
+constexpr int LignesSuivantes = 20;
+// Characters selected at the start of the suspicious line.
+constexpr int LongueurSelection = 10;
+
+// Marks the run as in progress for as long as it lasts, whatever way it ends.
+class EnCours {
+ public:
+  EnCours(bool& drapeau, TForm1& f) : drapeau_(drapeau), f_(f) {
+    drapeau_ = true;
+    f_.bloquerPendantLancement(true);
+  }
+  ~EnCours() {
+    drapeau_ = false;
+    f_.bloquerPendantLancement(false);
+  }
+  EnCours(const EnCours&) = delete;
+  EnCours& operator=(const EnCours&) = delete;
+
+ private:
+  bool& drapeau_;
+  TForm1& f_;
+};
+}  // namespace
+
+void ControleurLancement::lancer() {
+  if (enCours_) return;
+  TForm1& f = fenetre_;
+  const FenetresSecondaires& fen = f.fenetres();
+  EnCours garde(enCours_, f);
+
+  f.panel2()->setVisible(true);
+  f.setWindowTitle(QStringLiteral("Arbolys [") + QFileInfo(f.dialogueSave().nomFichier()).fileName() +
+                   QStringLiteral("]"));
+  if (fen.retourLigne) fen.retourLigne->decocherConserver();
+  f.final()->setVisible(false);
+  f.label21()->clear();
+  QCoreApplication::processEvents();
+
+  const arbolys::Cle source = f.cle()->lignes();
+  const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
+  final_.clear();
+  vueAJour_ = false;
+
+  QuestionsDialogues::Vue vue;
+  vue.montrer = [this](std::size_t c) { montrerLigneSuspecte(c); };
+  vue.corrigee = [this](std::size_t c, const std::string& phrase) { ligneCorrigee(c, phrase); };
+  QuestionsDialogues questions(&f, *fen.retourLigne, *fen.erreur, vue);
+
+  arbolys::Lancement lancement(f.etatActions(), f.rapport(), questions);
+  const arbolys::ResultatLancement resultat = lancement.lancer(source, ordres, final_);
+
+  afficherFinal();
+  f.final()->setVisible(true);
+  f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
+  f.total()->setMaximum(f.rapport().totalMaximum);
+  f.total()->setValue(std::min(f.rapport().totalPosition, f.rapport().totalMaximum));
+  if (fen.historique) fen.historique->rafraichir();
+
+  if (!resultat.termine) {
+    // The key keeps the changes made up to the faulty order; the panel goes away as after
+    // any run, so the window is not left looking busy.
+    BoiteMessage::erreur(&f, versQString(resultat.erreur));
+    f.panel2()->setVisible(false);
+    return;
+  }
+  f.VerifierEtExtraire();
+  f.panel2()->setVisible(false);
+}
+
+void ControleurLancement::afficherFinal() {
+  if (!vueAJour_) fenetre_.final()->fixerLignes(final_);
+  vueAJour_ = true;
+}
+
+void ControleurLancement::montrerLigneSuspecte(std::size_t c) {
+  TForm1& f = fenetre_;
+  afficherFinal();
+  const int ligne = static_cast<int>(c);
+  f.final()->setReadOnly(true);
+  f.final()->setVisible(true);
+  f.final()->montrerLigne(ligne, LignesSuivantes, LongueurSelection);
+  f.final()->viewport()->update();
+  f.cle()->montrerLigne(ligne, LignesSuivantes, LongueurSelection);
+  f.cle()->viewport()->update();
+  QCoreApplication::processEvents();
+}
+
+void ControleurLancement::ligneCorrigee(std::size_t c, const std::string& phrase) {
+  if (vueAJour_) fenetre_.final()->remplacerLignes({{static_cast<int>(c), versQString(phrase)}});
+}
+
+}  // namespace arbolys::ui

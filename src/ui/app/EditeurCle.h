@@ -1,0 +1,57 @@
+// The text view of a key (source or transformed): no wrap, the tab key types a tab, Arial
+// 13 pixels. Lines are addressed from 0; a line break at the very end of the text makes no
+// extra line, as in the key files.
+//
+// Where a command counts characters across lines (a selection of N characters), every line
+// break counts 2 characters, as in the CR LF files the keys come from; the helpers below turn
+// that count into positions of the view.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "text/Texte.h"
+
+namespace arbolys::ui {
+
+class EditeurCle final : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit EditeurCle(QWidget* parent = nullptr);
+
+  // Replaces the whole text in one go (no undo step, one change notification).
+  void fixerLignes(const arbolys::Cle& lignes);
+  arbolys::Cle lignes() const;
+  int nombreLignes() const;
+  // Line i; empty past the last line.
+  QString ligne(int i) const;
+  std::string ligneCp1252(int i) const;
+  bool estVide() const;
+
+  // Replaces the given lines, each by its new text, as one undo step.
+  void remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements);
+
+  // Selects `longueur` characters from column `colonne` of line `ligne` (line breaks count 2;
+  // fewer when the text ends sooner) and scrolls to it.
+  void selectionner(int ligne, int colonne, long long longueur);
+  // Scrolls so that line `ligne` shows with up to `suivantes` lines after it, then selects its
+  // first `longueur` characters.
+  void montrerLigne(int ligne, int suivantes, long long longueur);
+
+  struct LignesSelection {
+    int debut = 0;  // the line of the selection start (the caret when nothing is selected)
+    int fin = 0;    // the line of the selection end; a selection ending just after a line break ends on the next line
+  };
+  LignesSelection lignesSelection() const;
+
+ signals:
+  // The caret or the selection moved (keys, mouse, commands).
+  void positionChangee();
+
+ private:
+  int positionFinSelection(int ligne, int colonne, long long longueur) const;
+};
+
+}  // namespace arbolys::ui

@@ -1,0 +1,71 @@
+#include "app/Fenetres.h"
+
+#include "actions/TRetourLigne.h"
+#include "actions/Tactions.h"
+#include "analysis/TExtraction.h"
+#include "dialogs/FenetreAide.h"
+#include "dialogs/TAllerLigne.h"
+#include "dialogs/TBChercher.h"
+#include "dialogs/TCleBase.h"
+#include "dialogs/TErreur.h"
+#include "dialogs/THistorique.h"
+#include "dialogs/TRemplacerPar.h"
+#include "dialogs/Tpropos.h"
+#include "walk/TCleTransformee.h"
+
+namespace arbolys::ui {
+
+Fenetres::Fenetres() {
+  Form1_ = std::make_unique<TForm1>();
+  // The secondary windows are top-level windows of their own; they are not children of the
+  // main window, which they outlive by nothing (see the member order).
+  propos_ = std::make_unique<Tpropos>();
+  CleTransformee_ = std::make_unique<TCleTransformee>();
+  Historique_ = std::make_unique<THistorique>();
+  CleBase_ = std::make_unique<TCleBase>();
+  RemplacerPar_ = std::make_unique<TRemplacerPar>();
+  BChercher_ = std::make_unique<TBChercher>();
+  RetourLigne_ = std::make_unique<TRetourLigne>();
+  Erreur_ = std::make_unique<TErreur>();
+  Extraction_ = std::make_unique<TExtraction>();
+  AllerLigne_ = std::make_unique<TAllerLigne>();
+  actions_ = std::make_unique<Tactions>(Form1_->etatActions());
+  aide_ = std::make_unique<FenetreAide>();
+
+  QObject::connect(actions_.get(), &Tactions::aideDemandee, aide_.get(), &FenetreAide::ouvrir);
+  Historique_->fixerHistorique(&Form1_->rapport().historique);
+
+  FenetresSecondaires f;
+  f.propos = propos_.get();
+  f.cleTransformee = CleTransformee_.get();
+  f.historique = Historique_.get();
+  f.cleBase = CleBase_.get();
+  f.remplacerPar = RemplacerPar_.get();
+  f.chercher = BChercher_.get();
+  f.retourLigne = RetourLigne_.get();
+  f.erreur = Erreur_.get();
+  f.extraction = Extraction_.get();
+  f.allerLigne = AllerLigne_.get();
+  f.actions = actions_.get();
+  f.aide = aide_.get();
+  Form1_->brancher(f);
+}
+
+Fenetres::~Fenetres() {
+  // Reverse order of creation, the main window last.
+  aide_.reset();
+  actions_.reset();
+  AllerLigne_.reset();
+  Extraction_.reset();
+  Erreur_.reset();
+  RetourLigne_.reset();
+  BChercher_.reset();
+  RemplacerPar_.reset();
+  CleBase_.reset();
+  Historique_.reset();
+  CleTransformee_.reset();
+  propos_.reset();
+  Form1_.reset();
+}
+
+}  // namespace arbolys::ui

@@ -1,0 +1,315 @@
+#include "app/TForm1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/ChoixCouleur.h"
+#include "app/ControleurLancement.h"
+#include "app/Conversion.h"
+#include "app/DossierFichiers.h"
+#include "app/EditeurCle.h"
+#include "app/ObservateurProgression.h"
+#include "run/Lancement.h"
+
+namespace arbolys::ui {
+
+namespace {
+const QString Lime = QStringLiteral("QSplitter::handle { background-color: lime; }");
+}  // namespace
+
+QString TForm1::texteVersion() { return QStringLiteral("Version 1.03.06   (2007)"); }
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Arbolys"));
+  police_ = QFont(QStringLiteral("MS Sans Serif"));
+  police_.setPixelSize(11);
+  construire();
+  construireMenus();
+  observateur_ = std::make_unique<ObservateurProgression>(rapport_, simple_, Total_, Label21_);
+  rapport_.fixerObservateur(observateur_.get());
+  lancement_ = std::make_unique<ControleurLancement>(*this);
+  ouvreurDocuments_ = [](const QString& chemin) { QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
+  // FormCreate: the order list starts as the predefined orders.
+  NonExpertClick();
+  resize(1024, 700);
+}
+
+TForm1::~TForm1() { rapport_.fixerObservateur(nullptr); }
+
+void TForm1::brancher(const FenetresSecondaires& fenetres) { fenetres_ = fenetres; }
+
+void TForm1::construire() {
+  auto* centre = new QWidget(this);
+  auto* disposition = new QVBoxLayout(centre);
+  disposition->setContentsMargins(2, 2, 2, 2);
+  // The customisable toolbar takes its place above the working area (QMainWindow's top area).
+  Splitter1_ = new QSplitter(Qt::Horizontal, centre);
+  Splitter1_->setObjectName(QStringLiteral("Splitter1"));
+  Splitter1_->setStyleSheet(Lime);
+  Splitter1_->setHandleWidth(4);
+  Splitter1_->addWidget(construireZoneCles());
+  Splitter1_->addWidget(construireParametres());
+  Splitter1_->setStretchFactor(0, 1);
+  Splitter1_->setStretchFactor(1, 0);
+  Splitter1_->setCollapsible(0, false);
+  disposition->addWidget(Splitter1_);
+  setCentralWidget(centre);
+  statusBar();
+}
+
+QWidget* TForm1::construireZoneCles() {
+  Splitter2_ = new QSplitter(Qt::Horizontal);
+  Splitter2_->setObjectName(QStringLiteral("Splitter2"));
+  Splitter2_->setStyleSheet(Lime);
+  Splitter2_->setHandleWidth(4);
+
+  auto panneau = [this](EditeurCle*& editeur, QLabel*& etiquette, const QString& nom, const QString& nomEtiquette) {
+    auto* p = new QWidget;
+    auto* v = new QVBoxLayout(p);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    editeur = new EditeurCle(p);
+    editeur->setObjectName(nom);
+    etiquette = new QLabel(p);
+    etiquette->setObjectName(nomEtiquette);
+    v->addWidget(editeur, 1);
+    v->addWidget(etiquette);
+    return p;
+  };
+  panneauCle_ = panneau(cle_, LC_cle_, QStringLiteral("cle"), QStringLiteral("LC_cle"));
+  QWidget* panneauFinal = panneau(final_, LC_Final_, QStringLiteral("final"), QStringLiteral("LC_Final"));
+  Splitter2_->addWidget(panneauCle_);
+  Splitter2_->addWidget(panneauFinal);
+  Splitter2_->setStretchFactor(0, 0);
+  Splitter2_->setStretchFactor(1, 1);
+  Splitter2_->setSizes({317, 600});
+
+  connect(cle_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionCle);
+  connect(final_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionFinal);
+  connect(final_->document(), &QTextDocument::contentsChanged, this, &TForm1::finalChange);
+  SignalerPositionCle();
+  SignalerPositionFinal();
+  return Splitter2_;
+}
+
+QWidget* TForm1::construireParametres() {
+  Parametres_ = new QGroupBox(QStringLiteral("Paramètres"));
+  Parametres_->setObjectName(QStringLiteral("Parametres"));
+  Parametres_->setMinimumWidth(150);
+  Parametres_->resize(193, Parametres_->height());
+  auto* v = new QVBoxLayout(Parametres_);
+  v->setContentsMargins(3, 3, 3, 3);
+
+  version_ = new QLabel(texteVersion(), Parametres_);
+  version_->setObjectName(QStringLiteral("version"));
+  version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  version_->setStyleSheet(QStringLiteral("color: purple; font-weight: bold;"));
+  v->addWidget(version_);
+
+  onglets_ = new QTabWidget(Parametres_);
+  onglets_->setObjectName(QStringLiteral("PageControl1"));
+  onglets_->setDocumentMode(true);
+  onglets_->addTab(construireOngletOptions(), QStringLiteral("Options"));
+  onglets_->addTab(construireOngletOrdres(), QStringLiteral("Les ordres"));
+  onglets_->setCurrentIndex(1);
+  v->addWidget(onglets_, 1);
+
+  v->addWidget(construirePanel2());
+  return Parametres_;
+}
+
+QWidget* TForm1::construireOngletOrdres() {
+  auto* onglet = new QWidget;
+  auto* v = new QVBoxLayout(onglet);
+  v->setContentsMargins(0, 0, 0, 0);
+  Liste_ordres_ = new QListWidget(onglet);
+  Liste_ordres_->setObjectName(QStringLiteral("Liste_ordres"));
+  Liste_ordres_->setStyleSheet(QStringLiteral("QListWidget { color: blue; }"));
+  Liste_ordres_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(Liste_ordres_, &QListWidget::itemDoubleClicked, this, [this] { Liste_ordresDblClick(); });
+  v->addWidget(Liste_ordres_, 1);
+
+  PanelExpert_ = new QWidget(onglet);
+  PanelExpert_->setObjectName(QStringLiteral("PanelExpert"));
+  PanelExpert_->setAutoFillBackground(true);
+  QPalette orange = PanelExpert_->palette();
+  orange.setColor(QPalette::Window, QColor(255, 216, 176));
+  PanelExpert_->setPalette(orange);
+  auto* boutons = new QVBoxLayout(PanelExpert_);
+  boutons->setContentsMargins(4, 4, 4, 4);
+  auto bouton = [this, boutons](QPushButton*& b, const QString& nom, const QString& texte, void (TForm1::*clic)()) {
+    b = new QPushButton(texte, PanelExpert_);
+    b->setObjectName(nom);
+    connect(b, &QPushButton::clicked, this, clic);
+    boutons->addWidget(b);
+  };
+  bouton(Ajoute_, QStringLiteral("Ajoute"), QStringLiteral("Modifier"), &TForm1::AjouteClick);
+  bouton(Effacetout_, QStringLiteral("Effacetout"), QStringLiteral("Effacer tout"), &TForm1::EffacetoutClick);
+  bouton(NonExpert_, QStringLiteral("NonExpert"), QStringLiteral("Pédéfinit"), &TForm1::NonExpertClick);
+  PanelExpert_->setVisible(false);
+  v->addWidget(PanelExpert_);
+  return onglet;
+}
+
+QWidget* TForm1::construireOngletOptions() {
+  auto* onglet = new QWidget;
+  auto* v = new QVBoxLayout(onglet);
+  auto* groupe = new QGroupBox(QStringLiteral("couleurs"), onglet);
+  auto* g = new QVBoxLayout(groupe);
+  struct Choix {
+    const char* nom;
+    QString legende;
+    QString couleur;
+  };
+  const Choix choix[5] = {{"ColorRem", QStringLiteral("Commentaire"), QStringLiteral("lime")},
+                          {"ColorNom", QStringLiteral("Ligne avec résultat"), QStringLiteral("blue")},
+                          {"ColorVersSousCle", QStringLiteral("Ligne vers sous clé"), QStringLiteral("purple")},
+                          {"ColorSousCle", QStringLiteral("Début sous clé"), QStringLiteral("red")},
+                          {"ColorLigne", QStringLiteral("Ligne vers autre ligne"), QStringLiteral("black")}};
+  for (int i = 0; i < 5; ++i) {
+    g->addWidget(new QLabel(choix[i].legende, groupe));
+    couleurs_[i] = new ChoixCouleur(choix[i].couleur, groupe);
+    couleurs_[i]->setObjectName(QString::fromLatin1(choix[i].nom));
+    g->addWidget(couleurs_[i]);
+  }
+  v->addWidget(groupe);
+  v->addStretch(1);
+  return onglet;
+}
+
+QWidget* TForm1::construirePanel2() {
+  Panel2_ = new QWidget;
+  Panel2_->setObjectName(QStringLiteral("Panel2"));
+  auto* v = new QVBoxLayout(Panel2_);
+  v->setContentsMargins(2, 2, 2, 2);
+  Label21_ = new QLabel(Panel2_);
+  Label21_->setObjectName(QStringLiteral("Label21"));
+  Label21_->setWordWrap(true);
+  Label21_->setStyleSheet(QStringLiteral("color: blue;"));
+  Label21_->setFixedHeight(2 * Label21_->fontMetrics().lineSpacing() + 2);
+  Total_ = new QProgressBar(Panel2_);
+  Total_->setObjectName(QStringLiteral("Total"));
+  Total_->setRange(0, rapport_.totalMaximum);
+  Total_->setValue(0);
+  simple_ = new QProgressBar(Panel2_);
+  simple_->setObjectName(QStringLiteral("simple"));
+  simple_->setRange(0, 0);
+  simple_->setValue(0);
+  simple_->setTextVisible(false);
+  simple_->setMouseTracking(true);
+  simple_->installEventFilter(this);
+  v->addWidget(Label21_);
+  v->addWidget(new QLabel(QStringLiteral("Général"), Panel2_));
+  v->addWidget(Total_);
+  v->addWidget(new QLabel(QStringLiteral("Ponctuel"), Panel2_));
+  v->addWidget(simple_);
+  Panel2_->setVisible(false);
+  return Panel2_;
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+  // simpleMouseMove
+  if (objet == simple_ && evenement->type() == QEvent::MouseMove)
+    simple_->setToolTip(QStringLiteral("Ligne : %1").arg(simple_->value()));
+  return QMainWindow::eventFilter(objet, evenement);
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+  // The run lets window events run; closing the window under it would leave it nowhere.
+  if (lancementEnCours()) {
+    evenement->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(evenement);
+}
+
+QAction* TForm1::action(const QString& nom) const {
+  for (QAction* a : actionsMenu_)
+    if (a->objectName() == nom) return a;
+  return nullptr;
+}
+
+QStringList TForm1::ordres() const {
+  QStringList liste;
+  for (int i = 0; i < Liste_ordres_->count(); ++i) liste << Liste_ordres_->item(i)->text();
+  return liste;
+}
+
+void TForm1::fixerOrdres(const QStringList& ordres) {
+  Liste_ordres_->clear();
+  Liste_ordres_->addItems(ordres);
+}
+
+CouleursOptions TForm1::couleurs() const {
+  CouleursOptions c;
+  c.rem = couleurs_[0]->couleur();
+  c.nom = couleurs_[1]->couleur();
+  c.versSousCle = couleurs_[2]->couleur();
+  c.sousCle = couleurs_[3]->couleur();
+  c.ligne = couleurs_[4]->couleur();
+  return c;
+}
+
+void TForm1::fixerRemplacerPar(const QString& remplacer, const QString& par) {
+  Remplacer_ = remplacer;
+  Par_ = par;
+}
+
+void TForm1::journal(const QString& ligne) { rapport_.journal.ajouter(versCp1252(ligne)); }
+
+QString TForm1::cheminTrace() const { return cheminFichierProgramme(QStringLiteral("Arbolys Suivi.txt")); }
+
+bool TForm1::lancementEnCours() const { return lancement_ && lancement_->enCours(); }
+
+void TForm1::bloquerPendantLancement(bool bloquer) {
+  static const char* const modifiantes[] = {"Effacetout1", "Ouvre1",        "Coller1",      "Mettrecommecommentaire1",
+                                            "Remplacerpar1", "rier1",       "Extraction1",  "Visualise2",
+                                            "MiseEnForme",  "Modeexpert1", "Charger1",     "Historiquedestransformations1"};
+  for (const char* nom : modifiantes)
+    if (QAction* a = action(QString::fromLatin1(nom))) a->setEnabled(!bloquer);
+  PanelExpert_->setEnabled(!bloquer);
+  cle_->setReadOnly(bloquer);
+  final_->setReadOnly(bloquer);
+}
+
+void TForm1::SignalerPositionCle() {
+  const EditeurCle::LignesSelection s = cle_->lignesSelection();
+  LigneDebutCle_ = s.debut;
+  LigneFinCle_ = s.fin;
+  LC_cle_->setText(QStringLiteral("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
+}
+
+void TForm1::SignalerPositionFinal() {
+  const EditeurCle::LignesSelection s = final_->lignesSelection();
+  LigneDebutFinal_ = s.debut;
+  LigneFinFinal_ = s.fin;
+  LC_Final_->setText(QStringLiteral("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
+}
+
+void TForm1::titreFinal(const QString& suffixe) {
+  setWindowTitle(QStringLiteral("Arbolys [") + QFileInfo(Save_.nomFichier()).fileName() + QStringLiteral("]") +
+                 suffixe);
+}
+
+void TForm1::finalChange() {
+  // Emptying the transformed key is not a change of its content for the title.
+  if (final_->estVide()) return;
+  titreFinal();
+}
+
+}  // namespace arbolys::ui

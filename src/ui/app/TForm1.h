@@ -1,0 +1,248 @@
+// The main window: the source key, the transformed key, the order list, the progress panel,
+// the colour options and every command of the menus. The rules live in the engine; this
+// window holds the state the user sees and hands it to the engine.
+#pragma once
+
+#include <QFont>
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "actions/EtatActions.h"
+#include "app/CouleursOptions.h"
+#include "dialogs/DialogueFichier.h"
+#include "run/Rapport.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+
+namespace arbolys::ui {
+
+class ChoixCouleur;
+class ControleurLancement;
+class EditeurCle;
+class FenetreAide;
+class ObservateurProgression;
+class TAllerLigne;
+class TBChercher;
+class TCleBase;
+class TCleTransformee;
+class TErreur;
+class TExtraction;
+class THistorique;
+class TRemplacerPar;
+class TRetourLigne;
+class Tactions;
+class Tpropos;
+
+// The windows the main window opens; all are created at start and live until the end.
+struct FenetresSecondaires {
+  Tpropos* propos = nullptr;
+  TCleTransformee* cleTransformee = nullptr;
+  THistorique* historique = nullptr;
+  TCleBase* cleBase = nullptr;
+  TRemplacerPar* remplacerPar = nullptr;
+  TBChercher* chercher = nullptr;
+  TRetourLigne* retourLigne = nullptr;
+  TErreur* erreur = nullptr;
+  TExtraction* extraction = nullptr;
+  TAllerLigne* allerLigne = nullptr;
+  Tactions* actions = nullptr;
+  FenetreAide* aide = nullptr;
+};
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Connects the windows created after this one (start-up order).
+  void brancher(const FenetresSecondaires& fenetres);
+  const FenetresSecondaires& fenetres() const { return fenetres_; }
+
+  static QString texteVersion();
+
+  // State offered to the other windows.
+  EditeurCle* cle() const { return cle_; }
+  EditeurCle* final() const { return final_; }
+  arbolys::Rapport& rapport() { return rapport_; }
+  arbolys::EtatActions& etatActions() { return etat_; }
+  QListWidget* listeOrdres() const { return Liste_ordres_; }
+  QStringList ordres() const;
+  void fixerOrdres(const QStringList& ordres);
+  CouleursOptions couleurs() const;
+  ChoixCouleur* choixCouleur(int i) const { return couleurs_[i]; }
+  QProgressBar* simple() const { return simple_; }
+  QProgressBar* total() const { return Total_; }
+  QLabel* label21() const { return Label21_; }
+  QWidget* panel2() const { return Panel2_; }
+  QLabel* lcCle() const { return LC_cle_; }
+  QLabel* lcFinal() const { return LC_Final_; }
+  QLabel* version() const { return version_; }
+  QGroupBox* parametres() const { return Parametres_; }
+  QWidget* panelExpert() const { return PanelExpert_; }
+  QPushButton* boutonModifier() const { return Ajoute_; }
+  QPushButton* boutonEffacerTout() const { return Effacetout_; }
+  QPushButton* boutonPredefinit() const { return NonExpert_; }
+  QSplitter* splitter2() const { return Splitter2_; }
+  QTabWidget* onglets() const { return onglets_; }
+  int ligneDebutCle() const { return LigneDebutCle_; }
+  int ligneFinCle() const { return LigneFinCle_; }
+  int ligneDebutFinal() const { return LigneDebutFinal_; }
+  int ligneFinFinal() const { return LigneFinFinal_; }
+  QString texteRemplacer() const { return Remplacer_; }
+  QString textePar() const { return Par_; }
+  void fixerRemplacerPar(const QString& remplacer, const QString& par);
+
+  // The menu commands, named after their handlers ("Ouvre1" for Ouvre1Click...), each with
+  // its picture number in the property "image"; the toolbar builds its buttons from them.
+  QList<QAction*> actionsMenu() const { return actionsMenu_; }
+  QAction* action(const QString& nom) const;
+
+  DialogueFichier& dialogueOpen() { return Open_; }
+  DialogueFichier& dialogueSaveTxt() { return SaveTxt_; }
+  DialogueFichier& dialogueSave() { return Save_; }
+  DialogueFichier& dialogueOpenini() { return Openini_; }
+  DialogueFichier& dialogueSaveini() { return Saveini_; }
+
+  bool lancementEnCours() const;
+  // "Ouvre" on a known file (the command line, and the command after its dialog). False, with
+  // a message, when the file cannot be read: the keys, the title and the log are untouched.
+  bool ouvrirCle(const QString& chemin);
+  // The syntax check with its messages, then the extraction window (run and "Extraire").
+  bool VerifierEtExtraire();
+  QString cheminTrace() const;
+
+  // How documents are handed to the desktop (the trace file); tests put their own.
+  using OuvreurDocuments = std::function<void(const QString& chemin)>;
+  void fixerOuvreurDocuments(OuvreurDocuments ouvreur) { ouvreurDocuments_ = std::move(ouvreur); }
+
+  // While a run is in progress, commands that change the keys or the order list are off.
+  void bloquerPendantLancement(bool bloquer);
+
+ public slots:
+  // "Clé d'origine"
+  void Effacetout1Click();
+  void Ouvre1Click();
+  void Sauvesous2Click();
+  void Copier2Click();
+  void Coller1Click();
+  void Mettrecommecommentaire1Click();
+  void Cherhcer1Click();
+  void Remplacerpar1Click();
+  void RemplaceClick();
+  void A1Click();
+  void Visualise1Click();
+  void PoliceCleClick();
+  // "Clé transformée"
+  void Sauvesous1Click();
+  void Copier3Click();
+  void Chercher1Click();
+  void Allerlaligne1Click();
+  void Visualise2Click();
+  void Extraction1Click();
+  void rier1Click();
+  void Police1Click();
+  // "Transformation"
+  void MiseEnFormeClick();
+  void Modeexpert1Click();
+  void Historiquedestransformations1Click();
+  // "Paramètres"
+  void Visualiserparamtrage1Click();
+  void Charger1Click();
+  void Sauver1Click();
+  void Vertical1Click();
+  void Horizontal1Click();
+  // "Aide"
+  void Aide2Click();
+  void Apropos1Click();
+  void Paramtrerlabarredicone1Click();
+  void BarrediconeInitiale1Click();
+  void Ouvrirlefichierrecherchederreur1Click();
+  // The order list and expert mode
+  void AjouteClick();
+  void EffacetoutClick();
+  void NonExpertClick();
+  void Liste_ordresDblClick();
+  // Positions and title
+  void SignalerPositionCle();
+  void SignalerPositionFinal();
+  void finalChange();
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
+
+ private:
+  void construire();
+  QWidget* construireZoneCles();
+  QWidget* construireParametres();
+  QWidget* construireOngletOrdres();
+  QWidget* construireOngletOptions();
+  QWidget* construirePanel2();
+  void construireMenus();
+  QAction* ajouterCommande(class QMenu* menu, const QString& nom, const QString& texte, const QString& bulle,
+                           int image, void (TForm1::*gestionnaire)());
+
+  void titreFinal(const QString& suffixe = QString());
+  void chercherDans(EditeurCle& editeur);
+  void allerALaLigne(EditeurCle& editeur, int depart);
+  void changerPolice(EditeurCle& editeur);
+  void disposer(Qt::Orientation orientation);
+  void journal(const QString& ligne);
+
+  arbolys::Rapport rapport_;
+  arbolys::EtatActions etat_;
+  FenetresSecondaires fenetres_;
+  std::unique_ptr<ObservateurProgression> observateur_;
+  std::unique_ptr<ControleurLancement> lancement_;
+
+  EditeurCle* cle_ = nullptr;
+  EditeurCle* final_ = nullptr;
+  QLabel* LC_cle_ = nullptr;
+  QLabel* LC_Final_ = nullptr;
+  QWidget* panneauCle_ = nullptr;
+  QSplitter* Splitter2_ = nullptr;
+  QSplitter* Splitter1_ = nullptr;
+  QGroupBox* Parametres_ = nullptr;
+  QLabel* version_ = nullptr;
+  QTabWidget* onglets_ = nullptr;
+  QListWidget* Liste_ordres_ = nullptr;
+  QWidget* PanelExpert_ = nullptr;
+  QPushButton* Ajoute_ = nullptr;
+  QPushButton* Effacetout_ = nullptr;
+  QPushButton* NonExpert_ = nullptr;
+  ChoixCouleur* couleurs_[5] = {};
+  QWidget* Panel2_ = nullptr;
+  QLabel* Label21_ = nullptr;
+  QProgressBar* Total_ = nullptr;
+  QProgressBar* simple_ = nullptr;
+  QList<QAction*> actionsMenu_;
+
+  int LigneDebutCle_ = 0;
+  int LigneFinCle_ = 0;
+  int LigneDebutFinal_ = 0;
+  int LigneFinFinal_ = 0;
+  QString Remplacer_;
+  QString Par_;
+  QFont police_;  // the font dialog's last choice
+
+  DialogueFichier Open_{DialogueFichier::Ouvrir, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier Save_{DialogueFichier::Enregistrer, QStringLiteral("Clé de détermination|*.cle"), QStringLiteral("cle")};
+  DialogueFichier Openini_{DialogueFichier::Ouvrir, QStringLiteral("Configuration|*.cfg"), QStringLiteral("cfg")};
+  DialogueFichier Saveini_{DialogueFichier::Enregistrer, QStringLiteral("configuration|*.cfg"), QStringLiteral("cfg")};
+
+  OuvreurDocuments ouvreurDocuments_;
+};
+
+}  // namespace arbolys::ui

@@ -1,0 +1,158 @@
+// The menu "Clé d'origine", and the find and go-to-line commands both keys share.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QProgressBar>
+
+#include "app/AccesFichiers.h"
+#include "app/Conversion.h"
+#include "app/EditeurCle.h"
+#include "app/TForm1.h"
+#include "dialogs/TAllerLigne.h"
+#include "dialogs/TBChercher.h"
+#include "dialogs/TCleBase.h"
+#include "dialogs/TRemplacerPar.h"
+#include "text/Texte.h"
+
+namespace arbolys::ui {
+
+void TForm1::Effacetout1Click() {
+  setWindowTitle(QStringLiteral("Arbolys"));
+  cle_->fixerLignes({});
+  final_->fixerLignes({});
+  rapport_.journal.vider();
+  journal(QStringLiteral("Je viens de tout effacer"));
+}
+
+void TForm1::Ouvre1Click() {
+  const QString chemin = Open_.executer(this);
+  if (chemin.isEmpty()) return;
+  ouvrirCle(chemin);
+}
+
+bool TForm1::ouvrirCle(const QString& chemin) {
+  // The file is read before anything is cleared: a file that cannot be read must not cost
+  // the user the keys on screen.
+  std::optional<arbolys::Cle> lignes = lireFichier(this, chemin);
+  if (!lignes) return false;
+  const QString complet = QFileInfo(chemin).absoluteFilePath();
+  Open_.fixerNomFichier(complet);
+  final_->fixerLignes({});
+  cle_->fixerLignes(*lignes);
+  setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
+  rapport_.journal.vider();
+  journal(QStringLiteral("Tout est effacé"));
+  journal(QStringLiteral("Charge le fichier : ") + complet);
+  return true;
+}
+
+void TForm1::Sauvesous2Click() {
+  const ChoixEnregistrement choix = choisirFichierAEcrire(this, SaveTxt_);
+  if (choix.chemin.isEmpty()) return;
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé d'origine sous : ")) +
+                           nomSansDossier(choix.chemin));
+  if (!ecrireFichier(this, choix.chemin, cle_->lignes())) return;
+  journal(QStringLiteral("Sauvegarde réussie"));
+}
+
+void TForm1::Copier2Click() { cle_->copy(); }
+
+void TForm1::Coller1Click() {
+  cle_->paste();
+  journal(QStringLiteral("Coller ..."));
+}
+
+void TForm1::Mettrecommecommentaire1Click() {
+  const std::string& marque = etat_.parametres.Rem;
+  std::vector<std::pair<int, QString>> changees;
+  const int n = cle_->nombreLignes();
+  for (int i = LigneDebutCle_; i <= LigneFinCle_ && i < n; ++i) {
+    const std::string ligne = cle_->ligneCp1252(i);
+    if (ligne.empty() || arbolys::texte::commencePar(ligne, marque)) continue;
+    changees.emplace_back(i, versQString(marque + ligne));
+  }
+  cle_->remplacerLignes(changees);
+}
+
+void TForm1::chercherDans(EditeurCle& editeur) {
+  TBChercher& dialogue = *fenetres_.chercher;
+  if (dialogue.executer() != 1) return;
+  const std::string a = versCp1252(dialogue.aChercher());
+  const int n = editeur.nombreLignes();
+  simple_->setMaximum(std::max(0, n - 1));
+  simple_->setValue(0);
+  int i = editeur.lignesSelection().debut;
+  // The search starts on the caret's line and never wraps around to the top.
+  while (i < n - 1 && !arbolys::texte::contient(editeur.ligneCp1252(i), a)) {
+    simple_->setValue(i);
+    ++i;
+  }
+  const std::size_t p = arbolys::texte::pos(a, editeur.ligneCp1252(i));
+  if (p == 0) return;
+  // The found text and the character after it.
+  editeur.selectionner(i, static_cast<int>(p) - 1, static_cast<long long>(a.size()) + 1);
+  editeur.setFocus();
+}
+
+void TForm1::Cherhcer1Click() { chercherDans(*cle_); }
+
+void TForm1::Remplacerpar1Click() {
+  TRemplacerPar& dialogue = *fenetres_.remplacerPar;
+  if (dialogue.executer() != 1) return;
+  Remplacer_ = dialogue.remplacer();
+  Par_ = dialogue.par();
+  RemplaceClick();
+}
+
+void TForm1::RemplaceClick() {
+  const std::string a = versCp1252(Remplacer_);
+  const std::string b = versCp1252(Par_);
+  const int n = cle_->nombreLignes();
+  simple_->setMaximum(std::max(0, n - 1));
+  simple_->setValue(0);
+  if (a.empty()) return;
+  std::vector<std::pair<int, QString>> changees;
+  for (int i = 0; i < n; ++i) {
+    std::string ligne = cle_->ligneCp1252(i);
+    if (arbolys::texte::remplacerTout(ligne, a, b) > 0) changees.emplace_back(i, versQString(ligne));
+  }
+  simple_->setValue(std::max(0, n - 1));
+  cle_->remplacerLignes(changees);
+}
+
+void TForm1::allerALaLigne(EditeurCle& editeur, int depart) {
+  TAllerLigne& dialogue = *fenetres_.allerLigne;
+  const int n = editeur.nombreLignes();
+  dialogue.preparer(n, depart);
+  if (dialogue.executer() != 1) return;
+  // The number after the last line names the end of the text: the caret goes there.
+  editeur.selectionner(dialogue.ligne(), 0, 5);
+  editeur.ensureCursorVisible();
+}
+
+void TForm1::A1Click() {
+  allerALaLigne(*cle_, LigneDebutCle_);
+  SignalerPositionCle();
+  cle_->setFocus();
+}
+
+void TForm1::Visualise1Click() {
+  TCleBase& vue = *fenetres_.cleBase;
+  vue.afficherLignes(cle_->lignes());
+  vue.show();
+  vue.raise();
+  vue.activateWindow();
+}
+
+void TForm1::changerPolice(EditeurCle& editeur) {
+  bool choisi = false;
+  const QFont police = QFontDialog::getFont(&choisi, police_, this, QStringLiteral("Police"));
+  if (!choisi) return;
+  police_ = police;
+  editeur.setFont(police);
+}
+
+void TForm1::PoliceCleClick() { changerPolice(*cle_); }
+
+}  // namespace arbolys::ui

@@ -1,0 +1,141 @@
+// The menu "Clé transformée", and the commands of "Transformation", "Paramètres" and "Aide"
+// that are not about the order list.
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSplitter>
+
+#include "analysis/TExtraction.h"
+#include "analysis/TriCle.h"
+#include "analysis/VerifierSyntaxe.h"
+#include "app/AccesFichiers.h"
+#include "app/ControleurLancement.h"
+#include "app/Conversion.h"
+#include "app/EditeurCle.h"
+#include "app/TForm1.h"
+#include "dialogs/BoiteMessage.h"
+#include "dialogs/FenetreAide.h"
+#include "dialogs/THistorique.h"
+#include "dialogs/Tpropos.h"
+#include "text/FichierLignes.h"
+#include "walk/TCleTransformee.h"
+
+namespace arbolys::ui {
+
+void TForm1::Sauvesous1Click() {
+  const ChoixEnregistrement choix = choisirFichierAEcrire(this, Save_);
+  if (choix.chemin.isEmpty()) return;
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé sous : ")) + nomSansDossier(choix.chemin));
+  if (!ecrireFichier(this, choix.chemin, final_->lignes())) return;
+  titreFinal(QStringLiteral("sauvé"));
+  journal(QStringLiteral("Sauvegarde réussie"));
+}
+
+void TForm1::Copier3Click() {
+  final_->selectAll();
+  final_->copy();
+}
+
+void TForm1::Chercher1Click() { chercherDans(*final_); }
+
+void TForm1::Allerlaligne1Click() {
+  allerALaLigne(*final_, LigneDebutFinal_);
+  SignalerPositionFinal();
+  final_->setFocus();
+}
+
+void TForm1::Visualise2Click() {
+  TCleTransformee& vue = *fenetres_.cleTransformee;
+  vue.show();
+  vue.raise();
+  vue.activateWindow();
+}
+
+bool TForm1::VerifierEtExtraire() {
+  const std::vector<arbolys::LigneErronee> erreurs =
+      arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient);
+  if (!erreurs.empty()) {
+    for (const arbolys::LigneErronee& e : erreurs)
+      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
+    BoiteMessage::information(
+        this, QStringLiteral("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
+    return false;
+  }
+  TExtraction& extraction = *fenetres_.extraction;
+  extraction.FormActivate();
+  extraction.show();
+  extraction.raise();
+  return true;
+}
+
+void TForm1::Extraction1Click() { VerifierEtExtraire(); }
+
+void TForm1::rier1Click() {
+  final_->setVisible(false);
+  arbolys::Cle lignes = final_->lignes();
+  arbolys::TrierCle(lignes, etat_.parametres.Devient, rapport_.journal);
+  final_->fixerLignes(lignes);
+  final_->setVisible(true);
+}
+
+void TForm1::Police1Click() { changerPolice(*final_); }
+
+void TForm1::MiseEnFormeClick() { lancement_->lancer(); }
+
+void TForm1::Historiquedestransformations1Click() {
+  THistorique& historique = *fenetres_.historique;
+  historique.fixerHistorique(&rapport_.historique);
+  historique.executer();
+}
+
+void TForm1::Visualiserparamtrage1Click() {
+  QAction* a = action(QStringLiteral("Visualiserparamtrage1"));
+  // The action ticks itself when chosen from the menu; a toolbar button calls this directly.
+  if (sender() != a) a->setChecked(!a->isChecked());
+  Parametres_->setVisible(a->isChecked());
+}
+
+void TForm1::disposer(Qt::Orientation orientation) {
+  if (Splitter2_->orientation() == orientation) return;
+  // The source key's panel keeps its size on the new axis, but never more than half the
+  // area, so that neither key disappears behind the other.
+  const int taille = orientation == Qt::Horizontal ? panneauCle_->width() : panneauCle_->height();
+  Splitter2_->setOrientation(orientation);
+  const int total = orientation == Qt::Horizontal ? Splitter2_->width() : Splitter2_->height();
+  const int premier = std::min(taille, total / 2);
+  Splitter2_->setSizes({premier, std::max(0, total - premier)});
+}
+
+void TForm1::Vertical1Click() { disposer(Qt::Horizontal); }
+void TForm1::Horizontal1Click() { disposer(Qt::Vertical); }
+
+void TForm1::Aide2Click() {
+  if (fenetres_.aide) fenetres_.aide->ouvrir(1);
+}
+
+void TForm1::Apropos1Click() {
+  Tpropos& propos = *fenetres_.propos;
+  propos.fixerVersion(version_->text());
+  propos.executer();
+}
+
+// The toolbar and its settings come with the customisable toolbar; the commands exist now so
+// that the menu is complete.
+void TForm1::Paramtrerlabarredicone1Click() {}
+void TForm1::BarrediconeInitiale1Click() {}
+
+void TForm1::Ouvrirlefichierrecherchederreur1Click() {
+  const QString chemin = cheminTrace();
+  const arbolys::EcritureLignes ecrit = arbolys::ecrireLignesPar(
+      cheminSysteme(chemin), [this](const std::function<void(std::string_view)>& ajouter) {
+        rapport_.journal.pourChaqueLigne(ajouter);
+      });
+  if (!ecrit.reussi) {
+    BoiteMessage::erreur(this, versQString(ecrit.erreur));
+    return;
+  }
+  if (ouvreurDocuments_) ouvreurDocuments_(chemin);
+}
+
+}  // namespace arbolys::ui

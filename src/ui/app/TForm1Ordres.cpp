@@ -1,0 +1,71 @@
+// The order list: expert mode, its three buttons, the correction of one order, and the
+// configuration files.
+#include <QAction>
+#include <QListWidget>
+
+#include "actions/Tactions.h"
+#include "app/AccesFichiers.h"
+#include "app/Conversion.h"
+#include "app/TForm1.h"
+#include "run/Lancement.h"
+
+namespace arbolys::ui {
+
+void TForm1::Modeexpert1Click() {
+  QAction* a = action(QStringLiteral("Modeexpert1"));
+  if (sender() != a) a->setChecked(!a->isChecked());
+  PanelExpert_->setVisible(a->isChecked());
+  if (!a->isChecked()) NonExpertClick();
+}
+
+void TForm1::AjouteClick() {
+  Tactions& actions = *fenetres_.actions;
+  actions.setWindowTitle(QStringLiteral("Ajouter"));
+  actions.fixerListePrincipale(ordres(), Liste_ordres_->currentRow());
+  if (actions.executer() == 1 && !actions.resultat().isEmpty()) fixerOrdres(actions.ordres());
+}
+
+void TForm1::EffacetoutClick() { Liste_ordres_->clear(); }
+
+void TForm1::NonExpertClick() { fixerOrdres(versQStringList(arbolys::OrdresPredefinis())); }
+
+void TForm1::Liste_ordresDblClick() {
+  if (lancementEnCours()) return;
+  const int i = Liste_ordres_->currentRow();
+  if (i < 0) return;
+  Tactions& actions = *fenetres_.actions;
+  actions.fixerACorriger(Liste_ordres_->item(i)->text());
+  if (!actions.a_corrigerClick()) return;
+  actions.setWindowTitle(QStringLiteral("Correction"));
+  actions.fixerListePrincipale(ordres(), i);
+  if (actions.executer() == 1 && !actions.resultat().isEmpty())
+    Liste_ordres_->item(i)->setText(actions.resultat() + QStringLiteral("(") + actions.parametres() +
+                                    QStringLiteral(")"));
+}
+
+void TForm1::Sauver1Click() {
+  // The list is taken again at each attempt (after Retry too).
+  const ChoixEnregistrement choix = choisirFichierAEcrire(this, Saveini_);
+  if (choix.chemin.isEmpty()) return;
+  const arbolys::Cle Memo2 = versLignesCp1252(ordres());
+  if (!choix.remplace) {
+    ecrireFichier(this, choix.chemin, Memo2);
+    return;
+  }
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Sauve la config. : ")) + nomSansDossier(choix.chemin));
+  if (!ecrireFichier(this, choix.chemin, Memo2)) return;
+  journal(QStringLiteral("Sauvegarde réussit"));
+}
+
+void TForm1::Charger1Click() {
+  const QString chemin = Openini_.executer(this);
+  if (chemin.isEmpty()) return;
+  Saveini_.fixerNomFichier(chemin);
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Charge la config. :")) + nomSansDossier(chemin));
+  const std::optional<arbolys::Cle> Memo2 = lireFichier(this, chemin);
+  if (!Memo2) return;
+  fixerOrdres(versQStringList(*Memo2));
+  journal(QStringLiteral("Chargement réussit"));
+}
+
+}  // namespace arbolys::ui
