@@ -1,0 +1,88 @@
+// Runs the arbolys-cli binary (path in ARBOLYS_CLI) in a scratch folder and collects its
+// standard output, standard error and exit status.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace arbolys::test {
+
+struct ResultatCli {
+  int code = -1;
+  std::string sortie;
+  std::string erreur;
+};
+
+class ExecutionCli : public testing::Test {
+ protected:
+  std::filesystem::path dossier;
+
+  void SetUp() override {
+    const char* cli = std::getenv("ARBOLYS_CLI");
+    if (cli == nullptr || *cli == '\0') GTEST_SKIP() << "ARBOLYS_CLI is not set";
+    cli_ = cli;
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    dossier = std::filesystem::temp_directory_path() /
+              ("arbolys-cli-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(dossier);
+    std::filesystem::create_directories(dossier);
+  }
+  void TearDown() override {
+    if (!dossier.empty()) std::filesystem::remove_all(dossier);
+  }
+
+  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
+
+  void ecrire(const std::string& nom, const std::string& octets) const {
+    std::ofstream(chemin(nom), std::ios::binary) << octets;
+  }
+  std::string lire(const std::string& nom) const {
+    std::ifstream f(chemin(nom), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  bool existe(const std::string& nom) const { return std::filesystem::exists(chemin(nom)); }
+
+  // Arguments are passed as they are (quoted for the shell); `entree` names a file of the
+  // scratch folder given on standard input.
+  ResultatCli lancer(const std::vector<std::string>& arguments, const std::string& entree = "") const {
+    std::string commande = "cd " + citer(dossier.string()) + " && " + citer(cli_);
+    for (const auto& a : arguments) commande += " " + citer(a);
+    commande += " < " + (entree.empty() ? std::string("/dev/null") : citer(chemin(entree)));
+    commande += " > " + citer(chemin(".stdout")) + " 2> " + citer(chemin(".stderr"));
+    const int etat = std::system(commande.c_str());
+    ResultatCli r;
+    r.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+    r.sortie = lire(".stdout");
+    r.erreur = lire(".stderr");
+    return r;
+  }
+
+ private:
+  std::string cli_;
+
+  static std::string citer(const std::string& t) {
+    std::string r = "'";
+    for (char c : t) {
+      if (c == '\'') r += "'\\''";
+      else r += c;
+    }
+    return r + "'";
+  }
+};
+
+// Lines written by the tool: Windows-1252 with CR LF.
+inline std::string fichierCrLf(const std::vector<std::string>& lignes) {
+  std::string t;
+  for (const auto& l : lignes) t += l + "\r\n";
+  return t;
+}
+
+}  // namespace arbolys::test
