@@ -1,0 +1,359 @@
+// The actions dialog, run offscreen: the catalogue, the pages bound to the engine's values,
+// the working order list and the two modes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "actions/EtatActions.h"
+#include "actions/PagesActions.h"
+#include "actions/Tactions.h"
+#include "app/Conversion.h"
+#include "dialogs/BoiteMessage.h"
+
+using arbolys::EtatActions;
+using arbolys::ui::BoiteMessage;
+using arbolys::ui::PagesActions;
+using arbolys::ui::Tactions;
+using arbolys::ui::versCp1252;
+
+namespace {
+
+class TactionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BoiteMessage::effacer();
+    Tactions::activerModeTest(true);
+  }
+
+  // Prepares the dialog as the main window opens it, then shows it without waiting.
+  void ouvrir(const QString& mode, const QStringList& liste, int selection) {
+    dlg.setWindowTitle(mode);
+    dlg.fixerListePrincipale(liste, selection);
+    Tactions::ajouterReponse(2);
+    ASSERT_EQ(dlg.executer(), 2);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  }
+
+  QPushButton* bouton(const char* nom) { return dlg.findChild<QPushButton*>(QLatin1String(nom)); }
+  void cliquer(const char* nom) {
+    QPushButton* b = bouton(nom);
+    ASSERT_NE(b, nullptr) << nom;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  void cliquerNoeud(int index) {
+    QTreeWidget* arbre = dlg.arbre();
+    QTreeWidgetItem* item = dlg.noeud(index);
+    arbre->scrollToItem(item);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(item).center());
+  }
+  void cliquerOrdre(int ligne) {
+    QListWidget* liste = dlg.listeOrdres();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
+  }
+  QLineEdit* texte(const char* nom) { return dlg.pages()->champTexte(QLatin1String(nom)); }
+  QString pageVisible() const { return dlg.onglets()->currentWidget()->objectName(); }
+  bool rienVisible() const { return dlg.rien()->isVisibleTo(&dlg); }
+
+  EtatActions etat;
+  Tactions dlg{etat};
+};
+
+// --- Structure ---
+
+TEST_F(TactionsTest, FenetreDeTailleFixeAvecLeCatalogueDe23Noeuds) {
+  EXPECT_EQ(dlg.size(), QSize(797, 621));
+  int noeuds = 0;
+  for (QTreeWidgetItemIterator it(dlg.arbre()); *it; ++it) ++noeuds;
+  EXPECT_EQ(noeuds, 23);
+  EXPECT_EQ(dlg.noeud(0)->text(0), QStringLiteral("Corrections"));
+  EXPECT_EQ(dlg.noeud(0)->child(2), dlg.noeud(14));
+  EXPECT_EQ(dlg.noeud(15)->text(0), QStringLiteral("Numérotation & paramètres"));
+  EXPECT_EQ(dlg.noeud(12)->text(0), QStringLiteral("Si avant le n° caractère de la ligne"));
+  EXPECT_EQ(dlg.noeud(22)->parent(), dlg.noeud(19));
+  for (int i = 0; i < 23; ++i) EXPECT_FALSE(dlg.noeud(i)->icon(0).isNull()) << i;
+  for (const char* nom : {"Ajoute", "inserrer", "corrige", "va_debut", "Haut", "Efface", "Bas", "va_fin", "Ok",
+                          "Annuler"})
+    EXPECT_NE(bouton(nom), nullptr) << nom;
+  EXPECT_EQ(bouton("Ajoute")->text(), QStringLiteral("Ajoute cette action"));
+  EXPECT_TRUE(bouton("Ajoute")->isDefault());
+  EXPECT_EQ(dlg.rien()->text(), QStringLiteral("Le choix n'est pas valide"));
+}
+
+TEST_F(TactionsTest, PagesSansParametreEtCochesInertes) {
+  QWidget* p16 = dlg.onglets()->widget(16);
+  bool pasDOption = false;
+  for (QLabel* l : p16->findChildren<QLabel*>()) pasDOption |= l->text() == QStringLiteral("Pas d'option pour cette action");
+  EXPECT_TRUE(pasDOption);
+  for (int page : {0, 17}) {
+    for (QCheckBox* c : dlg.onglets()->widget(page)->findChildren<QCheckBox*>()) {
+      EXPECT_FALSE(c->isEnabled());
+      EXPECT_EQ(c->isChecked(), !(page == 17 && c->text() == QStringLiteral("Action"))) << page;
+    }
+  }
+}
+
+// --- Add mode ---
+
+TEST_F(TactionsTest, OuvertureEnAjoutSansActionCourante) {
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("Supprimer(#)")}, 0);
+  EXPECT_TRUE(rienVisible());
+  EXPECT_EQ(etat.actionCourante, -1);
+  EXPECT_TRUE(dlg.resultat().isEmpty());
+  EXPECT_TRUE(dlg.noeud(9)->isExpanded());
+  EXPECT_EQ(dlg.ordres(), QStringList{QStringLiteral("Supprimer(#)")});
+  EXPECT_EQ(dlg.selectionOrdres(), 0);
+  EXPECT_TRUE(bouton("Ok")->isVisibleTo(&dlg));
+}
+
+struct CasAjout {
+  int noeud;
+  const char* ordre;
+};
+
+class AjoutApresUneFeuille : public TactionsTest, public ::testing::WithParamInterface<CasAjout> {};
+
+TEST_P(AjoutApresUneFeuille, AjouteLOrdreComposeAvecLesValeursCourantes) {
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A")}, -1);
+  cliquerNoeud(GetParam().noeud);
+  EXPECT_FALSE(rienVisible());
+  cliquer("Ajoute");
+  EXPECT_EQ(dlg.ordres(), (QStringList{QStringLiteral("A"), QString::fromUtf8(GetParam().ordre)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Feuilles, AjoutApresUneFeuille,
+                         ::testing::Values(CasAjout{8, "Supprime les lignes vides()"},
+                                           CasAjout{10, "Remplacement simple(1^ - zorel - )"},
+                                           CasAjout{13, "Remplace si en fin de ligne(1^ - zorel - ^0)"},
+                                           CasAjout{17, "Les renvois(... ^99^1)"}));
+
+TEST_F(TactionsTest, UnGroupeChoisiRendLesTroisBoutonsSansEffet) {
+  const QStringList liste{QStringLiteral("A"), QStringLiteral("B")};
+  ouvrir(QStringLiteral("Ajouter"), liste, 1);
+  for (int groupe : {1, 15}) {
+    cliquerNoeud(groupe);
+    for (const char* nom : {"Ajoute", "inserrer", "corrige"}) cliquer(nom);
+    EXPECT_EQ(dlg.ordres(), liste) << groupe;
+    EXPECT_TRUE(rienVisible());
+    EXPECT_TRUE(dlg.resultat().isEmpty());
+  }
+}
+
+TEST_F(TactionsTest, InsereAvantLaSelectionOuALaFinSansSelection) {
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A"), QStringLiteral("B")}, -1);
+  cliquerNoeud(8);
+  cliquer("inserrer");
+  EXPECT_EQ(dlg.ordres(), (QStringList{"A", "B", "Supprime les lignes vides()"}));
+  dlg.listeOrdres()->setCurrentRow(1);
+  cliquerNoeud(2);
+  cliquer("inserrer");
+  EXPECT_EQ(dlg.ordres(), (QStringList{"A", "Supprime les espaces()", "B", "Supprime les lignes vides()"}));
+}
+
+TEST_F(TactionsTest, CorrigeRemplaceLOrdreChoisi) {
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A"), QStringLiteral("Supprimer(#)")}, -1);
+  cliquerOrdre(1);
+  EXPECT_EQ(pageVisible(), QStringLiteral("P5"));
+  EXPECT_EQ(texte("Supprime")->text(), QStringLiteral("#"));
+  texte("Supprime")->setText(QStringLiteral("%"));
+  cliquer("corrige");
+  EXPECT_EQ(dlg.ordres(), (QStringList{"A", "Supprimer(%)"}));
+  EXPECT_TRUE(dlg.isVisible());  // add mode: the dialog stays open
+}
+
+struct CasListe {
+  const char* bouton;
+  int selection;
+  QStringList attendu;
+  int selectionAttendue;
+};
+
+class BoutonsDeLaListe : public TactionsTest, public ::testing::WithParamInterface<CasListe> {};
+
+TEST_P(BoutonsDeLaListe, DeplacentOuEffacentLOrdreChoisi) {
+  const CasListe& cas = GetParam();
+  ouvrir(QStringLiteral("Ajouter"), {"a", "b", "c"}, cas.selection);
+  cliquer(cas.bouton);
+  EXPECT_EQ(dlg.ordres(), cas.attendu);
+  EXPECT_EQ(dlg.selectionOrdres(), cas.selectionAttendue);
+  EXPECT_TRUE(dlg.listeOrdres()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, BoutonsDeLaListe,
+    ::testing::Values(CasListe{"va_debut", -1, {"a", "b", "c"}, 0}, CasListe{"va_debut", 2, {"c", "a", "b"}, 0},
+                      CasListe{"Haut", 0, {"a", "b", "c"}, -1}, CasListe{"Haut", 2, {"a", "c", "b"}, 1},
+                      CasListe{"Haut", -1, {"a", "b", "c"}, 2}, CasListe{"Bas", -1, {"a", "b", "c"}, 0},
+                      CasListe{"Bas", 0, {"b", "a", "c"}, 1}, CasListe{"Bas", 2, {"a", "b", "c"}, 2},
+                      CasListe{"va_fin", -1, {"a", "b", "c"}, 2}, CasListe{"va_fin", 0, {"b", "c", "a"}, 2},
+                      CasListe{"Efface", 1, {"a", "c"}, 1}, CasListe{"Efface", 2, {"a", "b"}, 1},
+                      CasListe{"Efface", -1, {"a", "b", "c"}, -1}));
+
+// --- Correction mode ---
+
+TEST_F(TactionsTest, ModeCorrectionEcritLOrdreEtFermeAvecUn) {
+  const QStringList liste{QStringLiteral("Supprimer(#)"), QStringLiteral("Numérotation(0^.)")};
+  dlg.fixerACorriger(liste[1]);
+  ASSERT_TRUE(dlg.a_corrigerClick());
+  dlg.setWindowTitle(QStringLiteral("Correction"));
+  dlg.fixerListePrincipale(liste, 1);
+
+  Tactions::activerModeTest(false);
+  bool verifie = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    EXPECT_FALSE(dlg.arbre()->isEnabled());
+    EXPECT_FALSE(dlg.listeOrdres()->isEnabled());
+    for (const char* nom : {"va_debut", "Haut", "Efface", "Bas", "va_fin", "Ajoute", "inserrer"})
+      EXPECT_FALSE(bouton(nom)->isEnabled()) << nom;
+    EXPECT_FALSE(bouton("Ok")->isVisible());
+    EXPECT_FALSE(dlg.noeud(15)->isExpanded());
+    EXPECT_EQ(pageVisible(), QStringLiteral("P6"));
+    texte("Separateur")->setText(QStringLiteral("-"));
+    verifie = true;
+    QTest::mouseClick(bouton("corrige"), Qt::LeftButton);
+  });
+  const int resultat = dlg.executer();
+  Tactions::activerModeTest(true);
+
+  EXPECT_TRUE(verifie);
+  EXPECT_EQ(resultat, 1);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.ordres()[1], QStringLiteral("Numérotation(0^-)"));
+  EXPECT_EQ(dlg.resultat() + "(" + dlg.parametres() + ")", QStringLiteral("Numérotation(0^-)"));
+}
+
+// --- Fields and parameters ---
+
+TEST_F(TactionsTest, UnChampChangePuisAnnulerGardeSaValeur) {
+  ouvrir(QStringLiteral("Ajouter"), {}, -1);
+  cliquerNoeud(10);
+  QLineEdit* par = texte("Par2");
+  par->selectAll();
+  par->insert(QStringLiteral("œ"));  // the test keyboard only types ASCII
+  QTest::keyClicks(par, QStringLiteral("uf"));
+  EXPECT_EQ(etat.parametres.Par2, versCp1252(QStringLiteral("œuf")));
+  dlg.listeOrdres()->addItem(QStringLiteral("perdu"));
+  cliquer("Annuler");
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  EXPECT_EQ(etat.parametres.Par2, versCp1252(QStringLiteral("œuf")));
+
+  // The next run composes with it, and the next showing displays it.
+  etat.actionCourante = 0;
+  etat.V_parametresClick();
+  EXPECT_EQ(etat.parametresTexte, versCp1252(QStringLiteral("1^œuf")));
+  ouvrir(QStringLiteral("Ajouter"), {}, -1);
+  EXPECT_EQ(texte("Par2")->text(), QStringLiteral("œuf"));
+  EXPECT_TRUE(dlg.ordres().isEmpty());
+}
+
+TEST_F(TactionsTest, LesChampsNumeriquesEtLesChoixEcriventBornes) {
+  QSpinBox* maxi = dlg.pages()->champNombre(QStringLiteral("Maxi"));
+  EXPECT_EQ(maxi->minimum(), 1);
+  EXPECT_EQ(maxi->maximum(), 9999);
+  maxi->setValue(20000);
+  EXPECT_EQ(etat.parametres.Maxi, 9999);
+  dlg.pages()->champNombre(QStringLiteral("DebutNbCar"))->setValue(-3);
+  EXPECT_EQ(etat.parametres.DebutNbCar, -3);
+  dlg.pages()->groupeChoix(QStringLiteral("Formatindice"))->button(4)->click();
+  EXPECT_EQ(etat.parametres.Formatindice, 4);
+}
+
+TEST_F(TactionsTest, UneAnalyseRafraichitLesChampsEtLaPage) {
+  ouvrir(QStringLiteral("Ajouter"), {}, -1);
+  dlg.fixerACorriger(QStringLiteral("Pas de numéro au début(-1^*)"));
+  QTest::mouseClick(dlg.labelACorriger(), Qt::LeftButton);
+  EXPECT_EQ(pageVisible(), QStringLiteral("P1"));
+  EXPECT_FALSE(rienVisible());
+  EXPECT_EQ(dlg.arbre()->currentItem(), dlg.noeud(22));
+  EXPECT_EQ(texte("debut")->text(), QStringLiteral("*"));
+  EXPECT_EQ(dlg.pages()->groupeChoix(QStringLiteral("SiPasNb"))->checkedButton(), nullptr);
+
+  // A run parses orders between two showings; the fields follow.
+  etat.analyser(versCp1252(QStringLiteral("Sous clé(Intitulé^SC)")));
+  ouvrir(QStringLiteral("Ajouter"), {}, -1);
+  EXPECT_EQ(texte("Est")->text(), QStringLiteral("Intitulé"));
+  EXPECT_EQ(texte("Devient")->text(), QStringLiteral("SC"));
+}
+
+TEST_F(TactionsTest, UnEntierIncorrectAfficheLeMessageEtNePerdRien) {
+  etat.parametres.fixerFormatindice(2);
+  etat.parametres.Separateur = "/";
+  dlg.fixerACorriger(QStringLiteral("Numérotation(x^.)"));
+  EXPECT_FALSE(dlg.a_corrigerClick());
+  EXPECT_EQ(BoiteMessage::textesMontres(), QStringList{QStringLiteral("'x' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(pageVisible(), QStringLiteral("P6"));
+  EXPECT_EQ(dlg.pages()->groupeChoix(QStringLiteral("Formatindice"))->checkedId(), 2);
+  EXPECT_EQ(texte("Separateur")->text(), QStringLiteral("/"));
+  EXPECT_EQ(etat.parametres.Formatindice, 2);
+}
+
+TEST_F(TactionsTest, LaPhraseDesRenvoisSuitLeMarqueur) {
+  QLabel* phrase = dlg.pages()->label19();
+  EXPECT_EQ(phrase->text(), QStringLiteral("Si la ligne ne contient pas le texte \"... \" et finit par un nombre, "
+                                           "précédé d'un espace."));
+  texte("renvois")->setText(QStringLiteral("voir "));
+  EXPECT_EQ(phrase->text(), QStringLiteral("Si la ligne ne contient pas le texte \"voir \" et finit par un nombre, "
+                                           "précédé d'un espace."));
+  dlg.fixerACorriger(QStringLiteral("Les renvois(-->^99^1)"));
+  dlg.a_corrigerClick();
+  EXPECT_EQ(phrase->text(), QStringLiteral("Si la ligne ne contient pas le texte \"-->\" et finit par un nombre, "
+                                           "précédé d'un espace."));
+}
+
+TEST_F(TactionsTest, LesBoutonsTabulationAjoutentUneTabulation) {
+  for (const auto& [boutonTab, champ] : {std::pair{"TabI", "debutI"}, std::pair{"SpeedButton4", "debutD"},
+                                         std::pair{"SpeedButton5", "Supprime"}}) {
+    const QString avant = texte(champ)->text();
+    cliquer(boutonTab);
+    EXPECT_EQ(texte(champ)->text(), avant + QLatin1Char('\t')) << champ;
+  }
+  EXPECT_EQ(etat.parametres.debutI, "(\t");
+  EXPECT_EQ(etat.parametres.Supprime, "\t");
+}
+
+struct CasAide {
+  const char* champ;
+  int contexte;
+};
+
+class AideDesChamps : public TactionsTest, public ::testing::WithParamInterface<CasAide> {};
+
+TEST_P(AideDesChamps, F1DonneLeContexteDuChamp) {
+  QSignalSpy espion(&dlg, &Tactions::aideDemandee);
+  QWidget* champ = dlg.pages()->champ(QLatin1String(GetParam().champ));
+  ASSERT_NE(champ, nullptr);
+  QTest::keyClick(champ, Qt::Key_F1);
+  if (GetParam().contexte == 0) {
+    EXPECT_EQ(espion.count(), 0);
+  } else {
+    ASSERT_EQ(espion.count(), 1);
+    EXPECT_EQ(espion.at(0).at(0).toInt(), GetParam().contexte);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Champs, AideDesChamps,
+                         ::testing::Values(CasAide{"Remplacer2", 2}, CasAide{"parfin", 2}, CasAide{"DebutNbCar", 2},
+                                           CasAide{"debut", 3}, CasAide{"tabulation", 4}, CasAide{"FinD", 5},
+                                           CasAide{"Est", 6}, CasAide{"Devient", 6}, CasAide{"Supprime", 7},
+                                           CasAide{"Separateur", 8}, CasAide{"Com", 0}));
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  BoiteMessage::activerModeTest(true);
+  return RUN_ALL_TESTS();
+}
