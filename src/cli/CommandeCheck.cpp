@@ -1,10 +1,279 @@
+// arbolys-cli check: the syntax check of a transformed key and, when it passes, everything the
+// extraction window shows: the names with their error marks, the sub-keys, the entries and
+// exits table and the tree of every sub-key.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Commandes.h"
+#include "FichiersCli.h"
+#include "actions/EtatActions.h"
+#include "actions/ErreurEntier.h"
+#include "analysis/ArbreSousCle.h"
+#include "analysis/EntreesSorties.h"
+#include "analysis/Extraction.h"
+#include "text/Cp1252.h"
 
 namespace arbolys::cli {
 
+namespace {
+
+struct OptionsCheck {
+  std::string fichier;
+  std::string configuration;
+  bool json = false;
+  std::optional<std::string> rem;
+  std::optional<std::string> marqueur;
+  std::optional<int> maxi;
+};
+
+constexpr int Reussi = 0;
+constexpr int Fautif = 1;
+constexpr int Echec = 2;
+
+struct ResultatCheck {
+  std::vector<LigneErronee> erreursSyntaxe;
+  std::optional<Extraction> extraction;
+  std::optional<EntreesSorties> table;
+  std::vector<ArbreSousCle> arbres;
+  std::optional<std::string> echec;  // Windows-1252
+
+  bool syntaxeCorrecte() const { return erreursSyntaxe.empty(); }
+};
+
+// The parameters start at their initial values; the orders of the configuration are parsed in
+// turn (not applied), then the options have the last word.
+bool lireParametres(const OptionsCheck& o, TParametresActions& p) {
+  EtatActions actions;
+  if (!o.configuration.empty()) {
+    Cle ordres;
+    if (!lireFichier(o.configuration, ordres)) return false;
+    for (const auto& ordre : ordres) {
+      try {
+        actions.analyser(ordre);
+      } catch (const ErreurEntier& e) {
+        direSurErreur(e.what());
+        return false;
+      }
+    }
+  }
+  p = actions.parametres;
+  if (o.rem) p.Rem = argumentCp1252(*o.rem);
+  if (o.marqueur) p.Devient = argumentCp1252(*o.marqueur);
+  if (o.maxi) p.fixerMaxi(*o.maxi);
+  return true;
+}
+
+ResultatCheck analyser(Cle cle, const TParametresActions& p) {
+  ResultatCheck r;
+  r.extraction.emplace(std::move(cle), p);
+  Extraction& e = *r.extraction;
+  if (!e.FormActivate()) {
+    r.erreursSyntaxe = e.erreursSyntaxe();
+    r.extraction.reset();
+    return r;
+  }
+  r.table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), p);
+  if (r.table->echec) r.echec = r.table->echec;
+  for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
+    r.arbres.push_back(ArbreSousCle::construire(e.cle(), e.sousCles(), i, p, false, e.index()));
+    if (r.arbres.back().echec && !r.echec) r.echec = r.arbres.back().message;
+  }
+  return r;
+}
+
+// ---- JSON ----------------------------------------------------------------------------------
+
+void chaineJson(std::string& out, std::string_view texteCp1252) {
+  static const char hex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : cp1252::versUtf8(texteCp1252)) {
+    const auto u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (u < 0x20) {
+          out += "\\u00";
+          out += hex[u >> 4];
+          out += hex[u & 0xF];
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+void listeJson(std::string& out, const std::vector<std::string>& textes) {
+  out += '[';
+  for (std::size_t i = 0; i < textes.size(); ++i) {
+    if (i > 0) out += ',';
+    chaineJson(out, textes[i]);
+  }
+  out += ']';
+}
+
+void optionnelJson(std::string& out, const std::optional<std::string>& texte) {
+  if (texte) chaineJson(out, *texte);
+  else out += "null";
+}
+
+// Written without recursion: a key whose couplets follow one another makes a tree as deep as
+// the key is long.
+void noeudsJson(std::string& out, const ArbreSousCle& a) {
+  struct Cadre {
+    const std::vector<std::size_t>* noeuds;
+    std::size_t suivant;
+  };
+  std::vector<Cadre> pile{{&a.racines, 0}};
+  out += '[';
+  while (!pile.empty()) {
+    Cadre& cadre = pile.back();
+    if (cadre.suivant == cadre.noeuds->size()) {
+      out += ']';
+      pile.pop_back();
+      if (!pile.empty()) out += '}';
+      continue;
+    }
+    if (cadre.suivant > 0) out += ',';
+    const NoeudArbre& n = a.noeuds[(*cadre.noeuds)[cadre.suivant++]];
+    out += "{\"text\":";
+    chaineJson(out, n.texte);
+    out += ",\"line\":" + std::to_string(n.ligne) + ",\"image\":" + std::to_string(n.image) + ",\"children\":[";
+    pile.push_back({&n.enfants, 0});
+  }
+}
+
+void colonneJson(std::string& out, const ColonneEntreesSorties& c) {
+  out += "{\"count\":";
+  out += c.compte ? std::to_string(*c.compte) : "null";
+  out += ",\"values\":";
+  listeJson(out, c.valeurs);
+  out += '}';
+}
+
+std::string json(const ResultatCheck& r) {
+  std::string out = "{\"syntax_errors\":[";
+  for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "{\"line\":" + std::to_string(r.erreursSyntaxe[i].index) + ",\"text\":";
+    chaineJson(out, r.erreursSyntaxe[i].texte);
+    out += '}';
+  }
+  out += "],\"names\":";
+  listeJson(out, r.extraction ? r.extraction->lesfins() : std::vector<std::string>{});
+  out += ",\"errors\":";
+  out += r.extraction ? std::to_string(r.extraction->erreurs()) : "null";
+  out += ",\"subkeys\":";
+  listeJson(out, r.extraction ? r.extraction->sousCles() : std::vector<std::string>{});
+  out += ",\"table\":[";
+  if (r.table) {
+    for (std::size_t i = 0; i + 1 < r.table->colonnes.size(); i += 2) {
+      if (i > 0) out += ',';
+      out += "{\"title\":";
+      chaineJson(out, r.table->colonnes[i].titre);
+      out += ",\"lien\":";
+      colonneJson(out, r.table->colonnes[i]);
+      out += ",\"vers\":";
+      colonneJson(out, r.table->colonnes[i + 1]);
+      out += '}';
+    }
+  }
+  out += "],\"trees\":[";
+  for (std::size_t i = 0; i < r.arbres.size(); ++i) {
+    const ArbreSousCle& a = r.arbres[i];
+    if (i > 0) out += ',';
+    out += "{\"subkey\":";
+    chaineJson(out, r.extraction->sousCles()[i]);
+    out += ",\"message\":";
+    optionnelJson(out, a.message);
+    out += ",\"comments\":" + std::to_string(a.commentaires) + ",\"nodes\":" + std::to_string(a.nombreNoeuds()) +
+           ",\"extract\":" + std::to_string(a.extrait.size()) + ",\"roots\":";
+    noeudsJson(out, a);
+    out += '}';
+  }
+  out += "],\"failure\":";
+  optionnelJson(out, r.echec);
+  out += "}\n";
+  return out;
+}
+
+// ---- Readable report -------------------------------------------------------------------------
+
+std::string compteColonne(const ColonneEntreesSorties& c) {
+  return std::to_string(c.valeurs.size()) + cp1252::W(" valeurs, ") +
+         (c.compte ? std::to_string(*c.compte) + " erreurs" : cp1252::W("erreurs non comptées"));
+}
+
+std::string rapport(const ResultatCheck& r) {
+  using cp1252::W;
+  std::string t;
+  const auto ligne = [&t](const std::string& l) { t += l + "\n"; };
+  if (!r.syntaxeCorrecte()) {
+    ligne(W("Erreurs de syntaxe : ") + std::to_string(r.erreursSyntaxe.size()));
+    for (const auto& e : r.erreursSyntaxe) ligne("  ligne " + std::to_string(e.index) + " : " + e.texte);
+    ligne(Extraction::MessageSyntaxe());
+    return t;
+  }
+  const Extraction& e = *r.extraction;
+  ligne(W("Syntaxe correcte."));
+  ligne("");
+  ligne(W("Liste des noms (") + std::to_string(e.lesfins().size()) + ") :");
+  for (const auto& nom : e.lesfins()) ligne("  " + nom);
+  ligne(e.libelleErreurs());
+  for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
+    const ArbreSousCle& a = r.arbres[i];
+    ligne("");
+    ligne(W("Sous clé ") + e.sousCles()[i]);
+    ligne(W("  Lien : ") + compteColonne(r.table->colonnes[2 * i]));
+    ligne(W("  Vers : ") + compteColonne(r.table->colonnes[2 * i + 1]));
+    ligne("  " + a.libelleCommentaires());
+    ligne(W("  Noeuds de l'arbre : ") + std::to_string(a.nombreNoeuds()));
+    ligne("  " + a.libelleLignes());
+    if (a.message) ligne("  " + *a.message);
+  }
+  if (r.echec) {
+    ligne("");
+    ligne(W("Échec : ") + *r.echec);
+  }
+  return t;
+}
+
+void ecrire(const std::string& utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+}
+
+int executerCheck(const OptionsCheck& o) {
+  Cle cle;
+  if (!lireFichier(o.fichier, cle)) return Echec;
+  TParametresActions p;
+  if (!lireParametres(o, p)) return Echec;
+  const ResultatCheck r = analyser(std::move(cle), p);
+  if (o.json) ecrire(json(r));
+  else ecrire(cp1252::versUtf8(rapport(r)));
+  return r.syntaxeCorrecte() && !r.echec ? Reussi : Fautif;
+}
+
+}  // namespace
+
 void ajouterCommandeCheck(CLI::App& app, int& code) {
-  (void)app;
-  (void)code;
+  auto o = std::make_shared<OptionsCheck>();
+  CLI::App* check = app.add_subcommand(
+      "check", "Vérifie la syntaxe de la clé transformée, puis l'analyse : noms, sous-clés, entrées / sorties, arbres");
+  check->add_flag("--json", o->json, "Résultats en JSON (UTF-8)");
+  check->add_option("-c,--config", o->configuration, "Liste d'ordres (.cfg) dont les paramètres sont lus");
+  check->add_option("--rem", o->rem, "Début d'une ligne de commentaire (paramètre Rem)");
+  check->add_option("--marker", o->marqueur, "Marqueur de sous-clé (paramètre Devient)");
+  check->add_option("--maxi", o->maxi, "Indice maximum de cette clé (1 à 9999)")->check(CLI::Range(1, 9999));
+  check->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
+  check->callback([o, &code] { code = executerCheck(*o); });
 }
 
 }  // namespace arbolys::cli
