@@ -269,9 +269,9 @@ void PagesActions::TabIClick() { ajouterTabulation("debutI"); }
 void PagesActions::SpeedButton4Click() { ajouterTabulation("debutD"); }
 void PagesActions::SpeedButton5Click() { ajouterTabulation("Supprime"); }
 
-QLabel* PagesActions::sousTitre(const QString& texte, QWidget* parent) {
+QLabel* PagesActions::sousTitre(const QString& texte, QWidget* parent, bool aLaLigne) {
   auto* label = new QLabel(texte, parent);
-  label->setWordWrap(true);
+  label->setWordWrap(aLaLigne);
   return label;
 }
 
@@ -305,6 +305,7 @@ QWidget* PagesActions::nouvellePage(int action) {
   auto* page = new QWidget(this);
   page->setObjectName(QStringLiteral("P%1").arg(action));
   auto* l = new QVBoxLayout(page);
+  l->setContentsMargins(4, 4, 2, 4);
   auto* titre = new QLabel(versQString(arbolys::catalogue::titrePage(action)), page);
   QFont f = titre->font();
   f.setBold(true);
@@ -351,7 +352,9 @@ void PagesActions::construirePages() {
         lc->removeWidget(troisieme);
         rang->addWidget(troisieme);
         texte("debut")->setParent(cadre);
-        texte("debut")->setMaximumWidth(120);
+        texte("debut")->setFixedWidth(40);
+        lc->setContentsMargins(4, 4, 2, 4);
+        rang->setSpacing(2);
         rang->addWidget(texte("debut"));
         rang->addStretch();
         lc->insertLayout(2, rang);
@@ -364,7 +367,7 @@ void PagesActions::construirePages() {
         texte("tabulation")->setMaximumWidth(120);
         grille->setColumnStretch(1, 0);
         grille->setColumnStretch(2, 1);
-        l->addWidget(sousTitre(u("Supprime une tabulation s'il y a une doubles tabulations"), page));
+        l->addWidget(sousTitre(u("Supprime une tabulation s'il y a une doubles tabulations"), page, true));
         break;
       }
       case 3: {
@@ -372,6 +375,8 @@ void PagesActions::construirePages() {
         const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
         const char* entetes[2] = {"Remplace", "Par"};
         const char* boutons[2] = {"TabI", "SpeedButton4"};
+        for (const auto& rang : noms)
+          for (const char* nom : rang) texte(nom)->setFixedWidth(60);
         for (int r = 0; r < 2; ++r) {
           grille->addWidget(sousTitre(u(entetes[r]), page), r, 0);
           grille->addWidget(texte(noms[r][0]), r, 1);
@@ -407,7 +412,7 @@ void PagesActions::construirePages() {
         lignes(page, {{"Les lignes de commentaire commencent par :", "Com"}, {"A mettre en début de ligne", "Rem"}});
         break;
       case 8: {
-        QLabel* explication = sousTitre(u("Un renvoi est : une ligne finissant par une valeur numérique"), page);
+        QLabel* explication = sousTitre(u("Un renvoi est : une ligne finissant par une valeur numérique"), page, true);
         QFont f = explication->font();
         f.setItalic(true);
         explication->setFont(f);
@@ -415,7 +420,7 @@ void PagesActions::construirePages() {
         auto* rang = new QHBoxLayout;
         rang->addWidget(sousTitre(u("Les renvois sont normalement précédés de :"), page));
         ecrireEnGrasGrand(texte("renvois"));
-        texte("renvois")->setMaximumWidth(110);
+        texte("renvois")->setFixedWidth(90);
         rang->addWidget(texte("renvois"));
         rang->addWidget(sousTitre(u("ou d'une tabulation"), page));
         rang->addStretch();
@@ -428,7 +433,7 @@ void PagesActions::construirePages() {
         rangMaxi->addWidget(maxi);
         rangMaxi->addStretch();
         l->addLayout(rangMaxi);
-        Label19_ = sousTitre(QString(), page);
+        Label19_ = sousTitre(QString(), page, true);
         Label19_->setObjectName(QStringLiteral("Label19"));
         l->addWidget(Label19_);
         QGroupBox* cadre = cadresChoix_.value(QStringLiteral("renvoisactions"));
@@ -447,7 +452,7 @@ void PagesActions::construirePages() {
                                       QStringLiteral("DebutNbCar"), page));
         break;
       default:
-        l->addWidget(sousTitre(u("Pas d'option pour cette action"), page));
+        l->addWidget(sousTitre(u("Pas d'option pour cette action"), page, true));
         break;
     }
     l->addStretch();

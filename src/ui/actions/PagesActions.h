@@ -52,7 +52,7 @@ class PagesActions : public QStackedWidget {
   QWidget* nouvellePage(int action);
   void construirePages();
   void ajouterTabulation(const char* nom);
-  QLabel* sousTitre(const QString& texte, QWidget* parent);
+  QLabel* sousTitre(const QString& texte, QWidget* parent, bool aLaLigne = false);
   QPushButton* boutonTabulation(const QString& nom, QWidget* parent);
   QWidget* phraseAvecNombre(const QString& avant, const QString& apres, const QString& nomNombre, QWidget* parent);
 

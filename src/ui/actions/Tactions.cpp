@@ -116,6 +116,8 @@ void Tactions::construire() {
   zonePages_ = new QStackedWidget(this);
   zonePages_->addWidget(Rien_);
   zonePages_->addWidget(Onglets_);
+  // Every page takes the same room, whatever it holds.
+  zonePages_->setFixedHeight(350);
 
   ordres_ = new QListWidget(this);
   ordres_->setObjectName(QStringLiteral("ordres"));
@@ -132,8 +134,8 @@ void Tactions::construire() {
   basDroite->addWidget(ordres_, 1);
 
   auto* droite = new QVBoxLayout;
-  droite->addWidget(zonePages_, 3);
-  droite->addLayout(basDroite, 2);
+  droite->addWidget(zonePages_);
+  droite->addLayout(basDroite, 1);
 
   auto* haut = new QHBoxLayout;
   haut->addWidget(TreeView1_);
@@ -166,6 +168,7 @@ void Tactions::construire() {
   a_corriger_->installEventFilter(this);
 
   auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(8, 8, 8, 4);
   principal->addLayout(haut, 1);
   principal->addLayout(boutons);
   principal->addWidget(a_corriger_);
@@ -179,8 +182,10 @@ void Tactions::construireArbre() {
   TreeView1_->setItemsExpandable(false);
   TreeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView1_->setFont(timesNewRoman());
-  TreeView1_->setFixedWidth(260);
-  TreeView1_->setIndentation(14);
+  TreeView1_->setFixedWidth(256);
+  TreeView1_->setIndentation(12);
+  // No expand buttons: the tree is opened or closed by the dialog's mode only.
+  TreeView1_->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
   // The selection stays visible when the tree loses the focus.
   QPalette p = TreeView1_->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
