@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QListView>
 #include <QSlider>
@@ -58,13 +59,10 @@ THistorique::THistorique(QWidget* parent) : QDialog(parent) {
   police.setPixelSize(13);
   histo_->setFont(police);
 
+  histo_->installEventFilter(this);
   auto* copier = new QAction(QStringLiteral("Copier"), histo_);
-  copier->setShortcut(QKeySequence::Copy);
-  copier->setShortcutContext(Qt::WidgetShortcut);
   connect(copier, &QAction::triggered, this, &THistorique::copierSelection);
   auto* toutSelectionner = new QAction(QStringLiteral("Tout sélectionner"), histo_);
-  toutSelectionner->setShortcut(QKeySequence::SelectAll);
-  toutSelectionner->setShortcutContext(Qt::WidgetShortcut);
   connect(toutSelectionner, &QAction::triggered, histo_, &QListView::selectAll);
   histo_->addAction(copier);
   histo_->addAction(toutSelectionner);
@@ -123,6 +121,15 @@ QString THistorique::texteSelectionne() const {
 void THistorique::copierSelection() const {
   if (!histo_->selectionModel()->hasSelection()) return;
   QApplication::clipboard()->setText(texteSelectionne());
+}
+
+bool THistorique::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == histo_ && evenement->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evenement)->matches(QKeySequence::Copy)) {
+    copierSelection();
+    return true;
+  }
+  return QDialog::eventFilter(objet, evenement);
 }
 
 void THistorique::TrackBar1Change(int position) {

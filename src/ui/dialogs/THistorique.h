@@ -38,6 +38,10 @@ class THistorique : public QDialog {
  public slots:
   void TrackBar1Change(int position);
 
+ protected:
+  // Ctrl+C on the list copies every selected line, not only the current one.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   void ajusterTailleLignes();
 
