@@ -1,6 +1,7 @@
 #include "FichiersCli.h"
 
 #include <cstdio>
+#include <future>
 
 #include "text/Cp1252.h"
 #include "text/FichierLignes.h"
@@ -14,6 +15,19 @@ std::string cheminSortie(const std::string& chemin) { return chemin.empty() ? "-
 bool signalerEchec(const EcritureLignes& r) {
   if (!r.reussi) direSurErreur(r.erreur);
   return r.reussi;
+}
+
+EcritureLignes ecrireLignesJournal(const std::string& chemin, const Journal& journal) {
+  return ecrireLignesPar(cheminSortie(chemin), [&](const auto& ajouter) {
+    journal.pourChaqueLigne([&](std::string_view ligne) { ajouter(ligne); });
+  });
+}
+
+EcritureLignes ecrireLignesHistorique(const std::string& chemin, const Historique& historique) {
+  return ecrireLignesPar(cheminSortie(chemin), [&](const auto& ajouter) {
+    const std::size_t n = historique.nombreLignes();
+    for (std::size_t i = 0; i < n; ++i) ajouter(historique.ligne(i));
+  });
 }
 
 }  // namespace
@@ -45,22 +59,26 @@ bool ecrireSortie(const std::string& chemin, const Cle& lignes) {
 }
 
 bool ecrireJournal(const std::string& chemin, const Journal& journal) {
-  return signalerEchec(ecrireLignesPar(cheminSortie(chemin), [&](const auto& ajouter) {
-    journal.pourChaqueLigne([&](std::string_view ligne) { ajouter(ligne); });
-  }));
+  return signalerEchec(ecrireLignesJournal(cheminSortie(chemin), journal));
 }
 
 bool ecrireHistorique(const std::string& chemin, const Historique& historique) {
-  return signalerEchec(ecrireLignesPar(cheminSortie(chemin), [&](const auto& ajouter) {
-    const std::size_t n = historique.nombreLignes();
-    for (std::size_t i = 0; i < n; ++i) ajouter(historique.ligne(i));
-  }));
+  return signalerEchec(ecrireLignesHistorique(cheminSortie(chemin), historique));
 }
 
 bool ecrireSorties(const Sorties& sorties, const Cle& cle, const Rapport& rapport) {
-  bool ok = ecrireSortie(sorties.cle, cle);
-  if (!sorties.journal.empty()) ok = ecrireJournal(sorties.journal, rapport.journal) && ok;
-  if (!sorties.historique.empty()) ok = ecrireHistorique(sorties.historique, rapport.historique) && ok;
+  // The log and the history of a long run are each tens of megabytes that must reach the disk
+  // before their file is replaced; they are written side by side with the key. Nothing
+  // changes the report meanwhile, and the messages are printed afterwards in a fixed order.
+  const auto enParallele = [](bool demande, auto ecriture) {
+    return demande ? std::async(std::launch::async, ecriture) : std::future<EcritureLignes>();
+  };
+  auto journal = enParallele(!sorties.journal.empty(), [&] { return ecrireLignesJournal(sorties.journal, rapport.journal); });
+  auto historique = enParallele(!sorties.historique.empty(),
+                                [&] { return ecrireLignesHistorique(sorties.historique, rapport.historique); });
+  bool ok = signalerEchec(ecrireLignes(cheminSortie(sorties.cle), cle));
+  if (journal.valid()) ok = signalerEchec(journal.get()) && ok;
+  if (historique.valid()) ok = signalerEchec(historique.get()) && ok;
   return ok;
 }
 
