@@ -40,6 +40,13 @@ TEST_F(CommandeApply, ParseFailureWritesTheLinesAsTheyStandAndExitsTwo) {
   EXPECT_EQ(r.sortie, fichierCrLf({"b"}));
 }
 
+TEST_F(CommandeApply, LineWithoutNumberIsLeftWhenTheActionWouldAsk) {
+  ecrire("cle.txt", fichierCrLf({"12 Feuilles", "rondes", "13 Tiges"}));
+  const ResultatCli r = lancer({"apply", "-e", "Pas de num\xC3\xA9ro au d\xC3\xA9" "but(4^-)", "cle.txt"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie, fichierCrLf({"12 Feuilles", "rondes", "13 Tiges"}));
+}
+
 TEST_F(CommandeApply, NoOrderWritesTheFileBack) {
   ecrire("cle.txt", "a\rb\n");
   const ResultatCli r = lancer({"apply", "-"}, "cle.txt");
