@@ -12,6 +12,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
@@ -339,11 +340,16 @@ TEST_F(Aide, TheHelpFileCarriesEveryContextAnchor) {
 TEST_F(Aide, OpensAtTheAnchorOfTheContext) {
   FenetreAide aide;
   aide.ouvrir(6);
+  QApplication::processEvents();
   EXPECT_TRUE(aide.isVisible());
   EXPECT_EQ(aide.navigateur()->source().fragment(), QStringLiteral("contexte-6"));
+  const int hauteurContexte6 = aide.navigateur()->verticalScrollBar()->value();
+  EXPECT_GT(hauteurContexte6, 100);  // scrolled down to the anchor
   EXPECT_TRUE(aide.navigateur()->toPlainText().contains(QStringLiteral("Devient")));
   aide.ouvrir(42);
+  QApplication::processEvents();
   EXPECT_EQ(aide.navigateur()->source().fragment(), QStringLiteral("contexte-1"));
+  EXPECT_LT(aide.navigateur()->verticalScrollBar()->value(), 20);  // back at the title
   EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
 }
 
