@@ -1,0 +1,221 @@
+// What each fuzz target does with one input. The libFuzzer mains (fuzz_*.cpp) and the tests that
+// replay the inputs kept after a crash (FuzzRegressions_test.cpp) share these functions, so a
+// replayed input goes through exactly the code the fuzzer ran.
+//
+// Each function returns an empty text when everything held, or the description of a broken
+// promise (a crash is caught by the sanitizers, not here).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+#include "actions/EtatActions.h"
+#include "actions/ErreurEntier.h"
+#include "analysis/ArbreSousCle.h"
+#include "analysis/EntreesSorties.h"
+#include "analysis/Extraction.h"
+#include "analysis/TriCle.h"
+#include "analysis/VerifierSyntaxe.h"
+#include "run/Lancement.h"
+#include "run/Questions.h"
+#include "run/Rapport.h"
+#include "text/Cp1252.h"
+#include "text/FichierLignes.h"
+#include "text/Texte.h"
+
+namespace arbolys::fuzz {
+
+// An input of the order and analysis targets is a small text file: a few header lines, then
+// the lines of the key after a line "----" (everything is key when that line is missing).
+struct EntreeDecoupee {
+  Cle entete;
+  Cle cle;
+};
+
+inline EntreeDecoupee decouperEntree(std::string_view donnees) {
+  EntreeDecoupee e;
+  Cle lignes = decouperLignes(donnees);
+  std::size_t i = 0;
+  while (i < lignes.size() && lignes[i] != "----") ++i;
+  if (i == lignes.size()) {
+    e.cle = std::move(lignes);
+    return e;
+  }
+  e.entete.assign(lignes.begin(), lignes.begin() + static_cast<long>(i));
+  e.cle.assign(lignes.begin() + static_cast<long>(i) + 1, lignes.end());
+  return e;
+}
+
+// Answers taken in turn from the bytes of a text, so the fuzzer also explores what the actions
+// do after each answer of their dialogs. No answers: the defaults of the command-line tool.
+class QuestionsFuzz : public Questions {
+ public:
+  explicit QuestionsFuzz(std::string reponses) : reponses_(std::move(reponses)) {}
+
+  ChoixLigneSansNumero ligneSansNumero(const QuestionLigneSansNumero& question) override {
+    const unsigned n = suivante() % 5;
+    if (!question.remonterPermis && (n == 1 || n == 2)) return ChoixLigneSansNumero::Fermer;
+    return static_cast<ChoixLigneSansNumero>(n);
+  }
+  bool confirmerRenvoi(const std::string&) override { return (suivante() & 1) != 0; }
+  ChoixErreur erreurProbable(const std::string&, std::string& phrase, const std::string&, std::size_t) override {
+    const unsigned n = suivante();
+    if (n % 3 == 0) {
+      phrase += static_cast<char>(n);  // a corrected line of the user's own
+      return ChoixErreur::Corriger;
+    }
+    return n % 3 == 1 ? ChoixErreur::Abandonner : ChoixErreur::AbandonTotal;
+  }
+
+ private:
+  unsigned suivante() {
+    if (reponses_.empty()) return 4;  // Fermer, No, Abandonner
+    return texte::code(reponses_[rang_++ % reponses_.size()]);
+  }
+  std::string reponses_;
+  std::size_t rang_ = 0;
+};
+
+// Number of "^" a composed order of each action holds (-1: the action takes no parameter).
+inline int separateursAttendus(int action) {
+  static constexpr int separateurs[18] = {1, 1, 0, 3, 1, 0, 1, 1, 2, -1, -1, 2, 2, -1, -1, -1, -1, -1};
+  return action >= 0 && action < 18 ? separateurs[action] : -1;
+}
+
+// Composing the current action's order and parsing it again must give back the same values,
+// unless a text parameter holds a "^" of its own.
+inline std::string verifierComposition(EtatActions& actions) {
+  if (actions.actionCourante < 0 || actions.resultat.empty()) return {};
+  actions.V_parametresClick();
+  const std::string avant = actions.parametresTexte;
+  if (static_cast<int>(std::count(avant.begin(), avant.end(), '^')) != separateursAttendus(actions.actionCourante) &&
+      separateursAttendus(actions.actionCourante) >= 0) {
+    return {};
+  }
+  const int action = actions.actionCourante;
+  try {
+    actions.analyser(actions.ordreCompose());
+  } catch (const ErreurEntier& e) {
+    return "l'ordre composé ne se relit pas : " + actions.ordreCompose() + " : " + e.what();
+  }
+  actions.V_parametresClick();
+  if (actions.actionCourante != action) return "l'ordre composé change d'action : " + actions.ordreCompose();
+  if (actions.parametresTexte != avant) return "l'ordre composé change de paramètres : " + avant + " / " + actions.parametresTexte;
+  return {};
+}
+
+// Order target. Header: the first line gives the answers to the questions, the others are the
+// orders, applied in turn to the key as it stands (as "arbolys-cli apply" does), followed by
+// the renvoi check of the run and the syntax check.
+inline std::string executerOrdres(std::string_view donnees) {
+  EntreeDecoupee e = decouperEntree(donnees);
+  std::string reponses;
+  std::vector<std::string> ordres;
+  if (!e.entete.empty()) {
+    reponses = e.entete.front();
+    ordres.assign(e.entete.begin() + 1, e.entete.end());
+  }
+  EtatActions actions;
+  Rapport rapport;
+  QuestionsFuzz questions(reponses);
+  Lancement lancement(actions, rapport, questions);
+  ResultatLancement resultat;
+  Cle cle = e.cle;
+  if (lancement.appliquerOrdres(ordres, cle, resultat)) {
+    lancement.verifierRenvois(cle);
+    VerifierSyntaxe(cle, actions.parametres.Rem, actions.parametres.Devient);
+  } else if (resultat.erreur.empty()) {
+    return "ordre refusé sans message";
+  }
+  // The whole run, from the key taken as the source.
+  EtatActions actionsRun;
+  Rapport rapportRun;
+  QuestionsFuzz questionsRun(reponses);
+  Lancement run(actionsRun, rapportRun, questionsRun);
+  Cle final;
+  run.lancer(e.cle, ordres, final);
+  return verifierComposition(actions);
+}
+
+// Analysis target. Header: `Rem`, `Devient`, `Maxi` (a whole number, clamped as the dialog
+// does; ignored when it is not one), one line each. Then the syntax check, the extraction with
+// the chronology of every name, both trees of every sub-key, the table and the sort.
+inline std::string executerAnalyse(std::string_view donnees) {
+  EntreeDecoupee e = decouperEntree(donnees);
+  TParametresActions p;
+  if (e.entete.size() > 0) p.Rem = e.entete[0];
+  if (e.entete.size() > 1) p.Devient = e.entete[1];
+  int maxi = 0;
+  if (e.entete.size() > 2 && texte::lireEntier(e.entete[2], maxi)) p.fixerMaxi(maxi);
+
+  VerifierSyntaxe(e.cle, p.Rem, p.Devient);
+  Extraction extraction(e.cle, p);
+  if (extraction.FormActivate()) {
+    extraction.Action1Click();
+    for (std::size_t i = 0; i < extraction.lesfins().size(); ++i) {
+      extraction.lesfinsDblClick(i);
+      for (std::size_t ligne : extraction.Determination()) {
+        if (ligne >= e.cle.size()) return "chronologie hors de la clé";
+      }
+    }
+    for (std::size_t i = 0; i < extraction.sousCles().size(); ++i) {
+      for (bool titreComplet : {false, true}) {
+        const ArbreSousCle arbre = ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p,
+                                                            titreComplet, extraction.index());
+        for (const NoeudArbre& n : arbre.noeuds) {
+          if (n.ligne >= e.cle.size()) return "noeud hors de la clé";
+        }
+      }
+    }
+    const EntreesSorties tableau = EntreesSorties::RemplirEntreesSorties(extraction.cle(), extraction.sousCles(), p);
+    for (const ColonneEntreesSorties& c : tableau.colonnes) {
+      if (c.valeurs.size() != c.erreurs.size() && c.compte) return "colonne sans ses marques d'erreur";
+    }
+  }
+  Cle triee = e.cle;
+  Journal journal;
+  TrierCle(triee, p.Devient, journal);
+  if (triee.size() != e.cle.size()) return "le tri change le nombre de lignes";
+  return {};
+}
+
+// Reading target: the bytes are a whole file, decoded from memory and through a real file.
+inline std::string executerLecture(std::string_view donnees) {
+  const LectureLignes enMemoire = decoderContenu(donnees);
+  if (!enMemoire.reussi) return "décodage refusé";
+  for (const std::string& l : enMemoire.lignes) {
+    if (l.find_first_of("\r\n") != std::string::npos) return "saut de ligne resté dans une ligne";
+    // Every Windows-1252 text survives the trip through UTF-8.
+    std::size_t remplaces = 0;
+    if (cp1252::depuisUtf8(cp1252::versUtf8(l), &remplaces) != l || remplaces != 0) return "aller-retour UTF-8 faux";
+  }
+
+  const std::filesystem::path dossier = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+  const std::string chemin = (dossier / ("arbolys-fuzz-lecture-" + std::to_string(::getpid()))).string();
+  {
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    if (f == nullptr) return {};
+    std::fwrite(donnees.data(), 1, donnees.size(), f);
+    std::fclose(f);
+  }
+  const LectureLignes lu = lireLignes(chemin);
+  std::string probleme;
+  if (!lu.reussi || lu.lignes != enMemoire.lignes || lu.utf8 != enMemoire.utf8) {
+    probleme = "le fichier ne se lit pas comme sa mémoire";
+  } else if (!lu.utf8) {
+    // A file taken as Windows-1252 already reads back the same once saved.
+    const EcritureLignes ecrit = ecrireLignes(chemin, lu.lignes);
+    const LectureLignes relu = lireLignes(chemin);
+    if (!ecrit.reussi || !relu.reussi || relu.lignes != lu.lignes) probleme = "enregistrer puis relire change les lignes";
+  }
+  std::remove(chemin.c_str());
+  return probleme;
+}
+
+}  // namespace arbolys::fuzz
