@@ -130,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasUsage>& i) { return std::string(i.param.nom); });
 
 // The sample key opened by scripts/run goes through the predefined orders without a syntax
-// error; its fault (a couplet leading to a couplet that does not exist) is for the extraction.
+// error; its fault (couplet 3 of sub-key 2 leads to a couplet 6 that does not exist, so couplet
+// 5 is never reached) is for the extraction to show.
 TEST_F(CommandeRun, SampleKeyRunsCleanWithThePredefinedOrders) {
   const char* source = std::getenv("ARBOLYS_SOURCE_DIR");
   if (source == nullptr) GTEST_SKIP() << "ARBOLYS_SOURCE_DIR is not set";
@@ -138,7 +139,7 @@ TEST_F(CommandeRun, SampleKeyRunsCleanWithThePredefinedOrders) {
   EXPECT_EQ(r.code, 0) << r.erreur;
   EXPECT_EQ(r.erreur, "");
   EXPECT_NE(r.sortie.find("7,CS"), std::string::npos);
-  EXPECT_NE(r.sortie.find("5,6 $ Bract\xE9" "es vertes"), std::string::npos);
+  EXPECT_NE(r.sortie.find("3,6 $ Plantes herbac\xE9" "es"), std::string::npos);
 }
 
 }  // namespace
