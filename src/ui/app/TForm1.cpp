@@ -67,6 +67,7 @@ void TForm1::construire() {
   Splitter1_->setStretchFactor(0, 1);
   Splitter1_->setStretchFactor(1, 0);
   Splitter1_->setCollapsible(0, false);
+  Splitter1_->setSizes({831, 193});
   disposition->addWidget(Splitter1_);
   setCentralWidget(centre);
   statusBar();

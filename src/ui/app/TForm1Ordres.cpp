@@ -38,9 +38,11 @@ void TForm1::Liste_ordresDblClick() {
   if (!actions.a_corrigerClick()) return;
   actions.setWindowTitle(QStringLiteral("Correction"));
   actions.fixerListePrincipale(ordres(), i);
-  if (actions.executer() == 1 && !actions.resultat().isEmpty())
-    Liste_ordres_->item(i)->setText(actions.resultat() + QStringLiteral("(") + actions.parametres() +
-                                    QStringLiteral(")"));
+  if (actions.executer() != 1 || actions.resultat().isEmpty()) return;
+  // The order is written from the fields as they stand when the dialog closed.
+  actions.V_parametresClick();
+  Liste_ordres_->item(i)->setText(actions.resultat() + QStringLiteral("(") + actions.parametres() +
+                                  QStringLiteral(")"));
 }
 
 void TForm1::Sauver1Click() {
