@@ -297,6 +297,14 @@ TEST_F(TactionsTest, UnEntierIncorrectAfficheLeMessageEtNePerdRien) {
   EXPECT_EQ(dlg.pages()->groupeChoix(QStringLiteral("Formatindice"))->checkedId(), 2);
   EXPECT_EQ(texte("Separateur")->text(), QStringLiteral("/"));
   EXPECT_EQ(etat.parametres.Formatindice, 2);
+
+  // The same order clicked in the working list: one message, nothing changed.
+  BoiteMessage::effacer();
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("Numérotation(y^.)")}, -1);
+  cliquerOrdre(0);
+  EXPECT_EQ(BoiteMessage::textesMontres(), QStringList{QStringLiteral("'y' n'est pas une valeur entière correcte")});
+  EXPECT_EQ(etat.parametres.Formatindice, 2);
+  EXPECT_EQ(dlg.ordres(), QStringList{QStringLiteral("Numérotation(y^.)")});
 }
 
 TEST_F(TactionsTest, LaPhraseDesRenvoisSuitLeMarqueur) {

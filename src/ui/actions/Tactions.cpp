@@ -165,6 +165,8 @@ void Tactions::construire() {
   a_corriger_->setCursor(Qt::PointingHandCursor);
   a_corriger_->setTextFormat(Qt::PlainText);
   a_corriger_->setMinimumHeight(a_corriger_->fontMetrics().height());
+  // A long order is cut at the edge rather than widening the fixed dialog.
+  a_corriger_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   a_corriger_->installEventFilter(this);
 
   auto* principal = new QVBoxLayout(this);
