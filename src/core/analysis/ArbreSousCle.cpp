@@ -1,7 +1,6 @@
 #include "analysis/ArbreSousCle.h"
 
 #include <algorithm>
-#include <map>
 
 #include "actions/ErreurEntier.h"
 #include "text/Cp1252.h"
@@ -23,7 +22,11 @@ std::string ArbreSousCle::libelleLignes() const {
 int ArbreSousCle::imageLigne(std::string_view ligne, std::string_view devient) {
   int image = 0;
   if (texte::contient(ligne, ",0 $")) image = 2;
-  if (!devient.empty() && texte::contient(ligne, "," + std::string(devient))) image = 1;
+  if (!devient.empty()) {
+    for (auto v = ligne.find(','); v != std::string_view::npos; v = ligne.find(',', v + 1)) {
+      if (ligne.substr(v + 1, devient.size()) == devient) return 1;
+    }
+  }
   return image;
 }
 
@@ -38,7 +41,7 @@ ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::str
   if (element >= sousCles.size()) return a;
   a.numero = numeroLigneElement(sousCles[element]);
   a.plage = PlageSousCle::deSousCle(sousCles, element, cle.size());
-  a.lirePremierePasse(cle, sousCles, element, parametres, progression);
+  a.lirePremierePasse(cle, sousCles, element, parametres, index, progression);
   if (a.echec) return a;
   if (parametres.Maxi < a.plusGrandIndice) {
     a.message = MessageMaxi();
@@ -49,29 +52,30 @@ ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::str
 }
 
 void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                                     const TParametresActions& parametres, const ProgressionAnalyse& progression) {
+                                     const TParametresActions& parametres, const IndexRenvois& index,
+                                     const ProgressionAnalyse& progression) {
   for (std::size_t i = plage.debut; i < plage.fin; ++i) {
     const std::string& ligne = cle[i];
     if (estLigneCouplet(ligne, parametres.Rem)) {
-      const std::string indice = TLigneCle::decouper(ligne).indice;
+      const std::string_view indice = index.indice(i);
       int valeur = 0;
       if (!texte::lireEntier(indice, valeur)) {
-        message = ErreurEntier(indice).what();
+        message = ErreurEntier(std::string(indice)).what();
         echec = true;
-        return;
+        break;
       }
       plusGrandIndice = std::max<long long>(plusGrandIndice, valeur);
-      libelleExtrait = cp1252::W("Extrait de la clé : ") + sousCles[element];
       extrait.push_back({i, genreLigne(ligne, parametres.Rem, parametres.Devient)});
     }
     if (progression) progression(i - plage.debut + 1, plage.taille());
   }
+  if (!extrait.empty()) libelleExtrait = cp1252::W("Extrait de la clé : ") + sousCles[element];
 }
 
 void ArbreSousCle::batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet,
                               const IndexRenvois& index, const ProgressionAnalyse& progression) {
   // The lines of each couplet j (indice written exactly as j's decimal text), and the comments.
-  std::map<long long, std::vector<std::size_t>> lignesParCouplet;
+  std::vector<std::pair<long long, std::size_t>> lignesParCouplet;
   for (std::size_t i = plage.debut; i < plage.fin; ++i) {
     const std::string& ligne = cle[i];
     if (texte::commencePar(ligne, parametres.Rem)) {
@@ -82,28 +86,28 @@ void ArbreSousCle::batirArbre(const Cle& cle, const TParametresActions& parametr
     if (indice.empty() || indice.size() > 10 || indice.front() == '0') continue;
     if (!std::all_of(indice.begin(), indice.end(), texte::estChiffre)) continue;
     const long long j = std::stoll(std::string(indice));
-    if (j <= plusGrandIndice) lignesParCouplet[j].push_back(i);
+    if (j <= plusGrandIndice) lignesParCouplet.emplace_back(j, i);
   }
+  // By couplet, then in line order.
+  std::sort(lignesParCouplet.begin(), lignesParCouplet.end());
   std::vector<std::size_t> noeudDeLigne(plage.taille(), NoeudArbre::SansParent);
-  for (const auto& [j, lignes] : lignesParCouplet) {
-    for (const std::size_t i : lignes) {
-      const std::string& ligne = cle[i];
-      const std::string_view s = index.indice(i);
-      NoeudArbre n;
-      n.texte = titreComplet ? ligne : std::string(s);
-      n.ligne = i;
-      n.image = imageLigne(ligne, parametres.Devient);
-      if (j > 1) {
-        const auto parent = index.premiereDans(s, plage.debut, plage.fin);
-        if (parent) n.parent = noeudDeLigne[*parent - plage.debut];
-      }
-      const std::size_t k = noeuds.size();
-      noeuds.push_back(std::move(n));
-      noeudDeLigne[i - plage.debut] = k;
-      if (noeuds[k].parent == NoeudArbre::SansParent) racines.push_back(k);
-      else noeuds[noeuds[k].parent].enfants.push_back(k);
-      if (progression) progression(noeuds.size(), extrait.size());
+  for (const auto& [j, i] : lignesParCouplet) {
+    const std::string& ligne = cle[i];
+    const std::string_view s = index.indice(i);
+    NoeudArbre n;
+    n.texte = titreComplet ? ligne : std::string(s);
+    n.ligne = i;
+    n.image = imageLigne(ligne, parametres.Devient);
+    if (j > 1) {
+      const auto parent = index.premiereDans(s, plage.debut, plage.fin);
+      if (parent) n.parent = noeudDeLigne[*parent - plage.debut];
     }
+    const std::size_t k = noeuds.size();
+    noeuds.push_back(std::move(n));
+    noeudDeLigne[i - plage.debut] = k;
+    if (noeuds[k].parent == NoeudArbre::SansParent) racines.push_back(k);
+    else noeuds[noeuds[k].parent].enfants.push_back(k);
+    if (progression) progression(noeuds.size(), extrait.size());
   }
   ordonnerCommeAffiche();
 }

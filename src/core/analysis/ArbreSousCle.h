@@ -74,7 +74,8 @@ class ArbreSousCle {
 
  private:
   void lirePremierePasse(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                         const TParametresActions& parametres, const ProgressionAnalyse& progression);
+                         const TParametresActions& parametres, const IndexRenvois& index,
+                         const ProgressionAnalyse& progression);
   void batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet, const IndexRenvois& index,
                   const ProgressionAnalyse& progression);
   void ordonnerCommeAffiche();

@@ -1,6 +1,7 @@
 #include "analysis/EntreesSorties.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "actions/ErreurEntier.h"
 #include "analysis/PlageSousCle.h"
@@ -55,15 +56,23 @@ void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::stri
 // Names reached ("0") and references to sub-keys leave the column; the rest is sorted as
 // five-character texts, so values of more than five characters keep their last five.
 void EntreesSorties::trier(ColonneEntreesSorties& colonne, std::string_view devient) {
-  std::vector<std::string> gardees;
+  // A five-character text packed big-endian into a whole number keeps the byte order of texts,
+  // and sorts much faster than the texts themselves.
+  std::vector<std::uint64_t> gardees;
   gardees.reserve(colonne.valeurs.size());
   for (const auto& v : colonne.valeurs) {
     if (v.empty() || v == "0" || texte::contient(v, devient)) continue;
-    gardees.push_back(CompleterA5(v));
+    std::uint64_t cle = 0;
+    for (const char c : CompleterA5(v)) cle = (cle << 8) | static_cast<unsigned char>(c);
+    gardees.push_back(cle);
   }
   std::sort(gardees.begin(), gardees.end());
-  for (auto& v : gardees) v = RetirerZeros(v);
-  colonne.valeurs = std::move(gardees);
+  colonne.valeurs.clear();
+  for (const std::uint64_t cle : gardees) {
+    std::string v(5, '0');
+    for (int k = 4; k >= 0; --k) v[static_cast<std::size_t>(k)] = static_cast<char>((cle >> (8 * (4 - k))) & 0xFF);
+    colonne.valeurs.push_back(RetirerZeros(v));
+  }
   colonne.erreurs.assign(colonne.valeurs.size(), false);
 }
 

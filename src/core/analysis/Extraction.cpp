@@ -82,34 +82,69 @@ void Extraction::calculerBornes() {
 void Extraction::Action1Click(const ProgressionAnalyse& progression) {
   erreurs_ = 0;
   for (std::size_t p = 0; p < lesfins_.size(); ++p) {
-    ChercherChronologie(p);
+    marquer(p, sommetChemin(std::min(numeroLigneElement(lesfins_[p]), cle_->size() - 1), bornes_[p]));
     if (progression) progression(p + 1, lesfins_.size());
+  }
+  // The chronology list then holds the path of the last item, as if each had been chosen.
+  determination_.clear();
+  if (!lesfins_.empty()) {
+    const int erreurs = erreurs_;
+    ChercherChronologie(lesfins_.size() - 1);
+    erreurs_ = erreurs;
+  }
+}
+
+std::optional<std::size_t> Extraction::ligneAuDessus(std::size_t c, std::size_t borne) const {
+  const auto e = index_->plusProcheAuDessus(index_->indice(c), c, borne);
+  if (!e || *e == c) return std::nullopt;
+  return e;
+}
+
+std::size_t Extraction::sommetChemin(std::size_t c, std::size_t borne) {
+  constexpr std::size_t Inconnu = static_cast<std::size_t>(-1);
+  if (sommets_.size() != cle_->size() || borneSommets_ != borne) {
+    sommets_.assign(cle_->size(), Inconnu);
+    borneSommets_ = borne;
+  }
+  std::vector<std::size_t> parcours;
+  std::size_t x = c;
+  std::size_t sommet = Inconnu;
+  while (sommet == Inconnu) {
+    if (sommets_[x] != Inconnu) {
+      sommet = sommets_[x];
+      break;
+    }
+    parcours.push_back(x);
+    const auto e = ligneAuDessus(x, borne);
+    if (!e) sommet = x;
+    else if (index_->indice(*e) == "0") sommet = *e;
+    else x = *e;  // strictly above x: the climb ends
+  }
+  for (const std::size_t l : parcours) sommets_[l] = sommet;
+  return sommet;
+}
+
+void Extraction::marquer(std::size_t p, std::size_t sommet) {
+  std::string& element = lesfins_[p];
+  if (!texte::contient((*cle_)[sommet], "1,") && !texte::contient(element, "--> ERREUR") &&
+      !texte::contient(element, MarqueSousCle)) {
+    texte::inserer(element, static_cast<long long>(texte::pos("]", element)) + 1, MarqueErreur);
+    ++erreurs_;
   }
 }
 
 void Extraction::ChercherChronologie(std::size_t p) {
   if (p >= lesfins_.size() || !index_) return;
-  std::string& element = lesfins_[p];
-  const std::size_t borne = bornes_[p];
-  std::size_t c = std::min(numeroLigneElement(element), cle_->size() - 1);
+  std::size_t c = std::min(numeroLigneElement(lesfins_[p]), cle_->size() - 1);
   determination_.clear();
   determination_.push_back(c);
-  std::string_view cherche = index_->indice(c);
-  for (;;) {
-    const auto e = index_->plusProcheAuDessus(cherche, c, borne);
-    if (!e || *e == c) break;
+  for (auto e = ligneAuDessus(c, bornes_[p]); e; e = ligneAuDessus(c, bornes_[p])) {
     determination_.push_back(*e);
     c = *e;
-    cherche = index_->indice(c);
-    if (cherche == "0") break;
+    if (index_->indice(c) == "0") break;
   }
   std::reverse(determination_.begin(), determination_.end());
-  const std::string& haut = (*cle_)[determination_.front()];
-  if (!texte::contient(haut, "1,") && !texte::contient(element, "--> ERREUR") &&
-      !texte::contient(element, MarqueSousCle)) {
-    texte::inserer(element, static_cast<long long>(texte::pos("]", element)) + 1, MarqueErreur);
-    ++erreurs_;
-  }
+  marquer(p, determination_.front());
 }
 
 void Extraction::lesfinsDblClick(std::size_t p) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,12 @@ class Extraction {
  private:
   void remplirListes();
   void calculerBornes();
+  // The line after `c` on its path up, when there is one.
+  std::optional<std::size_t> ligneAuDessus(std::size_t c, std::size_t borne) const;
+  // The top line of the path of line `c` climbing no higher than `borne`. Paths from different
+  // names meet, so the tops are remembered per line for the bound in use.
+  std::size_t sommetChemin(std::size_t c, std::size_t borne);
+  void marquer(std::size_t p, std::size_t sommet);
 
   // Shared and never changed, so that copies of an extraction share the key and its index.
   std::shared_ptr<const Cle> cle_;
@@ -81,6 +88,8 @@ class Extraction {
   std::vector<std::string> sousCles_;
   std::vector<std::size_t> bornes_;  // per name item: the first line its path may climb to
   std::vector<std::size_t> determination_;
+  std::vector<std::size_t> sommets_;       // per line, its path's top for `borneSommets_`
+  std::size_t borneSommets_ = 0;
   std::vector<GenreLigne> genres_;
   int erreurs_ = 0;
 };

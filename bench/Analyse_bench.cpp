@@ -1,0 +1,70 @@
+// The indexed analysis of the extraction window (names and their marks, table, every tree)
+// against the literal line-by-line reference of the tests, on generated keys of about 20,000
+// lines: one main key, and a main key with 20 sub-keys.
+//
+// Whole process, measured with /usr/bin/time on the key of
+// `genkey.py 50000 --subkeys 20 --comments` after `arbolys-cli run` (101,488 lines),
+// `arbolys-cli check --json --maxi 9999`: 0.39 s, 62 MB (10,187 lines: 0.05 s).
+#include <benchmark/benchmark.h>
+
+#include "../tests/core/analysis/AnalyseReference.h"
+#include "../tests/core/analysis/GenerateurCles.h"
+#include "analysis/ArbreSousCle.h"
+#include "analysis/EntreesSorties.h"
+#include "analysis/Extraction.h"
+
+namespace {
+
+using namespace arbolys;
+
+// About 20,000 lines either way: couplets x (sub-keys + 1) x 2.1 lines.
+Cle cleDeVingtMilleLignes(int sousCles) {
+  test::OptionsGeneration o;
+  o.graine = 7;
+  o.sousCles = sousCles;
+  o.couplets = 9400 / (sousCles + 1);
+  o.commentaires = true;
+  return test::genererCle(o);
+}
+
+TParametresActions parametres() {
+  TParametresActions p;
+  p.fixerMaxi(9999);
+  return p;
+}
+
+void BM_AnalyseIndexee(benchmark::State& state) {
+  const Cle cle = cleDeVingtMilleLignes(static_cast<int>(state.range(0)));
+  const TParametresActions p = parametres();
+  for (auto _ : state) {
+    Extraction e(cle, p);
+    e.FormActivate();
+    auto table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), p);
+    benchmark::DoNotOptimize(table);
+    for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
+      auto a = ArbreSousCle::construire(e.cle(), e.sousCles(), i, p, false, e.index());
+      benchmark::DoNotOptimize(a);
+    }
+  }
+  state.counters["lignes"] = static_cast<double>(cle.size());
+}
+
+void BM_AnalyseLitterale(benchmark::State& state) {
+  const Cle cle = cleDeVingtMilleLignes(static_cast<int>(state.range(0)));
+  const TParametresActions p = parametres();
+  for (auto _ : state) {
+    auto listes = reference::extraire(cle, p);
+    auto table = reference::tableau(cle, listes.sousCles, p);
+    benchmark::DoNotOptimize(table);
+    for (std::size_t i = 0; i < listes.sousCles.size(); ++i) {
+      auto a = reference::arbre(cle, listes.sousCles, i, p, false);
+      benchmark::DoNotOptimize(a);
+    }
+  }
+  state.counters["lignes"] = static_cast<double>(cle.size());
+}
+
+BENCHMARK(BM_AnalyseIndexee)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalyseLitterale)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
