@@ -3,6 +3,22 @@
 
 #include "Commandes.h"
 
+namespace {
+
+// CLI11 words its errors in English; the tool speaks French, keeping CLI11's detail (which
+// names the option or argument at fault).
+std::string enFrancais(const CLI::ParseError& e) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) return "argument ou option inattendu";
+  if (dynamic_cast<const CLI::RequiredError*>(&e)) return "argument ou commande obligatoire manquant";
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return "nombre de valeurs incorrect";
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) return "valeur incorrecte";
+  if (dynamic_cast<const CLI::ValidationError*>(&e)) return "valeur refusée";
+  if (dynamic_cast<const CLI::ExcludesError*>(&e)) return "options incompatibles";
+  return "ligne de commande incorrecte";
+}
+
+}  // namespace
+
 #ifndef ARBOLYS_VERSION
 #define ARBOLYS_VERSION "0"
 #endif
@@ -23,7 +39,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "arbolys-cli : " << e.what() << " (voir --help)\n";
+    std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << e.what() << ") ; voir arbolys-cli --help\n";
     return 2;
   } catch (const std::exception& e) {
     std::cerr << "arbolys-cli : erreur interne : " << e.what() << "\n";

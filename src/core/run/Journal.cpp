@@ -82,8 +82,15 @@ void Journal::pourChaqueLigne(const std::function<void(std::string_view)>& f) co
       f(e.texte);
       continue;
     }
+    // One buffer reused for the whole range: a large run logs millions of these lines.
+    tampon = debutLigneATraiter();
+    const std::size_t prefixe = tampon.size();
     for (long long n = e.premier;; n += e.pas) {
-      tampon = texteLigneATraiter(n);
+      char chiffres[24];
+      const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, n);
+      tampon.resize(prefixe);
+      tampon.append(chiffres, r.ptr);
+      tampon += finLigneATraiter();
       f(tampon);
       if (n == e.dernier) break;
     }
