@@ -4,7 +4,9 @@
 //
 // Whole process, measured with /usr/bin/time on the key of
 // `genkey.py 50000 --subkeys 20 --comments` after `arbolys-cli run` (101,488 lines),
-// `arbolys-cli check --json --maxi 9999`: 0.39 s, 62 MB (10,187 lines: 0.05 s).
+// `arbolys-cli check --json --maxi 9999`: 0.23 s, 63 MB (10,187 lines: 0.02 s).
+// Measured here: indexed 26 ms against literal 35.8 s on one main key; 21.5 ms against 1.6 s
+// with 20 sub-keys, where the literal searches stay within each sub-key.
 #include <benchmark/benchmark.h>
 
 #include "../tests/core/analysis/AnalyseReference.h"

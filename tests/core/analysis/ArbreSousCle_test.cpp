@@ -10,11 +10,6 @@ namespace {
 
 using cp1252::W;
 
-struct Construction {
-  Extraction extraction;
-  ArbreSousCle arbre;
-};
-
 ArbreSousCle construire(const Cle& cle, std::size_t element = 0, const TParametresActions& p = {},
                         bool titreComplet = false) {
   Extraction e(cle, p);
