@@ -1,18 +1,405 @@
 #include "analysis/TExtraction.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScopedValueRollback>
+#include <QSplitter>
+#include <QStringListModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <numeric>
+
+#include "analysis/ArbreSousCle.h"
+#include "analysis/DelegueEntreesSorties.h"
+#include "analysis/DelegueNoms.h"
+#include "analysis/EnteteEntreesSorties.h"
+#include "analysis/EntreesSorties.h"
+#include "analysis/Extraction.h"
+#include "analysis/ModeleArbre.h"
+#include "analysis/ModeleEntreesSorties.h"
+#include "analysis/ModeleNoms.h"
+#include "analysis/PlageSousCle.h"
+#include "analysis/PompeEvenements.h"
+#include "analysis/VueCleCouleur.h"
+#include "app/Conversion.h"
+#include "dialogs/BoiteMessage.h"
 
 namespace arbolys::ui {
 
-TExtraction::TExtraction(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("Extraction"));
-  setWindowTitle(QStringLiteral("Extraction de arbolys"));
-  resize(640, 480);
-  auto* disposition = new QVBoxLayout(this);
-  disposition->addWidget(new QLabel(QStringLiteral("Extraction de arbolys"), this));
+namespace {
+const QString Titre = QStringLiteral("Extraction de arbolys");
+constexpr int Largeur = 722;
+constexpr int Hauteur = 538;
+constexpr int LargeurNoms = 285;
+constexpr int LargeurSousCles = 165;
+constexpr int HauteurBas = 173;
+
+QLabel* titreCentre(const QString& texte, QWidget* parent) {
+  auto* l = new QLabel(texte, parent);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
 }
 
-void TExtraction::FormActivate() {}
+QVBoxLayout* dispositionSerree(QWidget* w) {
+  auto* d = new QVBoxLayout(w);
+  d->setContentsMargins(0, 0, 0, 0);
+  d->setSpacing(0);
+  return d;
+}
+
+QSplitter* separateur(Qt::Orientation sens, QWidget* parent) {
+  auto* s = new QSplitter(sens, parent);
+  s->setChildrenCollapsible(false);
+  s->setHandleWidth(4);
+  s->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: rgb(255, 255, 128); }"));
+  return s;
+}
+
+QListView* listeSimple(QWidget* parent) {
+  auto* l = new QListView(parent);
+  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  l->setUniformItemSizes(true);
+  return l;
+}
+
+QFont policePixels(const QFont& base, int pixels, bool gras) {
+  QFont f = base;
+  f.setPixelSize(pixels);
+  f.setBold(gras);
+  return f;
+}
+}  // namespace
+
+TExtraction::TExtraction(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("Extraction"));
+  setWindowTitle(Titre);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  misejour1_ = menuBar()->addAction(QStringLiteral("Mise à jour"));
+  misejour1_->setObjectName(QStringLiteral("Misejour1"));
+
+  auto* vertical = separateur(Qt::Vertical, this);
+  auto* haut = separateur(Qt::Horizontal, vertical);
+  haut->addWidget(creerColonneNoms());
+  haut->addWidget(creerColonneSousCles());
+  haut->addWidget(creerPagesHaut());
+  haut->setStretchFactor(2, 1);
+  vertical->addWidget(haut);
+  vertical->addWidget(creerPagesBas());
+  vertical->setStretchFactor(0, 1);
+  setCentralWidget(vertical);
+
+  resize(Largeur, Hauteur);
+  haut->setSizes({LargeurNoms, LargeurSousCles, Largeur - LargeurNoms - LargeurSousCles});
+  vertical->setSizes({Hauteur - HauteurBas, HauteurBas});
+  centrerSurLeBureau();
+
+  connect(misejour1_, &QAction::triggered, this, &TExtraction::MisejourClick);
+  connect(lesfins_, &QListView::clicked, this, &TExtraction::lesfinsDblClick);
+  connect(lesfins_, &QListView::doubleClicked, this, &TExtraction::lesfinsDblClick);
+  connect(determination_, &QListView::clicked, this, &TExtraction::DeterminationClick);
+  connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
+  connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
+}
+
+TExtraction::~TExtraction() = default;
+
+QWidget* TExtraction::creerColonneNoms() {
+  auto* zone = new QWidget(this);
+  auto* d = dispositionSerree(zone);
+  d->addWidget(titreCentre(QStringLiteral("Liste des noms"), zone));
+  lesfins_ = listeSimple(zone);
+  lesfins_->setObjectName(QStringLiteral("lesfins"));
+  modeleNoms_ = new ModeleNoms(lesfins_);
+  lesfins_->setModel(modeleNoms_);
+  lesfins_->setItemDelegate(new DelegueNoms(lesfins_));
+  d->addWidget(lesfins_, 1);
+  // Shown only while the counter is above 0; the counter is 0 until the first extraction.
+  erreurs_ = titreCentre(QStringLiteral("erreurs"), zone);
+  erreurs_->setObjectName(QStringLiteral("erreurs"));
+  erreurs_->setFont(policePixels(font(), 16, true));
+  erreurs_->setFixedHeight(20);
+  erreurs_->setAutoFillBackground(true);
+  erreurs_->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 255, 0); background-color: rgb(255, 0, 0); }"));
+  erreurs_->setVisible(false);
+  d->addWidget(erreurs_);
+  return zone;
+}
+
+QWidget* TExtraction::creerColonneSousCles() {
+  auto* zone = new QWidget(this);
+  auto* d = dispositionSerree(zone);
+  d->addWidget(titreCentre(QStringLiteral("Sous clés"), zone));
+  sousCles_ = listeSimple(zone);
+  sousCles_->setObjectName(QStringLiteral("sousCles"));
+  modeleSousCles_ = new QStringListModel(sousCles_);
+  sousCles_->setModel(modeleSousCles_);
+  d->addWidget(sousCles_, 1);
+  return zone;
+}
+
+QWidget* TExtraction::creerPagesHaut() {
+  pageControl1_ = new QTabWidget(this);
+  pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+
+  auto* chronologie = new QWidget(pageControl1_);
+  auto* dc = dispositionSerree(chronologie);
+  determination_ = listeSimple(chronologie);
+  determination_->setObjectName(QStringLiteral("Determination"));
+  modeleDetermination_ = new QStringListModel(determination_);
+  determination_->setModel(modeleDetermination_);
+  dc->addWidget(determination_, 1);
+  label2_ = new QLabel(chronologie);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setFont(policePixels(font(), 16, false));
+  label2_->setWordWrap(true);
+  label2_->setTextFormat(Qt::PlainText);
+  dc->addWidget(label2_);
+  pageControl1_->addTab(chronologie, QStringLiteral("Chronologie"));
+
+  auto* arbre = new QWidget(pageControl1_);
+  auto* da = dispositionSerree(arbre);
+  commentaires_ = new QLabel(QStringLiteral("Commentaires "), arbre);
+  commentaires_->setObjectName(QStringLiteral("Commentaires"));
+  lignes_ = new QLabel(QStringLiteral("Lignes prises en compte"), arbre);
+  lignes_->setObjectName(QStringLiteral("lignes"));
+  auto* etiquettes = new QHBoxLayout;
+  etiquettes->addWidget(commentaires_);
+  etiquettes->addStretch(1);
+  etiquettes->addWidget(lignes_);
+  da->addLayout(etiquettes);
+  tree_ = new QTreeView(arbre);
+  tree_->setObjectName(QStringLiteral("Tree"));
+  modeleArbre_ = new ModeleArbre(tree_);
+  tree_->setModel(modeleArbre_);
+  tree_->setHeaderHidden(true);
+  tree_->setIndentation(23);
+  tree_->setUniformRowHeights(true);
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  da->addWidget(tree_, 1);
+  titrecomplet_ = new QCheckBox(QStringLiteral("Titre complet"), arbre);
+  titrecomplet_->setObjectName(QStringLiteral("Titrecomplet"));
+  da->addWidget(titrecomplet_);
+  pageControl1_->addTab(arbre, QStringLiteral("Arbre"));
+
+  entreesSorties_ = new QTableView(pageControl1_);
+  entreesSorties_->setObjectName(QStringLiteral("EntreesSorties"));
+  entreesSorties_->setHorizontalHeader(new EnteteEntreesSorties(entreesSorties_));
+  modeleEntreesSorties_ = new ModeleEntreesSorties(entreesSorties_);
+  entreesSorties_->setModel(modeleEntreesSorties_);
+  entreesSorties_->setItemDelegate(new DelegueEntreesSorties(entreesSorties_));
+  entreesSorties_->verticalHeader()->setVisible(false);
+  entreesSorties_->verticalHeader()->setMinimumSectionSize(1);
+  entreesSorties_->verticalHeader()->setDefaultSectionSize(16);
+  entreesSorties_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  entreesSorties_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  entreesSorties_->setSelectionMode(QAbstractItemView::NoSelection);
+  entreesSorties_->setWordWrap(false);
+  pageControl1_->addTab(entreesSorties_, QStringLiteral("entrées / sorties"));
+
+  pageControl1_->setCurrentIndex(2);
+  return pageControl1_;
+}
+
+QWidget* TExtraction::creerPagesBas() {
+  pageControlBas_ = new QTabWidget(this);
+  pageControlBas_->setObjectName(QStringLiteral("PageControl2"));
+  pageControlBas_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; }"));
+  cle_ = new VueCleCouleur(pageControlBas_);
+  cle_->setObjectName(QStringLiteral("cle"));
+  pageControlBas_->addTab(cle_, QStringLiteral("Clé complète"));
+
+  auto* extrait = new QWidget(pageControlBas_);
+  auto* d = dispositionSerree(extrait);
+  label5_ = titreCentre(QStringLiteral("Extrait de la clé :"), extrait);
+  label5_->setObjectName(QStringLiteral("Label5"));
+  d->addWidget(label5_);
+  sousCle_ = new VueCleCouleur(extrait);
+  sousCle_->setObjectName(QStringLiteral("SousCle"));
+  d->addWidget(sousCle_, 1);
+  pageControlBas_->addTab(extrait, QStringLiteral("Extrait de la clé"));
+  pageControlBas_->setCurrentIndex(0);
+  return pageControlBas_;
+}
+
+void TExtraction::centrerSurLeBureau() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (!ecran) return;
+  QRect cadre(QPoint(0, 0), size());
+  cadre.moveCenter(ecran->availableGeometry().center());
+  move(cadre.topLeft());
+}
+
+// --- Activation -------------------------------------------------------------------------------
+
+bool TExtraction::estDialoguePropre(const QWindow* fenetre) const {
+  const QWindow* moi = windowHandle();
+  for (const QWindow* w = fenetre ? fenetre->transientParent() : nullptr; w && moi; w = w->transientParent()) {
+    if (w == moi) return true;
+  }
+  return false;
+}
+
+// A message box of the extraction gives the focus back to this window when it closes; that
+// return must not start the extraction again (it would show the same message again, for
+// ever). Any other window handing over the focus is a real activation.
+void TExtraction::fenetreActiveChangee(QWindow* fenetre) {
+  if (!fenetre) return;
+  const bool retour = retourDeDialoguePropre_;
+  retourDeDialoguePropre_ = estDialoguePropre(fenetre);
+  if (fenetre != windowHandle() || retour || occupe_) return;
+  QMetaObject::invokeMethod(this, &TExtraction::FormActivate, Qt::QueuedConnection);
+}
+
+// --- Extraction -------------------------------------------------------------------------------
+
+void TExtraction::MisejourClick() { FormActivate(); }
+
+void TExtraction::FormActivate() {
+  if (!contexte_ || occupe_) return;
+  QScopedValueRollback<bool> garde(occupe_, true);
+  executerExtraction();
+}
+
+void TExtraction::executerExtraction() {
+  auto nouvelle = std::make_shared<arbolys::Extraction>(contexte_->lignesTransformees(), contexte_->parametres());
+  PompeEvenements pompe;
+  if (!nouvelle->FormActivate(pompe.progression())) {
+    for (const arbolys::LigneErronee& e : nouvelle->erreursSyntaxe()) {
+      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
+    }
+    BoiteMessage::information(this, versQString(arbolys::Extraction::MessageSyntaxe()));
+    close();
+    return;
+  }
+  extraction_ = std::move(nouvelle);
+  afficherListes();
+  afficherChronologie();
+  afficherErreurs();
+  AfficherCleComplete();
+  if (!RemplirEntreesSorties()) return;
+  sousCles_->setCurrentIndex(modeleSousCles_->index(0));
+  construireArbre();
+}
+
+void TExtraction::afficherListes() {
+  modeleNoms_->fixerNoms(extraction_->lesfins());
+  modeleSousCles_->setStringList(versQStringList(extraction_->sousCles()));
+  // The marking pass ends on the last name, whose path the chronology then holds.
+  if (modeleNoms_->rowCount() > 0) lesfins_->setCurrentIndex(modeleNoms_->index(modeleNoms_->rowCount() - 1));
+}
+
+void TExtraction::afficherChronologie() {
+  QStringList chemin;
+  for (const std::size_t n : extraction_->Determination()) chemin.append(versQString(extraction_->cle()[n]));
+  modeleDetermination_->setStringList(chemin);
+}
+
+void TExtraction::afficherErreurs() {
+  erreurs_->setText(versQString(extraction_->libelleErreurs()));
+  erreurs_->setVisible(extraction_->erreursVisibles());
+}
+
+void TExtraction::AfficherCleComplete() {
+  if (!extraction_) return;
+  const arbolys::Cle& lignes = extraction_->cle();
+  std::vector<std::size_t> toutes(lignes.size());
+  std::iota(toutes.begin(), toutes.end(), std::size_t{0});
+  // The view shares the extraction's copy of the key, which stays alive as long as it does.
+  std::shared_ptr<const arbolys::Cle> partage(extraction_, &lignes);
+  cle_->remplir(std::move(partage), std::move(toutes), extraction_->genres(), contexte_->couleurs());
+}
+
+bool TExtraction::RemplirEntreesSorties() {
+  arbolys::EntreesSorties table =
+      arbolys::EntreesSorties::RemplirEntreesSorties(extraction_->cle(), extraction_->sousCles(), contexte_->parametres());
+  const std::optional<std::string> echec = table.echec;
+  modeleEntreesSorties_->fixer(std::move(table), contexte_->couleurs().nom);
+  if (echec) BoiteMessage::information(this, versQString(*echec));
+  return !echec;
+}
+
+// --- Names and chronology ---------------------------------------------------------------------
+
+void TExtraction::lesfinsDblClick() {
+  const int p = lesfins_->currentIndex().row();
+  if (!extraction_ || occupe_ || p < 0) return;
+  pageControl1_->setCurrentIndex(0);
+  if (contexte_) contexte_->selectionnerLigneTransformee(arbolys::numeroLigneElement(modeleNoms_->nom(p)));
+  extraction_->lesfinsDblClick(static_cast<std::size_t>(p));
+  modeleNoms_->modifierNom(p, extraction_->lesfins()[static_cast<std::size_t>(p)]);
+  afficherChronologie();
+  afficherErreurs();
+}
+
+void TExtraction::DeterminationClick() {
+  const QModelIndex i = determination_->currentIndex();
+  if (i.isValid()) label2_->setText(i.data().toString());
+}
+
+// --- Tree and extract -------------------------------------------------------------------------
+
+void TExtraction::sousClesClick() {
+  if (occupe_) return;
+  QScopedValueRollback<bool> garde(occupe_, true);
+  construireArbre();
+}
+
+void TExtraction::construireArbre() {
+  const int element = sousCles_->currentIndex().row();
+  if (!extraction_ || !contexte_ || element < 0) return;
+  // Kept alive here: the events let run while the tree is built may not replace it, but the
+  // references below must not depend on that.
+  const std::shared_ptr<arbolys::Extraction> extraction = extraction_;
+  const std::vector<std::string>& sousCles = extraction->sousCles();
+  if (static_cast<std::size_t>(element) >= sousCles.size()) return;
+
+  modeleArbre_->vider();
+  pageControl1_->setCurrentIndex(1);
+  setWindowTitle(QString::number(arbolys::numeroLigneElement(sousCles[static_cast<std::size_t>(element)])) +
+                 QStringLiteral("-"));
+  PompeEvenements pompe;
+  pompe.maintenant();
+  const arbolys::TParametresActions parametres = contexte_->parametres();
+  arbolys::ArbreSousCle arbre = arbolys::ArbreSousCle::construire(
+      extraction->cle(), sousCles, static_cast<std::size_t>(element), parametres, titrecomplet_->isChecked(),
+      extraction->index(), pompe.progression());
+  afficherExtrait(extraction, arbre);
+  if (arbre.message) BoiteMessage::information(this, versQString(*arbre.message));
+  if (arbre.echec) return;
+  const QString libelleCommentaires = versQString(arbre.libelleCommentaires());
+  const QString libelleLignes = versQString(arbre.libelleLignes());
+  modeleArbre_->fixer(std::move(arbre.noeuds), std::move(arbre.racines));
+  tree_->expandAll();
+  commentaires_->setText(libelleCommentaires);
+  lignes_->setText(libelleLignes);
+  setWindowTitle(Titre);
+}
+
+void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction,
+                                  const arbolys::ArbreSousCle& arbre) {
+  std::vector<std::size_t> lignes;
+  std::vector<arbolys::GenreLigne> genres;
+  lignes.reserve(arbre.extrait.size());
+  genres.reserve(arbre.extrait.size());
+  for (const arbolys::LigneExtrait& l : arbre.extrait) {
+    lignes.push_back(l.ligne);
+    genres.push_back(l.genre);
+  }
+  std::shared_ptr<const arbolys::Cle> partage(extraction, &extraction->cle());
+  sousCle_->remplir(std::move(partage), std::move(lignes), std::move(genres), contexte_->couleurs());
+  if (arbre.libelleExtrait) label5_->setText(versQString(*arbre.libelleExtrait));
+}
 
 }  // namespace arbolys::ui

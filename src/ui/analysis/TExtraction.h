@@ -1,19 +1,131 @@
-// "Extraction de arbolys" — PLACEHOLDER, to be replaced by the extraction window (names
-// reached, sub-keys, paths, trees, entries and exits). It exists so that start-up creates the
-// windows in their order and the main window has something to show after a clean syntax check.
+// "Extraction de arbolys": the structure of the transformed key for its author to check. The
+// names reached (broken paths marked), the sub-keys, the path from the top of the key down to
+// a chosen name, the tree and extract of a sub-key, the table of entries and exits, and the
+// whole key in colour. All the computing is the engine's (analysis/Extraction,
+// ArbreSousCle, EntreesSorties); the window shows its results.
+//
+// The window reads the main window's transformed key through ContexteCle each time it becomes
+// active and on "Mise à jour", so it always shows the key of that moment.
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
+#include <memory>
+
+#include "analysis/ContexteCle.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListView;
+class QStringListModel;
+class QTabWidget;
+class QTableView;
+class QTreeView;
+class QWindow;
+
+namespace arbolys {
+class ArbreSousCle;
+class Extraction;
+}  // namespace arbolys
 
 namespace arbolys::ui {
 
-class TExtraction : public QWidget {
+class ModeleArbre;
+class ModeleEntreesSorties;
+class ModeleNoms;
+class VueCleCouleur;
+
+class TExtraction final : public QMainWindow {
   Q_OBJECT
  public:
   explicit TExtraction(QWidget* parent = nullptr);
+  ~TExtraction() override;
 
-  // Recomputes everything from the main window's transformed key (nothing yet).
+  void fixerContexte(ContexteCle* contexte) { contexte_ = contexte; }
+
+  // The whole extraction: syntax check, names and sub-keys lists, error marks, full key,
+  // table, and the tree of the main key. On a syntax failure: one message per bad line, then
+  // the refusal, and the window closes keeping its previous lists.
   void FormActivate();
+  void MisejourClick();
+  // A click or double click on the names list: the path of the selected item, and its line
+  // selected in the main window's transformed key.
+  void lesfinsDblClick();
+  void DeterminationClick();
+  // The tree and extract of the selected sub-key.
+  void sousClesClick();
+  void AfficherCleComplete();
+
+  // The last successful extraction (nothing before the first).
+  const arbolys::Extraction* extraction() const { return extraction_.get(); }
+
+  QAction* Misejour1() const { return misejour1_; }
+  QListView* lesfins() const { return lesfins_; }
+  QLabel* erreurs() const { return erreurs_; }
+  QListView* sousCles() const { return sousCles_; }
+  QTabWidget* PageControl1() const { return pageControl1_; }
+  QListView* Determination() const { return determination_; }
+  QLabel* Label2() const { return label2_; }
+  QLabel* Commentaires() const { return commentaires_; }
+  QLabel* lignes() const { return lignes_; }
+  QTreeView* Tree() const { return tree_; }
+  QCheckBox* Titrecomplet() const { return titrecomplet_; }
+  QTableView* EntreesSorties() const { return entreesSorties_; }
+  QTabWidget* PageControlBas() const { return pageControlBas_; }
+  VueCleCouleur* cle() const { return cle_; }
+  QLabel* Label5() const { return label5_; }
+  VueCleCouleur* SousCle() const { return sousCle_; }
+  ModeleNoms* modeleNoms() const { return modeleNoms_; }
+  ModeleArbre* modeleArbre() const { return modeleArbre_; }
+  ModeleEntreesSorties* modeleEntreesSorties() const { return modeleEntreesSorties_; }
+
+ private:
+  QWidget* creerColonneNoms();
+  QWidget* creerColonneSousCles();
+  QWidget* creerPagesHaut();
+  QWidget* creerPagesBas();
+  void centrerSurLeBureau();
+
+  void executerExtraction();
+  void afficherListes();
+  void afficherChronologie();
+  void afficherErreurs();
+  bool RemplirEntreesSorties();
+  void construireArbre();
+  void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
+  void fenetreActiveChangee(QWindow* fenetre);
+  bool estDialoguePropre(const QWindow* fenetre) const;
+
+  ContexteCle* contexte_ = nullptr;
+  std::shared_ptr<arbolys::Extraction> extraction_;
+  // True while an extraction or a tree is being built: the events let run meanwhile must not
+  // start another one over the lists being rebuilt.
+  bool occupe_ = false;
+  // The window that had the focus before was one of this window's own dialogs (a message of
+  // the extraction): coming back from it is not a new activation.
+  bool retourDeDialoguePropre_ = false;
+
+  QAction* misejour1_ = nullptr;
+  QListView* lesfins_ = nullptr;
+  ModeleNoms* modeleNoms_ = nullptr;
+  QLabel* erreurs_ = nullptr;
+  QListView* sousCles_ = nullptr;
+  QStringListModel* modeleSousCles_ = nullptr;
+  QTabWidget* pageControl1_ = nullptr;
+  QListView* determination_ = nullptr;
+  QStringListModel* modeleDetermination_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* commentaires_ = nullptr;
+  QLabel* lignes_ = nullptr;
+  QTreeView* tree_ = nullptr;
+  ModeleArbre* modeleArbre_ = nullptr;
+  QCheckBox* titrecomplet_ = nullptr;
+  QTableView* entreesSorties_ = nullptr;
+  ModeleEntreesSorties* modeleEntreesSorties_ = nullptr;
+  QTabWidget* pageControlBas_ = nullptr;
+  VueCleCouleur* cle_ = nullptr;
+  QLabel* label5_ = nullptr;
+  VueCleCouleur* sousCle_ = nullptr;
 };
 
 }  // namespace arbolys::ui

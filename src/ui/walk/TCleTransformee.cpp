@@ -1,16 +1,121 @@
 #include "walk/TCleTransformee.h"
 
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSlider>
 #include <QVBoxLayout>
+#include <memory>
+#include <numeric>
+
+#include "analysis/VueCleCouleur.h"
+#include "app/Conversion.h"
+#include "walk/InformationLigne.h"
 
 namespace arbolys::ui {
+
+namespace {
+const QColor Bleu(0, 0, 255);
+const QColor Violet(128, 0, 128);
+
+QLabel* etiquette(const QString& texte, const QColor& couleur, int pixels, bool italique, Qt::Alignment alignement,
+                  QWidget* parent) {
+  auto* l = new QLabel(texte, parent);
+  QFont f = l->font();
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  f.setItalic(italique);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, couleur);
+  l->setPalette(p);
+  l->setAlignment(alignement);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+}  // namespace
 
 TCleTransformee::TCleTransformee(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("CleTransformee"));
   setWindowTitle(QStringLiteral("Clé transformée"));
-  resize(640, 480);
-  auto* disposition = new QVBoxLayout(this);
-  disposition->addWidget(new QLabel(QStringLiteral("Clé transformée"), this));
+  resize(640, 520);
+
+  trackBar1_ = new QSlider(Qt::Horizontal, this);
+  trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
+  trackBar1_->setRange(TailleMin, TailleMax);
+  trackBar1_->setValue(TailleInitiale);
+  trackBar1_->setTickPosition(QSlider::TicksBelow);
+  trackBar1_->setTickInterval(1);
+
+  cle_ = new VueCleCouleur(this);
+  cle_->setObjectName(QStringLiteral("cle"));
+  cle_->setFont(QFont(QStringLiteral("Times New Roman"), TailleInitiale));
+
+  auto* d = new QVBoxLayout(this);
+  d->addWidget(trackBar1_);
+  d->addWidget(cle_, 1);
+  d->addWidget(creerInformations());
+
+  connect(trackBar1_, &QSlider::valueChanged, this, &TCleTransformee::TrackBar1Change);
+  connect(cle_, &VueCleCouleur::curseurPlace, this, &TCleTransformee::cleClick);
+}
+
+QWidget* TCleTransformee::creerInformations() {
+  auto* zone = new QWidget(this);
+  indice_ = etiquette(QStringLiteral("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
+  indice_->setObjectName(QStringLiteral("indice"));
+  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignCenter, zone);
+  texte_->setObjectName(QStringLiteral("texte"));
+  texte_->setWordWrap(true);
+  status_ = etiquette(QStringLiteral("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  status_->setObjectName(QStringLiteral("Status"));
+  destination_ = etiquette(QStringLiteral("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  destination_->setObjectName(QStringLiteral("Destination"));
+
+  auto* g = new QGridLayout(zone);
+  g->addWidget(indice_, 0, 0);
+  g->addWidget(status_, 0, 2);
+  g->addWidget(texte_, 1, 0, 1, 3);
+  g->addWidget(destination_, 2, 2);
+  g->setColumnStretch(1, 1);
+  return zone;
+}
+
+void TCleTransformee::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TCleTransformee::FormActivate() {
+  if (!contexte_) return;
+  auto lignes = std::make_shared<const arbolys::Cle>(contexte_->lignesTransformees());
+  const arbolys::TParametresActions& p = contexte_->parametres();
+  std::vector<std::size_t> toutes(lignes->size());
+  std::iota(toutes.begin(), toutes.end(), std::size_t{0});
+  std::vector<arbolys::GenreLigne> genres;
+  genres.reserve(lignes->size());
+  for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
+  cle_->remplir(std::move(lignes), std::move(toutes), std::move(genres), contexte_->couleurs());
+}
+
+void TCleTransformee::TrackBar1Change(int position) {
+  QFont f = cle_->font();
+  f.setPointSize(position);
+  cle_->setFont(f);
+  FormActivate();
+}
+
+void TCleTransformee::cleClick() {
+  const int rang = cle_->ligneDuCurseur();
+  // An empty key still has its one empty line under the caret.
+  if (rang < 0 && cle_->modele()->rowCount() > 0) return;
+  const std::string_view ligne = rang < 0 ? std::string_view() : cle_->modele()->ligne(rang);
+  const std::string devient = contexte_ ? contexte_->parametres().Devient : arbolys::TParametresActions().Devient;
+  const InformationLigne info = InformationLigne::de(ligne, devient);
+  indice_->setText(versQString(info.indice));
+  texte_->setText(versQString(info.texte));
+  status_->setText(versQString(info.status));
+  destination_->setText(versQString(info.destination));
 }
 
 }  // namespace arbolys::ui
