@@ -1,8 +1,10 @@
 #include "dialogs/BoiteMessage.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <deque>
+#include <utility>
 
 namespace arbolys::ui {
 
@@ -43,12 +45,13 @@ BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QS
   if (modeTest()) return parDefautTest;
   QMessageBox boite(static_cast<QMessageBox::Icon>(icone), titre.isEmpty() ? QApplication::applicationName() : titre,
                     texte, static_cast<QMessageBox::StandardButtons>(boutons), parent);
-  if (boutons & QMessageBox::Yes) {
-    boite.setButtonText(QMessageBox::Yes, QStringLiteral("Oui"));
+  // French captions whatever the system's language.
+  const std::pair<QMessageBox::StandardButton, const char*> libelles[] = {
+      {QMessageBox::Yes, "Oui"}, {QMessageBox::No, "Non"}, {QMessageBox::Cancel, "Annuler"},
+      {QMessageBox::Retry, "Recommencer"}};
+  for (const auto& [bouton, libelle] : libelles) {
+    if (QAbstractButton* b = boite.button(bouton)) b->setText(QString::fromUtf8(libelle));
   }
-  if (boutons & QMessageBox::No) boite.setButtonText(QMessageBox::No, QStringLiteral("Non"));
-  if (boutons & QMessageBox::Cancel) boite.setButtonText(QMessageBox::Cancel, QStringLiteral("Annuler"));
-  if (boutons & QMessageBox::Retry) boite.setButtonText(QMessageBox::Retry, QStringLiteral("Recommencer"));
   return depuisBouton(boite.exec());
 }
 
