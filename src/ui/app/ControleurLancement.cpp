@@ -83,12 +83,12 @@ void ControleurLancement::lancer() {
     f.panel2()->setVisible(false);
     return;
   }
-  f.VerifierEtExtraire();
+  f.VerifierEtExtraire(resultat.erreursSyntaxe);
   f.panel2()->setVisible(false);
 }
 
 void ControleurLancement::afficherFinal() {
-  if (!vueAJour_) fenetre_.final()->fixerLignes(final_);
+  if (!vueAJour_) fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
   vueAJour_ = true;
 }
 

@@ -23,18 +23,37 @@ EditeurCle::EditeurCle(QWidget* parent) : QPlainTextEdit(parent) {
   connect(this, &QPlainTextEdit::selectionChanged, this, &EditeurCle::positionChangee);
 }
 
-void EditeurCle::fixerLignes(const arbolys::Cle& lignes) {
+namespace {
+constexpr std::size_t LignesParMorceau = 20000;
+
+QString morceau(const arbolys::Cle& lignes, std::size_t debut, std::size_t fin) {
   std::size_t taille = 0;
-  for (const auto& l : lignes) taille += l.size() + 1;
+  for (std::size_t i = debut; i < fin; ++i) taille += lignes[i].size() + 1;
   QString texte;
   texte.reserve(static_cast<qsizetype>(taille));
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
+  for (std::size_t i = debut; i < fin; ++i) {
     if (i > 0) texte += QLatin1Char('\n');
     texte += versQString(lignes[i]);
   }
+  return texte;
+}
+}  // namespace
+
+void EditeurCle::fixerLignes(const arbolys::Cle& lignes, const std::function<void()>& entreMorceaux) {
   // Undo would keep a copy of the old text: a key is replaced as a whole, not edited.
   setUndoRedoEnabled(false);
-  setPlainText(texte);
+  const std::size_t n = lignes.size();
+  const std::size_t premier = entreMorceaux ? std::min(n, LignesParMorceau) : n;
+  setPlainText(morceau(lignes, 0, premier));
+  if (premier < n) {
+    QTextCursor fin(document());
+    for (std::size_t debut = premier; debut < n; debut += LignesParMorceau) {
+      entreMorceaux();
+      fin.movePosition(QTextCursor::End);
+      fin.insertText(morceau(lignes, debut, std::min(n, debut + LignesParMorceau)));
+    }
+    moveCursor(QTextCursor::Start);
+  }
   setUndoRedoEnabled(true);
 }
 

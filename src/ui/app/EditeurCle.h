@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +22,9 @@ class EditeurCle final : public QPlainTextEdit {
  public:
   explicit EditeurCle(QWidget* parent = nullptr);
 
-  // Replaces the whole text in one go (no undo step, one change notification).
-  void fixerLignes(const arbolys::Cle& lignes);
+  // Replaces the whole text (no undo step). A large key goes in by pieces, with
+  // `entreMorceaux` called between them so that a long fill can let window events run.
+  void fixerLignes(const arbolys::Cle& lignes, const std::function<void()>& entreMorceaux = {});
   arbolys::Cle lignes() const;
   int nombreLignes() const;
   // Line i; empty past the last line.

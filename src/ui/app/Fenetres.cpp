@@ -17,6 +17,7 @@ namespace arbolys::ui {
 
 Fenetres::Fenetres() {
   Form1_ = std::make_unique<TForm1>();
+  contexte_ = std::make_unique<ContexteFenetrePrincipale>(*Form1_);
   // The secondary windows are top-level windows of their own; they are not children of the
   // main window, which they outlive by nothing (see the member order).
   propos_ = std::make_unique<Tpropos>();
@@ -34,6 +35,8 @@ Fenetres::Fenetres() {
 
   QObject::connect(actions_.get(), &Tactions::aideDemandee, aide_.get(), &FenetreAide::ouvrir);
   Historique_->fixerHistorique(&Form1_->rapport().historique);
+  CleTransformee_->fixerContexte(contexte_.get());
+  Extraction_->fixerContexte(contexte_.get());
 
   FenetresSecondaires f;
   f.propos = propos_.get();
@@ -65,6 +68,7 @@ Fenetres::~Fenetres() {
   Historique_.reset();
   CleTransformee_.reset();
   propos_.reset();
+  contexte_.reset();
   Form1_.reset();
 }
 

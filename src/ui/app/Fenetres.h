@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/ContexteFenetrePrincipale.h"
 #include "app/TForm1.h"
 
 namespace arbolys::ui {
@@ -24,6 +25,7 @@ class Fenetres final {
   // Declared in creation order, so they go in the reverse order: the main window, which owns
   // what the others read (the keys, the parameters of the actions), goes last.
   std::unique_ptr<TForm1> Form1_;
+  std::unique_ptr<ContexteFenetrePrincipale> contexte_;
   std::unique_ptr<Tpropos> propos_;
   std::unique_ptr<TCleTransformee> CleTransformee_;
   std::unique_ptr<THistorique> Historique_;

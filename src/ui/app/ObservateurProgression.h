@@ -24,10 +24,12 @@ class ObservateurProgression final : public arbolys::ObservateurRapport {
   // Shows the current positions and lets pending events run, now.
   void rafraichir();
 
+  // The same, when the clock says it is time.
+  void rafraichirSiLeMoment();
+
   static constexpr int IntervalleMs = 30;
 
  private:
-  void rafraichirSiLeMoment();
 
   const arbolys::Rapport& rapport_;
   QProgressBar* simple_;

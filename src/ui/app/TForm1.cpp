@@ -275,6 +275,8 @@ void TForm1::journal(const QString& ligne) { rapport_.journal.ajouter(versCp1252
 
 QString TForm1::cheminTrace() const { return cheminFichierProgramme(QStringLiteral("Arbolys Suivi.txt")); }
 
+void TForm1::laisserPasserEvenements() { observateur_->rafraichirSiLeMoment(); }
+
 bool TForm1::lancementEnCours() const { return lancement_ && lancement_->enCours(); }
 
 void TForm1::bloquerPendantLancement(bool bloquer) {

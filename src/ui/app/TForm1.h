@@ -11,6 +11,7 @@
 #include <string>
 
 #include "actions/EtatActions.h"
+#include "analysis/VerifierSyntaxe.h"
 #include "app/CouleursOptions.h"
 #include "dialogs/DialogueFichier.h"
 #include "run/Rapport.h"
@@ -120,6 +121,10 @@ class TForm1 final : public QMainWindow {
   bool ouvrirCle(const QString& chemin);
   // The syntax check with its messages, then the extraction window (run and "Extraire").
   bool VerifierEtExtraire();
+  // The same with the bad lines already known (the run checks the syntax itself).
+  bool VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs);
+  // Lets window events run and moves the progress bars, when the clock says it is time.
+  void laisserPasserEvenements();
   QString cheminTrace() const;
 
   // How documents are handed to the desktop (the trace file); tests put their own.

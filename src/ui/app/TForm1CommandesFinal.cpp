@@ -53,8 +53,11 @@ void TForm1::Visualise2Click() {
 }
 
 bool TForm1::VerifierEtExtraire() {
-  const std::vector<arbolys::LigneErronee> erreurs =
-      arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient);
+  return VerifierEtExtraire(
+      arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient));
+}
+
+bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) {
   if (!erreurs.empty()) {
     for (const arbolys::LigneErronee& e : erreurs)
       BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));

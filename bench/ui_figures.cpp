@@ -1,0 +1,113 @@
+// Figures of the desktop program on a large key, offscreen: opening the key, "Lancer" with
+// the predefined orders, opening the history window; and, during the run, the longest time
+// the window went without running its events. Built and run by ui_figures.sh.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QProgressBar>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "actions/TRetourLigne.h"
+#include "actions/Tactions.h"
+#include "analysis/TExtraction.h"
+#include "app/Conversion.h"
+#include "app/EditeurCle.h"
+#include "app/Fenetres.h"
+#include "app/TForm1.h"
+#include "dialogs/BoiteMessage.h"
+#include "dialogs/DialogueFichier.h"
+#include "dialogs/TErreur.h"
+#include "dialogs/THistorique.h"
+#include "run/Lancement.h"
+
+using namespace arbolys::ui;
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: ui_figures KEY.txt\n");
+    return 2;
+  }
+  // Every question answers itself: the figures are about the program's own time.
+  BoiteMessage::activerModeTest(true);
+  DialogueFichier::activerModeTest(true);
+  TErreur::activerModeTest(true);
+  TRetourLigne::activerModeTest(true);
+
+  Fenetres fenetres;
+  TForm1& f = fenetres.principale();
+  f.show();
+  QApplication::processEvents();
+
+  QElapsedTimer horloge;
+  horloge.start();
+  if (!f.ouvrirCle(QString::fromLocal8Bit(argv[1]))) return 1;
+  QApplication::processEvents();
+  const qint64 ouverture = horloge.elapsed();
+
+  QStringList ordres = versQStringList(arbolys::OrdresPredefinis());
+  for (QString& o : ordres)
+    if (o.startsWith("Les renvois(")) o = "Les renvois(... ^9999^1)";
+  f.fixerOrdres(ordres);
+
+  // A clock that ticks every 10 ms when events run: the longest gap between two ticks is the
+  // longest time the window could not repaint.
+  qint64 dernierTic = -1;
+  qint64 plusLongTrou = 0;
+  int mouvementsSimple = 0;
+  int tics = 0;
+  QElapsedTimer montre;
+  montre.start();
+  QTimer tic;
+  tic.setInterval(10);
+  QObject::connect(&tic, &QTimer::timeout, [&] {
+    const qint64 t = montre.elapsed();
+    if (dernierTic >= 0 && t - dernierTic > 100 && std::getenv("UI_FIGURES_TROUS"))
+      std::fprintf(stderr, "gap %lld ms ending at %lld ms\n", static_cast<long long>(t - dernierTic),
+                   static_cast<long long>(t));
+    if (dernierTic >= 0) plusLongTrou = std::max(plusLongTrou, t - dernierTic);
+    dernierTic = t;
+    ++tics;
+  });
+  QObject::connect(f.simple(), &QProgressBar::valueChanged, [&] { ++mouvementsSimple; });
+
+  horloge.restart();
+  tic.start();
+  f.MiseEnFormeClick();
+  const qint64 lancer = horloge.elapsed();
+  tic.stop();
+
+  horloge.restart();
+  THistorique& historique = *fenetres.secondaires().historique;
+  historique.fixerHistorique(&f.rapport().historique);
+  historique.rafraichir();
+  historique.show();
+  QApplication::processEvents();
+  const qint64 ouvertureHistorique = horloge.elapsed();
+  historique.hide();
+
+  {
+    QElapsedTimer m;
+    m.start();
+    const arbolys::Cle lignes = f.final()->lignes();
+    const qint64 lire = m.restart();
+    f.final()->fixerLignes(lignes);
+    const qint64 remplir = m.restart();
+    fenetres.secondaires().extraction->FormActivate();
+    const qint64 extraire = m.elapsed();
+    std::printf("transformed key view: read %lld ms, fill %lld ms; extraction window update %lld ms\n",
+                static_cast<long long>(lire), static_cast<long long>(remplir), static_cast<long long>(extraire));
+  }
+  std::printf("key lines                 : %d\n", f.cle()->nombreLignes());
+  std::printf("transformed key lines     : %d\n", f.final()->nombreLignes());
+  std::printf("history lines             : %zu\n", f.rapport().historique.nombreLignes());
+  std::printf("open the key              : %lld ms\n", static_cast<long long>(ouverture));
+  std::printf("Lancer (predefined orders): %lld ms\n", static_cast<long long>(lancer));
+  std::printf("open the history window   : %lld ms\n", static_cast<long long>(ouvertureHistorique));
+  std::printf("events ran %d times; longest gap %lld ms; 'simple' moved %d times\n", tics,
+              static_cast<long long>(plusLongTrou), mouvementsSimple);
+  std::printf("messages shown by the run : %lld\n", static_cast<long long>(BoiteMessage::textesMontres().size()));
+  return 0;
+}

@@ -1,0 +1,27 @@
+#include "app/ContexteFenetrePrincipale.h"
+
+#include "app/EditeurCle.h"
+#include "app/TForm1.h"
+
+namespace arbolys::ui {
+
+namespace {
+constexpr int LignesSuivantes = 20;
+constexpr int LongueurSelection = 10;
+}  // namespace
+
+std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const { return fenetre_.final()->lignes(); }
+
+const arbolys::TParametresActions& ContexteFenetrePrincipale::parametres() const {
+  return fenetre_.etatActions().parametres;
+}
+
+CouleursOptions ContexteFenetrePrincipale::couleurs() const { return fenetre_.couleurs(); }
+
+void ContexteFenetrePrincipale::selectionnerLigneTransformee(std::size_t ligne) {
+  EditeurCle* final = fenetre_.final();
+  final->montrerLigne(static_cast<int>(ligne), LignesSuivantes, LongueurSelection);
+  final->setFocus();
+}
+
+}  // namespace arbolys::ui
