@@ -1,0 +1,546 @@
+// Files no key author meant to give us: empty, binary, huge, damaged. Each goes through
+// arbolys-cli (in a child process that is killed if it runs too long) and through the engine,
+// and must give a result or a clear French message, in bounded time and memory.
+//
+// The files are made at test time in a temporary folder. Under AddressSanitizer the 50 MB line
+// is left out: the sanitizer multiplies the memory of the run's history beyond what a test
+// machine should give (ARBOLYS_HOSTILES_LOURDS=1 puts it back).
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "actions/EtatActions.h"
+#include "analysis/ArbreSousCle.h"
+#include "analysis/EntreesSorties.h"
+#include "analysis/Extraction.h"
+#include "analysis/TriCle.h"
+#include "run/Lancement.h"
+#include "run/QuestionsScriptees.h"
+#include "run/Rapport.h"
+#include "text/Cp1252.h"
+#include "text/FichierLignes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ARBOLYS_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARBOLYS_SOUS_ASAN 1
+#endif
+#endif
+
+namespace arbolys {
+namespace {
+
+namespace fs = std::filesystem;
+using cp1252::W;
+
+#ifdef ARBOLYS_SOUS_ASAN
+constexpr bool SousAsan = true;
+constexpr auto DelaiMaximum = std::chrono::seconds(180);
+#else
+constexpr bool SousAsan = false;
+constexpr auto DelaiMaximum = std::chrono::seconds(60);
+#endif
+// Far above what any of these files needs (the 50 MB line keeps a snapshot of the key after
+// every step of the run), far below what would starve the machine.
+constexpr long MemoireMaximumKo = 3L * 1024 * 1024;
+
+bool casLourdsDemandes() {
+  const char* v = std::getenv("ARBOLYS_HOSTILES_LOURDS");
+  return !SousAsan || (v != nullptr && std::string(v) == "1");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The child process.
+
+struct Execution {
+  bool termine = false;  // false: killed at the time limit
+  int statut = -1;       // exit status; 128 + signal when a signal ended it
+  std::string sortie;
+  std::string erreur;
+  long memoireKo = 0;
+};
+
+std::string contenu(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ecrireOctets(const fs::path& f, const std::string& octets) {
+  std::ofstream out(f, std::ios::binary);
+  out << octets;
+}
+
+// Runs arbolys-cli with `arguments` in `dossier`. `limiteFichierOctets` > 0 sets the file size
+// limit of the child (a full disk, even for the super-user), with SIGXFSZ ignored so a write
+// fails with EFBIG instead of killing the program.
+// `sortieStandard`, when given, receives the standard output instead of a file of the folder.
+Execution executerCli(const std::vector<std::string>& arguments, const fs::path& dossier,
+                      long limiteFichierOctets = 0, const std::string& sortieStandard = "") {
+  const char* cli = std::getenv("ARBOLYS_CLI");
+  Execution r;
+  if (cli == nullptr) {
+    ADD_FAILURE() << "ARBOLYS_CLI n'est pas défini";
+    return r;
+  }
+  const fs::path sortie = dossier / ".stdout";
+  const fs::path erreur = dossier / ".stderr";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::chdir(dossier.c_str());
+    const int entree = ::open("/dev/null", O_RDONLY);
+    const int out = sortieStandard.empty() ? ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                                           : ::open(sortieStandard.c_str(), O_WRONLY);
+    const int err = ::open(erreur.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(entree, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (limiteFichierOctets > 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limite{static_cast<rlim_t>(limiteFichierOctets), static_cast<rlim_t>(limiteFichierOctets)};
+      ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    std::vector<char*> argv;
+    std::string nom = cli;
+    argv.push_back(nom.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(cli, argv.data());
+    ::_exit(127);
+  }
+  if (pid < 0) {
+    ADD_FAILURE() << "fork impossible";
+    return r;
+  }
+  const auto debut = std::chrono::steady_clock::now();
+  int etat = 0;
+  rusage usage{};
+  for (;;) {
+    const pid_t fini = ::wait4(pid, &etat, WNOHANG, &usage);
+    if (fini == pid) {
+      r.termine = true;
+      break;
+    }
+    if (std::chrono::steady_clock::now() - debut > DelaiMaximum) {
+      ::kill(pid, SIGKILL);
+      ::wait4(pid, &etat, 0, &usage);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  r.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : 128 + WTERMSIG(etat);
+  r.memoireKo = usage.ru_maxrss;
+  r.sortie = contenu(sortie);
+  r.erreur = contenu(erreur);
+  fs::remove(sortie);
+  fs::remove(erreur);
+  return r;
+}
+
+std::string debut(const std::string& t) { return t.substr(0, 400); }
+
+class DossierTemporaire {
+ public:
+  DossierTemporaire() {
+    std::string modele = (fs::temp_directory_path() / "arbolys-hostiles-XXXXXX").string();
+    chemin_ = ::mkdtemp(modele.data());
+  }
+  ~DossierTemporaire() {
+    std::error_code ec;
+    fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(chemin_, ec);
+  }
+  const fs::path& chemin() const { return chemin_; }
+
+ private:
+  fs::path chemin_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The files.
+
+std::string octetsAleatoires(std::size_t n) {
+  std::mt19937 alea(20240613);
+  std::string s(n, '\0');
+  for (char& c : s) c = static_cast<char>(alea() & 0xFF);
+  return s;
+}
+
+std::string uneLigneDe50Mo() {
+  // Digits, dots, tabs and renvoi marks, so that every action finds work in it.
+  const std::string motif = "1 Feuilles. 2\tfleurs ... 3 ";
+  std::string s;
+  s.reserve(50u << 20);
+  while (s.size() + motif.size() <= (50u << 20)) s += motif;
+  s.append((50u << 20) - s.size(), 'x');
+  return s;
+}
+
+std::string lignesDeTabulations() {
+  std::string s;
+  for (int i = 0; i < 10; ++i) {
+    s += std::to_string(i + 1) + " " + std::string(100000, '\t') + "Abies\r\n";
+    s += std::string(100000, '\t') + "\r\n";
+  }
+  return s;
+}
+
+std::string utf8InvalideApresBom() {
+  // A lone continuation byte, a cut sequence, an overlong form, a surrogate, bytes never valid.
+  return "\xEF\xBB\xBF" "1 Caf\xC3\xA9 \x80 \xC3\x28 \xC0\xAF \xED\xA0\x80 \xFF\xFE 2\r\n"
+         "1 Th\xC3\xA9 Abies\r\n2 \xF8\x88\x80\x80\x80 Pinus\r\n2 Lait Larix\r\n";
+}
+
+// Orders of every action, each with twenty parameters (numbers where an action wants one).
+std::string dixMilleOrdres() {
+  static const char* const noms[] = {"Remplacement simple", "Pas de numéro au début", "Transforme en tabulation",
+                                     "Remplace par, avec nombre", "Sous clé", "Supprimer", "Numérotation",
+                                     "Commentaires", "Les renvois", "Supprime les espaces",
+                                     "Supprime espace avant tabulation", "Remplace si en fin de ligne",
+                                     "Remplace si en début de ligne", "Supprime toutes les tabulations",
+                                     "Supprime les tabulation en début de ligne",
+                                     "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
+                                     "Met les renvois non mentionnés"};
+  std::string s;
+  for (int i = 0; i < 10000; ++i) {
+    std::string ordre = W(noms[i % 18]) + "(";
+    for (int k = 0; k < 20; ++k) ordre += (k ? "^" : "") + std::to_string((i + k) % 7);
+    s += ordre + ")\r\n";
+  }
+  return s;
+}
+
+const std::string& petiteCle() {
+  static const std::string cle = W(
+      "Clé des petits arbres\r\n1 Feuilles opposées\t2\r\n1 Feuilles alternes\t3\r\n2 Fleurs blanches\tSambucus\r\n"
+      "2 Fleurs jaunes\tForsythia\r\n3 Feuilles composées\tClé N° 2\r\n3 Feuilles simples\tCorylus\r\n"
+      "Clé N° 2 Feuilles composées\r\n1 Folioles dentées\tSorbus\r\n1 Folioles entières\tRobinia\r\n");
+  return cle;
+}
+
+// Renvois that go round in circles or lead back to their own couplet.
+std::string cleEnBoucle() {
+  return "1 Feuilles opposées 2\r\n1 Feuilles alternes 3\r\n2 Retour au début 1\r\n2 Sur elle-même 2\r\n"
+         "3 Vers 2 2\r\n3 Sur elle-même 3\r\n";
+}
+
+std::string indiceDe30Chiffres() {
+  return "123456789012345678901234567890 Feuilles 987654321098765432109876543210\r\n"
+         "123456789012345678901234567890 Fleurs Abies\r\n";
+}
+
+// The predefined orders with "Les renvois" given another `Maxi`.
+std::string ordresAvecMaxi(const std::string& maxi) {
+  std::string s;
+  for (const std::string& o : OrdresPredefinis()) {
+    s += (o.rfind("Les renvois(", 0) == 0 ? "Les renvois(... ^" + maxi + "^1)" : o) + "\r\n";
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The command-line cases.
+
+struct CasHostile {
+  const char* nom;
+  std::function<std::string()> fichier;        // the key (or lines) given to the tool
+  std::function<std::string()> ordres;         // the ".cfg", when there is one
+  std::string commande;                        // run, apply or sort
+  std::vector<int> statutsAdmis;               // 0 result, 1 syntax errors, 2 refused
+  std::string message;                         // UTF-8, expected on standard error when not empty
+  bool lourd = false;
+};
+
+std::ostream& operator<<(std::ostream& o, const CasHostile& c) { return o << c.nom; }
+
+const std::string SyntaxeFr = "erreur de syntaxe : ";
+
+std::vector<CasHostile> casHostiles() {
+  using F = std::function<std::string()>;
+  const F aucun;
+  std::vector<CasHostile> v = {
+      {"Vide", [] { return std::string(); }, aucun, "run", {0}, ""},
+      {"VideTrie", [] { return std::string(); }, aucun, "sort", {0}, ""},
+      {"OctetsNuls", [] { return std::string(1 << 20, '\0'); }, aucun, "run", {1}, SyntaxeFr},
+      {"OctetsNulsTries", [] { return std::string(1 << 20, '\0'); }, aucun, "sort", {0}, ""},
+      {"Binaire", [] { return octetsAleatoires(1 << 20); }, aucun, "run", {1}, SyntaxeFr},
+      {"BinaireTrie", [] { return octetsAleatoires(1 << 20); }, aucun, "sort", {0}, ""},
+      {"BinaireEnOrdres", [] { return petiteCle(); }, [] { return octetsAleatoires(1 << 16); }, "apply", {0, 2}, ""},
+      {"UneLigneDe50Mo", uneLigneDe50Mo, aucun, "run", {0, 1}, "", true},
+      {"UneLigneDe50MoTriee", uneLigneDe50Mo, aucun, "sort", {0}, "", true},
+      {"MillionDeLignesVides", [] { return std::string(2000000, '\n'); }, aucun, "run", {0}, ""},
+      {"MillionDeLignesVidesCrLf",
+       [] {
+         std::string s;
+         for (int i = 0; i < 1000000; ++i) s += "\r\n";
+         return s;
+       },
+       aucun, "sort", {0}, ""},
+      {"LignesDe100000Tabulations", lignesDeTabulations, aucun, "run", {0, 1}, ""},
+      {"Utf8InvalideApresBom", utf8InvalideApresBom, aucun, "run", {0, 1},
+       "caractère(s) sans équivalent Windows-1252 remplacé(s) par « ? »"},
+      {"DixMilleOrdresDe20Parametres", [] { return petiteCle(); }, dixMilleOrdres, "run", {0, 1}, ""},
+      {"DixMilleOrdresAppliques", [] { return petiteCle(); }, dixMilleOrdres, "apply", {0}, ""},
+      {"RenvoisEnBoucle", cleEnBoucle, aucun, "run", {0, 1}, ""},
+      {"IndiceDe30Chiffres", indiceDe30Chiffres, aucun, "run", {0, 1}, ""},
+      {"IndiceDe30ChiffresTrie", indiceDe30Chiffres, aucun, "sort", {0}, ""},
+      {"MaxiZero", [] { return petiteCle(); }, [] { return ordresAvecMaxi("0"); }, "run", {0, 1}, ""},
+      {"MaxiUn", [] { return petiteCle(); }, [] { return ordresAvecMaxi("1"); }, "run", {0, 1}, ""},
+      {"Maxi9999", [] { return petiteCle(); }, [] { return ordresAvecMaxi("9999"); }, "run", {0, 1}, ""},
+      {"Maxi10000", [] { return petiteCle(); }, [] { return ordresAvecMaxi("10000"); }, "run", {0, 1}, ""},
+      {"MaxiPlusGrandEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483647"); }, "run", {0, 1}, ""},
+      {"MaxiPlusPetitEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("-2147483648"); }, "run", {0, 1}, ""},
+      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {2},
+       "'2147483648' n'est pas une valeur entière correcte"},
+      {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
+       "run", {2}, "'123456789012345678901234567890' n'est pas une valeur entière correcte"},
+  };
+  return v;
+}
+
+std::vector<std::string> argumentsDe(const CasHostile& c) {
+  std::vector<std::string> a = {c.commande};
+  if (c.ordres) a.insert(a.end(), {"-c", "ordres.cfg"});
+  a.insert(a.end(), {"entree.txt", "-o", "sortie.cle"});
+  return a;
+}
+
+class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
+ protected:
+  void SetUp() override {
+    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "cas lourd laissé de côté sous AddressSanitizer";
+    ecrireOctets(dossier.chemin() / "entree.txt", GetParam().fichier());
+    if (GetParam().ordres) ecrireOctets(dossier.chemin() / "ordres.cfg", GetParam().ordres());
+  }
+  DossierTemporaire dossier;
+};
+
+TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) {
+  const CasHostile& c = GetParam();
+  const Execution r = executerCli(argumentsDe(c), dossier.chemin());
+  ASSERT_TRUE(r.termine) << "arbolys-cli ne s'est pas arrêté à temps";
+  EXPECT_NE(std::find(c.statutsAdmis.begin(), c.statutsAdmis.end(), r.statut), c.statutsAdmis.end())
+      << "statut " << r.statut << "\n" << debut(r.erreur);
+  EXPECT_LT(r.memoireKo, MemoireMaximumKo);
+  if (!c.message.empty()) {
+    EXPECT_NE(r.erreur.find(c.message), std::string::npos) << debut(r.erreur);
+  }
+  if (r.statut == 0) {
+    EXPECT_TRUE(fs::exists(dossier.chemin() / "sortie.cle"));
+  } else {
+    // Refused or flagged: a French message says why (the tool's texts are UTF-8).
+    EXPECT_FALSE(r.erreur.empty());
+    EXPECT_TRUE(r.erreur.find(SyntaxeFr) != std::string::npos ||
+                r.erreur.find("n'est pas une valeur entière correcte") != std::string::npos ||
+                r.erreur.find("Impossible d") != std::string::npos)
+        << debut(r.erreur);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesCli, testing::ValuesIn(casHostiles()),
+                         [](const testing::TestParamInfo<CasHostile>& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------------------------------------
+// The same files through the engine: reading, the whole run, then the extraction with its trees
+// and table and the sort of what came out, as the desktop program would go on.
+
+void analyserCommeLaFenetre(const Cle& cle, const TParametresActions& p) {
+  Extraction extraction(cle, p);
+  if (!extraction.FormActivate()) {
+    EXPECT_FALSE(extraction.erreursSyntaxe().empty());
+    return;
+  }
+  extraction.Action1Click();
+  for (std::size_t i = 0; i < extraction.lesfins().size(); ++i) extraction.lesfinsDblClick(i);
+  for (std::size_t i = 0; i < extraction.sousCles().size(); ++i) {
+    ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p, true, extraction.index());
+  }
+  EntreesSorties::RemplirEntreesSorties(extraction.cle(), extraction.sousCles(), p);
+}
+
+class FichiersHostilesMoteur : public FichiersHostilesCli {};
+
+TEST_P(FichiersHostilesMoteur, ReadRunAnalyseAndSortWithoutHarm) {
+  const CasHostile& c = GetParam();
+  const LectureLignes source = lireLignes((dossier.chemin() / "entree.txt").string());
+  ASSERT_TRUE(source.reussi) << source.erreur;
+  std::vector<std::string> ordres = OrdresPredefinis();
+  if (c.ordres) {
+    const LectureLignes lus = lireLignes((dossier.chemin() / "ordres.cfg").string());
+    ASSERT_TRUE(lus.reussi) << lus.erreur;
+    ordres = lus.lignes;
+  }
+  EtatActions actions;
+  Rapport rapport;
+  QuestionsScriptees questions;
+  Lancement lancement(actions, rapport, questions);
+  Cle final;
+  const ResultatLancement r = lancement.lancer(source.lignes, ordres, final);
+  if (!r.termine) {
+    EXPECT_NE(r.erreur.find(W("n'est pas une valeur entière correcte")), std::string::npos) << r.erreur;
+    return;
+  }
+  const bool lourd = source.lignes.size() == 1 && source.lignes[0].size() > (1u << 24);
+  if (!lourd) analyserCommeLaFenetre(final, actions.parametres);
+  Journal journal;
+  const std::size_t lignes = final.size();
+  TrierCle(final, actions.parametres.Devient, journal);
+  EXPECT_EQ(final.size(), lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesMoteur, testing::ValuesIn(casHostiles()),
+                         [](const testing::TestParamInfo<CasHostile>& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------------------------------------
+// Transformed keys whose renvois go round in circles, with huge numbers or `Maxi` at its bounds:
+// the extraction, the trees and the table end, and say what is wrong.
+
+struct CasCleTransformee {
+  const char* nom;
+  Cle cle;
+  int maxi;
+  bool syntaxeCorrecte;
+  bool tableauRefuse;   // a value that is no whole number stops the table, with its message
+  bool arbreSignale;    // the first tree reports a largest indice above Maxi, or a bad indice
+};
+
+std::ostream& operator<<(std::ostream& o, const CasCleTransformee& c) { return o << c.nom; }
+
+class ClesTransformeesHostiles : public testing::TestWithParam<CasCleTransformee> {};
+
+TEST_P(ClesTransformeesHostiles, ExtractionTreesAndTableEndAndReport) {
+  const CasCleTransformee& c = GetParam();
+  TParametresActions p;
+  p.fixerMaxi(c.maxi);
+  Extraction extraction(c.cle, p);
+  ASSERT_EQ(extraction.FormActivate(), c.syntaxeCorrecte);
+  if (!c.syntaxeCorrecte) return;
+  extraction.Action1Click();
+  for (std::size_t i = 0; i < extraction.lesfins().size(); ++i) {
+    extraction.lesfinsDblClick(i);
+    EXPECT_LE(extraction.Determination().size(), c.cle.size());
+  }
+  ASSERT_FALSE(extraction.sousCles().empty());
+  const ArbreSousCle arbre = ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), 0, p, false,
+                                                      extraction.index());
+  EXPECT_EQ(arbre.message.has_value(), c.arbreSignale);
+  EXPECT_LE(arbre.nombreNoeuds(), c.cle.size());
+  const EntreesSorties tableau = EntreesSorties::RemplirEntreesSorties(extraction.cle(), extraction.sousCles(), p);
+  EXPECT_EQ(tableau.echec.has_value(), c.tableauRefuse);
+  if (tableau.echec) {
+    EXPECT_NE(tableau.echec->find(W("n'est pas une valeur entière correcte")), std::string::npos);
+  }
+}
+
+const std::string Indice30 = "123456789012345678901234567890";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cles, ClesTransformeesHostiles,
+    testing::Values(
+        CasCleTransformee{"SurElleMeme", {"1,1 $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
+        CasCleTransformee{"DeuxCoupletsEnBoucle", {"1,2 $ a", "1,0 $ b $ Abies", "2,1 $ c", "2,0 $ d $ Pinus"}, 99,
+                          true, false, false},
+        CasCleTransformee{"BoucleSansSortie", {"1,2 $ a", "1,2 $ b", "2,3 $ c", "2,3 $ d", "3,1 $ e", "3,2 $ f"}, 99,
+                          true, false, false},
+        CasCleTransformee{"SousCleQuiMeneAElleMeme",
+                          {"1,CS1 $ a", "1,0 $ b $ Abies", "CS1,0 $ Sous-clé", "1,CS1 $ c", "1,1 $ d"}, 99, true,
+                          false, false},
+        CasCleTransformee{"IndiceDe30Chiffres", {Indice30 + ",0 $ a $ Abies", Indice30 + "," + Indice30 + " $ b"}, 99,
+                          true, false, true},
+        // The table keeps the last five digits of a longer value.
+        CasCleTransformee{"RenvoiDe30Chiffres", {"1," + Indice30 + " $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
+        CasCleTransformee{"RenvoiFractionnaire", {"1,1/2 $ a", "1,0 $ b $ Abies"}, 99, true, true, false},
+        CasCleTransformee{"MaxiUnDepasse", {"1,2 $ a", "1,0 $ b $ Abies", "2,0 $ c $ Pinus", "2,0 $ d $ Larix"}, 1, true,
+                          false, true},
+        CasCleTransformee{"Maxi9999Atteint", {"1,9999 $ a", "1,0 $ b $ Abies", "9999,0 $ c $ Pinus", "9999,0 $ d $ Larix"},
+                          9999, true, false, false},
+        CasCleTransformee{"Maxi9999Depasse", {"1,10000 $ a", "1,0 $ b $ Abies", "10000,0 $ c $ Pinus"}, 9999, true,
+                          false, true},
+        CasCleTransformee{"MaxiHorsBornes", {"1,0 $ a $ Abies"}, -2147483647 - 1, true, false, false},
+        CasCleTransformee{"SansVirgule", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
+    [](const testing::TestParamInfo<CasCleTransformee>& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------------------------------------
+// Saves that cannot be made: the previous file stays whole, the message gives the system's reason,
+// the tool ends with status 2 and says nothing of success.
+
+class EnregistrementImpossible : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Some 30 kB of key: well beyond the file size limit below, which the tool's messages on
+    // standard error (a file too) stay under.
+    std::string cle;
+    for (int i = 0; i < 60; ++i) cle += petiteCle();
+    ecrireOctets(dossier.chemin() / "entree.txt", cle);
+    ecrireOctets(dossier.chemin() / "sortie.cle", Ancien);
+    ecrireOctets(dossier.chemin() / "journal.txt", Ancien);
+  }
+  std::size_t nombreFichiers() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()));
+  }
+  const std::string Ancien = "ancien contenu\r\n";
+  DossierTemporaire dossier;
+};
+
+TEST_F(EnregistrementImpossible, FullDiskKeepsTheKeyAndTheLog) {
+  const Execution r =
+      executerCli({"run", "entree.txt", "-o", "sortie.cle", "--log", "journal.txt"}, dossier.chemin(), 8192);
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
+  EXPECT_EQ(contenu(dossier.chemin() / "journal.txt"), Ancien);
+  EXPECT_NE(r.erreur.find("Impossible d'enregistrer le fichier « sortie.cle » : le fichier est trop grand"),
+            std::string::npos)
+      << r.erreur;
+  EXPECT_NE(r.erreur.find("Impossible d'enregistrer le fichier « journal.txt » : le fichier est trop grand"),
+            std::string::npos)
+      << r.erreur;
+  EXPECT_TRUE(r.sortie.empty());
+  EXPECT_EQ(nombreFichiers(), 3u) << "un fichier temporaire est resté";
+}
+
+TEST_F(EnregistrementImpossible, FullStandardOutputIsReported) {
+  const Execution r = executerCli({"sort", "entree.txt"}, dossier.chemin(), 0, "/dev/full");
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find("le disque est plein"), std::string::npos) << r.erreur;
+}
+
+TEST_F(EnregistrementImpossible, PathThroughAFileIsRefused) {
+  const Execution r = executerCli({"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "sortie.cle/cle.cle"},
+                                  dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
+  EXPECT_NE(r.erreur.find("un élément du chemin n'est pas un dossier"), std::string::npos) << r.erreur;
+}
+
+TEST_F(EnregistrementImpossible, ReadOnlyFolderKeepsTheKey) {
+  if (::geteuid() == 0) GTEST_SKIP() << "le super-utilisateur écrit dans un dossier en lecture seule";
+  fs::permissions(dossier.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
+  const Execution r = executerCli({"run", "entree.txt", "-o", "sortie.cle"}, dossier.chemin());
+  fs::permissions(dossier.chemin(), fs::perms::owner_all);
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
+  EXPECT_NE(r.erreur.find("accès refusé"), std::string::npos) << r.erreur;
+}
+
+}  // namespace
+}  // namespace arbolys
