@@ -268,6 +268,15 @@ TEST_F(FenetrePrincipale, OuvreRemplaceLesClesEtLeJournal) {
   EXPECT_EQ(journal(), QStringList({"Tout est effacé", "Charge le fichier : " + complet}));
 }
 
+TEST_F(FenetrePrincipale, OuvreUnFichierUtf8DitCombienDeCaracteresOntEteRemplaces) {
+  const QString source = chemin("utf8.txt");
+  ecrire(source, "Cl\xc3\xa9 \xe2\x9c\x93 c\xc5\x93ur\n");
+  ASSERT_TRUE(f->ouvrirCle(source));
+  EXPECT_EQ(lignes(f->cle()), QStringList({"Clé ? cœur"}));
+  ASSERT_EQ(BoiteMessage::textesMontres().size(), 1);
+  EXPECT_TRUE(BoiteMessage::textesMontres()[0].contains("1 caractère")) << BoiteMessage::textesMontres()[0].toStdString();
+}
+
 TEST_F(FenetrePrincipale, SauveSousAvecRecommencerPuisOui) {
   fixerCle({"1 a", "2 b"});
   const QString existant = chemin("existe.txt");
