@@ -1,0 +1,175 @@
+// The walk window, run offscreen over a fake main window: what the four labels tell for each
+// kind of line, chosen by a click or by the keyboard, the colours of the copy of the key, and
+// the size bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBrush>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/ContexteCle.h"
+#include "analysis/ModeleLignesCouleur.h"
+#include "analysis/VueCleCouleur.h"
+#include "app/Conversion.h"
+#include "text/Cp1252.h"
+#include "walk/InformationLigne.h"
+#include "walk/TCleTransformee.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace arbolys::ui {
+namespace {
+
+using arbolys::cp1252::W;
+
+class ContexteFactice final : public ContexteCle {
+ public:
+  std::vector<std::string> lignes;
+  arbolys::TParametresActions params;
+  CouleursOptions choix;
+
+  void fixerLignes(const std::vector<std::string>& utf8) {
+    lignes.clear();
+    for (const auto& l : utf8) lignes.push_back(W(l));
+  }
+  std::vector<std::string> lignesTransformees() const override { return lignes; }
+  const arbolys::TParametresActions& parametres() const override { return params; }
+  CouleursOptions couleurs() const override { return choix; }
+  void selectionnerLigneTransformee(std::size_t) override {}
+};
+
+struct Attendu {
+  QString indice, texte, status, destination;
+};
+
+struct CasLigne {
+  const char* nom;
+  std::string ligne;
+  Attendu attendu;
+};
+
+class Parcours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fenetre.fixerContexte(&contexte);
+    fenetre.resize(640, 480);
+  }
+  void ouvrir(const std::vector<std::string>& utf8) {
+    contexte.fixerLignes(utf8);
+    fenetre.show();
+    fenetre.FormActivate();
+    QApplication::processEvents();
+  }
+  void cliquerLigne(int rang) {
+    VueCleCouleur* vue = fenetre.cle();
+    const QModelIndex i = vue->modele()->index(rang);
+    vue->scrollTo(i);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(i).center());
+  }
+  Attendu montre() const {
+    return {fenetre.indice()->text(), fenetre.texte()->text(), fenetre.Status()->text(), fenetre.Destination()->text()};
+  }
+
+  ContexteFactice contexte;
+  TCleTransformee fenetre;
+};
+
+void comparer(const Attendu& vu, const Attendu& attendu) {
+  EXPECT_EQ(vu.indice, attendu.indice);
+  EXPECT_EQ(vu.texte, attendu.texte);
+  EXPECT_EQ(vu.status, attendu.status);
+  EXPECT_EQ(vu.destination, attendu.destination);
+}
+
+class Statuts : public Parcours, public ::testing::WithParamInterface<CasLigne> {};
+
+TEST_P(Statuts, AClickOnTheLineTellsItsCoupletTextStatusAndDestination) {
+  ouvrir({"Rem haut", GetParam().ligne});
+  cliquerLigne(1);
+  comparer(montre(), GetParam().attendu);
+}
+
+const QString DoitAller = QStringLiteral("Doit aller au n°...");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Statuts,
+    ::testing::Values(
+        CasLigne{"ToACouplet", "12,7 $ Feuilles opposées", {"12", " Feuilles opposées", DoitAller, "7"}},
+        CasLigne{"ToASubKey",
+                 "5,CS 3 $ Graminées",
+                 {"5", " Graminées", QStringLiteral("Renvois à une clé secondaire"), "CS 3"}},
+        CasLigne{"SubKeyHeading", "CS3,0 $ Poacées", {"CS3", " Poacées", QStringLiteral("Début de clé secondaire"), "--"}},
+        CasLigne{"HeadingWithoutName", "CS4 $ Cypéracées", {"", " Cypéracées", QStringLiteral("Début de clé secondaire"), "--"}},
+        CasLigne{"EndsOnAName",
+                 "8,0 $ Fleurs bleues $ Veronica",
+                 {"8", " Fleurs bleues ", QStringLiteral("Détermination terminée"), " Veronica"}},
+        CasLigne{"EndsOnANameWithoutDescription",
+                 "8,0 $ Veronica",
+                 {"8", "", QStringLiteral("Détermination terminée"), " Veronica"}},
+        CasLigne{"CommentWithoutComma", "Rem voir $ plus bas", {"", " plus bas", DoitAller, "Rem voir"}},
+        CasLigne{"NoDollar", "Rem voir plus bas", {"", "Rem voir plus bas", DoitAller, ""}}),
+    [](const ::testing::TestParamInfo<CasLigne>& i) { return std::string(i.param.nom); });
+
+TEST_F(Parcours, TheKeyboardMovesTheCaretAndTheLabelsFollow) {
+  ouvrir({"1,2 $ a", "1,0 $ b $ Rosa"});
+  cliquerLigne(0);
+  EXPECT_EQ(fenetre.Status()->text(), DoitAller);
+  QTest::keyClick(fenetre.cle(), Qt::Key_Down);
+  comparer(montre(), {"1", " b ", QStringLiteral("Détermination terminée"), " Rosa"});
+}
+
+TEST_F(Parcours, AnEmptyKeyShowsItsOnlyEmptyLine) {
+  ouvrir({});
+  EXPECT_EQ(fenetre.indice()->text(), QStringLiteral("Indice : "));
+  QTest::mouseClick(fenetre.cle()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  comparer(montre(), {"", "", DoitAller, ""});
+}
+
+TEST_F(Parcours, TheCopyIsColouredByKindWithTheWalksOwnHeadingRule) {
+  contexte.choix.sousCle = QColor(Qt::darkRed);
+  ouvrir({"Rem 1,0 $ x", "1,0 $ a $ Rosa", "CS2 Titre", "1,CS2 $ b", "1,2 $ c"});
+  const ModeleLignesCouleur& m = *fenetre.cle()->modele();
+  const std::vector<QColor> attendues = {QColor(0, 255, 0), QColor(0, 0, 255), QColor(Qt::darkRed), QColor(128, 0, 128),
+                                         QColor(0, 0, 0)};
+  ASSERT_EQ(m.rowCount(), 5);
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_EQ(m.index(r).data(Qt::ForegroundRole).value<QBrush>().color(), attendues[static_cast<std::size_t>(r)]) << r;
+  }
+}
+
+TEST_F(Parcours, TheSizeBarSetsTheFontAndRefillsTheCopyButLeavesTheLabels) {
+  ouvrir({"1,2 $ a"});
+  EXPECT_EQ(fenetre.TrackBar1()->minimum(), 7);
+  EXPECT_EQ(fenetre.TrackBar1()->maximum(), 30);
+  EXPECT_EQ(fenetre.TrackBar1()->value(), 10);
+  EXPECT_EQ(fenetre.cle()->font().pointSize(), 10);
+  cliquerLigne(0);
+  contexte.fixerLignes({"1,2 $ a", "2,0 $ b $ Rosa"});
+  fenetre.TrackBar1()->setValue(30);
+  EXPECT_EQ(fenetre.cle()->font().pointSize(), 30);
+  EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 2);
+  EXPECT_EQ(fenetre.Destination()->text(), QStringLiteral("2"));
+}
+
+TEST_F(Parcours, ActivationTakesTheKeyAsItStandsAndKeepsTheCaretLine) {
+  ouvrir({"1,2 $ a", "1,3 $ b", "2,0 $ c $ N"});
+  cliquerLigne(2);
+  contexte.fixerLignes({"1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "3,0 $ d $ Poa"});
+  fenetre.FormActivate();
+  EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 4);
+  EXPECT_EQ(fenetre.cle()->ligneDuCurseur(), 2);
+}
+
+}  // namespace
+}  // namespace arbolys::ui
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
