@@ -174,11 +174,8 @@ QWidget* TExtraction::creerPagesHaut() {
   commentaires_->setObjectName(QStringLiteral("Commentaires"));
   lignes_ = new QLabel(QStringLiteral("Lignes prises en compte"), arbre);
   lignes_->setObjectName(QStringLiteral("lignes"));
-  auto* etiquettes = new QHBoxLayout;
-  etiquettes->addWidget(commentaires_);
-  etiquettes->addStretch(1);
-  etiquettes->addWidget(lignes_);
-  da->addLayout(etiquettes);
+  da->addWidget(commentaires_);
+  da->addWidget(lignes_);
   tree_ = new QTreeView(arbre);
   tree_->setObjectName(QStringLiteral("Tree"));
   modeleArbre_ = new ModeleArbre(tree_);
