@@ -39,9 +39,9 @@ set(CPACK_PACKAGE_VENDOR "Arbolys")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Arbolys <arbolys@localhost>" CACHE STRING "Maintainer written into the packages")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tidies up and checks dichotomous identification keys")
+# The summary above is the synopsis line; this is the extended description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "tidies up and checks dichotomous identification keys
-Arbolys helps authors of identification keys (botany, zoology). A key
+    "Arbolys helps authors of identification keys (botany, zoology). A key
 typed as free text is rewritten, through a list of orders, into one
 strict form, one line per branch; the result is then checked: syntax,
 names reached, sub-keys, the path from the top of the key to each name,
