@@ -28,6 +28,10 @@
 #include "text/Cp1252.h"
 #include "text/FichierLignes.h"
 #include "text/Texte.h"
+#include "toolbar/ConstructionBarre.h"
+#include "toolbar/FichierIni.h"
+#include "toolbar/ListeCommandes.h"
+#include "toolbar/ReglagesBarre.h"
 
 namespace arbolys::fuzz {
 
@@ -185,6 +189,20 @@ inline std::string executerAnalyse(std::string_view donnees) {
   return {};
 }
 
+// A scratch file of this process for the targets that go through the file system (in memory
+// when the system offers it).
+inline std::string fichierDeTravail(const std::string& nom) {
+  const std::filesystem::path dossier = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+  return (dossier / ("arbolys-fuzz-" + nom + "-" + std::to_string(::getpid()))).string();
+}
+
+inline void ecrireFichier(const std::string& chemin, std::string_view donnees) {
+  std::FILE* f = std::fopen(chemin.c_str(), "wb");
+  if (f == nullptr) return;
+  std::fwrite(donnees.data(), 1, donnees.size(), f);
+  std::fclose(f);
+}
+
 // Reading target: the bytes are a whole file, decoded from memory and through a real file.
 inline std::string executerLecture(std::string_view donnees) {
   const LectureLignes enMemoire = decoderContenu(donnees);
@@ -196,14 +214,8 @@ inline std::string executerLecture(std::string_view donnees) {
     if (cp1252::depuisUtf8(cp1252::versUtf8(l), &remplaces) != l || remplaces != 0) return "aller-retour UTF-8 faux";
   }
 
-  const std::filesystem::path dossier = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-  const std::string chemin = (dossier / ("arbolys-fuzz-lecture-" + std::to_string(::getpid()))).string();
-  {
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-    if (f == nullptr) return {};
-    std::fwrite(donnees.data(), 1, donnees.size(), f);
-    std::fclose(f);
-  }
+  const std::string chemin = fichierDeTravail("lecture");
+  ecrireFichier(chemin, donnees);
   const LectureLignes lu = lireLignes(chemin);
   std::string probleme;
   if (!lu.reussi || lu.lignes != enMemoire.lignes || lu.utf8 != enMemoire.utf8) {
@@ -215,6 +227,60 @@ inline std::string executerLecture(std::string_view donnees) {
     if (!ecrit.reussi || !relu.reussi || relu.lignes != lu.lignes) probleme = "enregistrer puis relire change les lignes";
   }
   std::remove(chemin.c_str());
+  return probleme;
+}
+
+// A menu of a dozen commands, some with pictures, shortcuts and hints, one from a popup menu.
+inline const std::vector<LaListe>& commandesDeTest() {
+  static const std::vector<LaListe> liste = [] {
+    std::vector<CommandeMenu> menus;
+    for (int i = 0; i < 12; ++i) {
+      CommandeMenu c;
+      c.chemin = {"&Menu " + std::to_string(i / 4), "Commande " + std::to_string(i)};
+      c.aide = i % 3 ? "Aide " + std::to_string(i) : "";
+      c.raccourci = i % 2 ? "F" + std::to_string(i + 1) : "";
+      c.image = i % 5 - 1;
+      c.popup = i == 11;
+      menus.push_back(c);
+    }
+    return preparerCommandes(menus, false);
+  }();
+  return liste;
+}
+
+// Settings file target: the bytes are an "Arbolys.ini". The toolbar is read from it and built,
+// written back into it and read again; the INI layer also reads and changes other sections.
+inline std::string executerBarre(std::string_view donnees) {
+  const std::string section = "Bar Icone 1";
+  const std::string chemin = fichierDeTravail("barre");
+  ecrireFichier(chemin, donnees);
+  std::string probleme;
+  ReglagesBarre reglages;
+  const ResultatIni lu = LireFichierIni(chemin, section, reglages);
+  if (!lu.reussi) probleme = "réglages illisibles : " + lu.erreur;
+  if (reglages.entrees.size() > static_cast<std::size_t>(MaxEntreesBarre)) probleme = "trop d'entrées";
+  const PlanBarre plan = ConstruireBoutons(reglages, commandesDeTest());
+  for (const BoutonPrevu& b : plan.boutons) {
+    if (b.genre == GenreEntree::Commande && (b.commande < 0 || b.commande >= static_cast<int>(commandesDeTest().size())))
+      probleme = "bouton hors de la liste des commandes";
+  }
+  if (probleme.empty()) {
+    const ResultatIni ecrit = EcrireFichierIni(chemin, section, reglages);
+    ReglagesBarre relus;
+    LireFichierIni(chemin, section, relus);
+    if (!ecrit.reussi) {
+      probleme = "réglages non enregistrés : " + ecrit.erreur;
+    } else if (relus.entrees.size() != reglages.entrees.size() || relus.raccourci != reglages.raccourci ||
+               relus.aide != reglages.aide) {
+      probleme = "les réglages enregistrés ne se relisent pas";
+    }
+  }
+  std::remove(chemin.c_str());
+
+  FichierIni ini(decouperLignes(donnees));
+  ini.valeursSection("Autre");
+  ini.ecrire("Autre", "Cle", "valeur");
+  if (ini.lire("autre", " cle ") != std::optional<std::string>("valeur")) probleme = "une clé écrite ne se relit pas";
   return probleme;
 }
 
