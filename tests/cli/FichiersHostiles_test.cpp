@@ -34,6 +34,8 @@
 #include "run/Rapport.h"
 #include "text/Cp1252.h"
 #include "text/FichierLignes.h"
+#include "toolbar/ConstructionBarre.h"
+#include "toolbar/ReglagesBarre.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARBOLYS_SOUS_ASAN 1
@@ -475,6 +477,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasCleTransformee{"MaxiHorsBornes", {"1,0 $ a $ Abies"}, -2147483647 - 1, true, false, false},
         CasCleTransformee{"SansVirgule", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
     [](const testing::TestParamInfo<CasCleTransformee>& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------------------------------------
+// Settings files with an absurd number of entries: the toolbar is read and built with a bounded
+// number of buttons, and saving it back works.
+
+struct CasReglages {
+  const char* nom;
+  std::string totals;
+  std::size_t entrees;
+};
+
+std::ostream& operator<<(std::ostream& o, const CasReglages& c) { return o << c.nom; }
+
+class ReglagesHostiles : public testing::TestWithParam<CasReglages> {};
+
+TEST_P(ReglagesHostiles, TotalsOutOfReasonGivesABoundedToolbar) {
+  DossierTemporaire dossier;
+  const std::string ini = (dossier.chemin() / "Arbolys.ini").string();
+  ecrireOctets(ini, "[Bar Icone 1]\r\nTotals=" + GetParam().totals + "\r\nRaccourci=1\r\n0=" +
+                        W("= = Séparateur") + "\r\n");
+  ReglagesBarre reglages;
+  const ResultatIni lu = LireFichierIni(ini, "Bar Icone 1", reglages);
+  ASSERT_TRUE(lu.reussi) << lu.erreur;
+  EXPECT_EQ(reglages.entrees.size(), GetParam().entrees);
+  const PlanBarre plan = ConstruireBoutons(reglages, {});
+  EXPECT_LE(plan.boutons.size(), reglages.entrees.size());
+  const ResultatIni ecrit = EcrireFichierIni(ini, "Bar Icone 1", reglages);
+  EXPECT_TRUE(ecrit.reussi) << ecrit.erreur;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, ReglagesHostiles,
+    testing::Values(CasReglages{"PlusGrandEntier", "2147483647", MaxEntreesBarre},
+                    CasReglages{"AuDelaDesEntiers", "99999999999999999999999999999", 0},
+                    CasReglages{"MoinsUn", "-1", 0}, CasReglages{"PlusPetitEntier", "-2147483648", 0}),
+    [](const testing::TestParamInfo<CasReglages>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
 // Saves that cannot be made: the previous file stays whole, the message gives the system's reason,
