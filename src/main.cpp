@@ -1,14 +1,25 @@
 // Arbolys, the desktop program: `arbolys [FILE]` opens FILE as the source key at start.
 #include <QApplication>
 #include <QStringList>
+#include <cstdio>
+#include <cstring>
 
 #include "app/Fenetres.h"
 #include "app/TForm1.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before any window exists, so it works without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("arbolys %s (%s)\n", ARBOLYS_VERSION, "Version 1.03.06   (2007)");
+      return 0;
+    }
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Arbolys"));
-  QApplication::setOrganizationName(QStringLiteral("Arbolys"));
+  // No organisation name: the user's folders are then ~/.config/Arbolys and
+  // ~/.local/share/Arbolys rather than Arbolys/Arbolys.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.arbolys.Arbolys"));
   QApplication::setApplicationVersion(QStringLiteral(ARBOLYS_VERSION));
 
   arbolys::ui::Fenetres fenetres;

@@ -88,7 +88,10 @@ void ControleurLancement::lancer() {
 }
 
 void ControleurLancement::afficherFinal() {
-  if (!vueAJour_) fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
+  if (!vueAJour_) {
+    fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
+    fenetre_.final()->document()->setModified(true);
+  }
   vueAJour_ = true;
 }
 

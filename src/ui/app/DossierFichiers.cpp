@@ -3,21 +3,26 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace arbolys::ui {
 
-QString dossierFichiersProgramme() {
+bool programmeInstalle() {
   const QString programme = QCoreApplication::applicationDirPath();
-  const QFileInfo info(programme);
-  if (!programme.isEmpty() && info.isDir() && info.isWritable()) return QDir::cleanPath(programme);
-  const QString donnees = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(donnees);
-  return QDir::cleanPath(donnees);
+  return !programme.isEmpty() && QFileInfo(programme + QStringLiteral("/../share/arbolys")).isDir();
 }
 
-QString cheminFichierProgramme(const QString& nom) {
-  QString dossier = dossierFichiersProgramme();
+QString dossierFichiersProgramme(QStandardPaths::StandardLocation repli) {
+  const QString programme = QCoreApplication::applicationDirPath();
+  const QFileInfo info(programme);
+  if (!programme.isEmpty() && info.isDir() && info.isWritable() && !programmeInstalle())
+    return QDir::cleanPath(programme);
+  const QString utilisateur = QStandardPaths::writableLocation(repli);
+  QDir().mkpath(utilisateur);
+  return QDir::cleanPath(utilisateur);
+}
+
+QString cheminFichierProgramme(const QString& nom, QStandardPaths::StandardLocation repli) {
+  QString dossier = dossierFichiersProgramme(repli);
   if (!dossier.endsWith('/')) dossier += '/';
   return dossier + nom;
 }

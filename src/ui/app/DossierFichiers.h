@@ -1,16 +1,23 @@
 // Where the files that live beside the program go ("Arbolys Suivi.txt", "Arbolys.ini").
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 namespace arbolys::ui {
 
-// The program's folder when it is writable, otherwise the user's data folder for the program
-// (created when missing). The trace file and the toolbar settings both ask here, so they always
-// end up side by side.
-QString dossierFichiersProgramme();
+// The program's folder when it is writable and the program runs from its build or unpacked
+// folder; otherwise (an installed program, whose folder is the system's, or a read-only
+// folder) the user's folder of the given kind for the program, created when missing: the data
+// folder for the trace file, the configuration folder for the toolbar settings.
+QString dossierFichiersProgramme(QStandardPaths::StandardLocation repli = QStandardPaths::AppDataLocation);
 
 // `nom` in that folder, joined by exactly one separator.
-QString cheminFichierProgramme(const QString& nom);
+QString cheminFichierProgramme(const QString& nom,
+                               QStandardPaths::StandardLocation repli = QStandardPaths::AppDataLocation);
+
+// True when the program runs from an installation (its help and samples under ../share/arbolys):
+// it then never writes into its own folder, even when it could (as root).
+bool programmeInstalle();
 
 }  // namespace arbolys::ui

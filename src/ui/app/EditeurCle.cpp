@@ -55,6 +55,9 @@ void EditeurCle::fixerLignes(const arbolys::Cle& lignes, const std::function<voi
     moveCursor(QTextCursor::Start);
   }
   setUndoRedoEnabled(true);
+  // A key just opened, cleared or replaced by the program is "as on disk"; the callers that
+  // produce new content (the run, the sort) mark it changed themselves.
+  document()->setModified(false);
 }
 
 int EditeurCle::nombreLignes() const {

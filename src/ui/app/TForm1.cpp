@@ -23,6 +23,7 @@
 #include "app/DossierFichiers.h"
 #include "app/EditeurCle.h"
 #include "app/ObservateurProgression.h"
+#include "dialogs/BoiteMessage.h"
 #include "run/Lancement.h"
 
 namespace arbolys::ui {
@@ -236,7 +237,37 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
     evenement->ignore();
     return;
   }
+  if (!enregistrerAvantFermeture()) {
+    evenement->ignore();
+    return;
+  }
   QMainWindow::closeEvent(evenement);
+}
+
+bool TForm1::modifieeNonEnregistree(const EditeurCle& editeur) {
+  return editeur.document()->isModified() && !editeur.estVide();
+}
+
+bool TForm1::enregistrerAvantFermeture() {
+  const bool cleModifiee = modifieeNonEnregistree(*cle_);
+  const bool finalModifiee = modifieeNonEnregistree(*final_);
+  if (!cleModifiee && !finalModifiee) return true;
+  switch (BoiteMessage::ouiNonAnnuler(this, QStringLiteral("Enregistrer les modifications ?"))) {
+    case BoiteMessage::Non: return true;
+    case BoiteMessage::Oui: break;
+    default: return false;
+  }
+  // Each changed key goes through its own "save as" command; a cancelled or failed save keeps
+  // the window open, so nothing is lost.
+  if (cleModifiee) {
+    Sauvesous2Click();
+    if (modifieeNonEnregistree(*cle_)) return false;
+  }
+  if (finalModifiee) {
+    Sauvesous1Click();
+    if (modifieeNonEnregistree(*final_)) return false;
+  }
+  return true;
 }
 
 QAction* TForm1::action(const QString& nom) const {

@@ -116,6 +116,11 @@ class TForm1 final : public QMainWindow {
   DialogueFichier& dialogueSaveini() { return Saveini_; }
 
   bool lancementEnCours() const;
+  // "Enregistrer les modifications ?" when a key changed since it was opened or saved; false
+  // when the user keeps the window open.
+  bool enregistrerAvantFermeture();
+  static bool modifieeNonEnregistree(const EditeurCle& editeur);
+
   // "Ouvre" on a known file (the command line, and the command after its dialog). False, with
   // a message, when the file cannot be read: the keys, the title and the log are untouched.
   bool ouvrirCle(const QString& chemin);

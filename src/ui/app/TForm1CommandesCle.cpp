@@ -53,6 +53,7 @@ void TForm1::Sauvesous2Click() {
   rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé d'origine sous : ")) +
                            nomSansDossier(choix.chemin));
   if (!ecrireFichier(this, choix.chemin, cle_->lignes())) return;
+  cle_->document()->setModified(false);
   journal(QStringLiteral("Sauvegarde réussie"));
 }
 

@@ -28,6 +28,7 @@ void TForm1::Sauvesous1Click() {
   if (choix.chemin.isEmpty()) return;
   rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé sous : ")) + nomSansDossier(choix.chemin));
   if (!ecrireFichier(this, choix.chemin, final_->lignes())) return;
+  final_->document()->setModified(false);
   titreFinal(QStringLiteral("sauvé"));
   journal(QStringLiteral("Sauvegarde réussie"));
 }
@@ -79,6 +80,7 @@ void TForm1::rier1Click() {
   arbolys::Cle lignes = final_->lignes();
   arbolys::TrierCle(lignes, etat_.parametres.Devient, rapport_.journal);
   final_->fixerLignes(lignes);
+  final_->document()->setModified(true);
   final_->setVisible(true);
 }
 

@@ -68,6 +68,11 @@ BoiteMessage::Reponse BoiteMessage::ouiAnnulerReessayer(QWidget* parent, const Q
                  Oui);
 }
 
+BoiteMessage::Reponse BoiteMessage::ouiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre) {
+  return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                 Non);
+}
+
 BoiteMessage::Reponse BoiteMessage::ouiNon(QWidget* parent, const QString& texte, const QString& titre) {
   return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, Oui);
 }

@@ -18,6 +18,8 @@ class BoiteMessage {
   static Reponse erreur(QWidget* parent, const QString& texte, const QString& titre = QString());
   // The overwrite question: Yes, Cancel, Retry.
   static Reponse ouiAnnulerReessayer(QWidget* parent, const QString& texte, const QString& titre = QString());
+  // Save / discard / cancel before closing: Yes, No, Cancel.
+  static Reponse ouiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = QString());
   // A question with Yes and No (question icon).
   static Reponse ouiNon(QWidget* parent, const QString& texte, const QString& titre = QString());
 

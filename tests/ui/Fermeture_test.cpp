@@ -1,0 +1,109 @@
+// Closing the main window with a key changed since it was opened or saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <memory>
+
+#include "app/Conversion.h"
+#include "app/EditeurCle.h"
+#include "app/Fenetres.h"
+#include "app/TForm1.h"
+#include "dialogs/BoiteMessage.h"
+#include "dialogs/DialogueFichier.h"
+#include "dialogs/TErreur.h"
+
+namespace arbolys::ui {
+namespace {
+
+const QString Question = QStringLiteral("Enregistrer les modifications ?");
+
+class Fermeture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BoiteMessage::effacer();
+    fenetres_ = std::make_unique<Fenetres>();
+    f = &fenetres_->principale();
+    ASSERT_TRUE(dossier.isValid());
+  }
+  void TearDown() override { fenetres_.reset(); }
+
+  QString ecrireSource(const QByteArray& octets) {
+    const QString chemin = dossier.filePath("source.txt");
+    QFile fichier(chemin);
+    fichier.open(QIODevice::WriteOnly);
+    fichier.write(octets);
+    return chemin;
+  }
+  static QByteArray contenu(const QString& chemin) {
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+  }
+
+  std::unique_ptr<Fenetres> fenetres_;
+  TForm1* f = nullptr;
+  QTemporaryDir dossier;
+};
+
+TEST_F(Fermeture, UneCleOuverteEtNonTouchéeSeFermeSansQuestion) {
+  ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
+  EXPECT_TRUE(f->enregistrerAvantFermeture());
+  EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
+}
+
+TEST_F(Fermeture, UneFenetreVideSeFermeSansQuestion) {
+  EXPECT_TRUE(f->enregistrerAvantFermeture());
+  EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
+}
+
+TEST_F(Fermeture, AnnulerGardeLaFenetreOuverte) {
+  ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
+  f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
+  BoiteMessage::ajouterReponse(BoiteMessage::Annuler);
+  EXPECT_FALSE(f->enregistrerAvantFermeture());
+  EXPECT_EQ(BoiteMessage::textesMontres(), QStringList{Question});
+}
+
+TEST_F(Fermeture, NonFermeSansRienEcrire) {
+  const QString source = ecrireSource("1 Feuilles\t2\r\n");
+  ASSERT_TRUE(f->ouvrirCle(source));
+  f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
+  BoiteMessage::ajouterReponse(BoiteMessage::Non);
+  EXPECT_TRUE(f->enregistrerAvantFermeture());
+  EXPECT_EQ(contenu(source), QByteArray("1 Feuilles\t2\r\n"));
+}
+
+TEST_F(Fermeture, OuiEnregistreLaCleTransformeeApresUnLancement) {
+  f->cle()->fixerLignes({"1 Feuilles opposées\t2", "1 Feuilles alternes\tRosa", "2 Fleurs bleues\tViola",
+                         "2 Fleurs jaunes\tBellis"});
+  TErreur::activerModeTest(true);
+  f->MiseEnFormeClick();
+  ASSERT_TRUE(f->final()->document()->isModified());
+  const QString cible = dossier.filePath("cle.cle");
+  BoiteMessage::ajouterReponse(BoiteMessage::Oui);
+  DialogueFichier::ajouterReponse(cible);
+  EXPECT_TRUE(f->enregistrerAvantFermeture());
+  EXPECT_EQ(contenu(cible).split('\n').size() - 1, f->final()->nombreLignes());
+  EXPECT_FALSE(f->final()->document()->isModified());
+}
+
+TEST_F(Fermeture, UnEnregistrementAnnuleGardeLaFenetreOuverte) {
+  ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
+  f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
+  BoiteMessage::ajouterReponse(BoiteMessage::Oui);
+  // no file name queued: the save dialog is cancelled
+  EXPECT_FALSE(f->enregistrerAvantFermeture());
+}
+
+}  // namespace
+}  // namespace arbolys::ui
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  arbolys::ui::BoiteMessage::activerModeTest(true);
+  arbolys::ui::DialogueFichier::activerModeTest(true);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
