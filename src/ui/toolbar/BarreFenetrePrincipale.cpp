@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/Conversion.h"
+#include "app/DossierFichiers.h"
 #include "dialogs/BoiteMessage.h"
 #include "run/Journal.h"
 #include "text/Cp1252.h"
@@ -40,6 +41,7 @@ BarreFenetrePrincipale::BarreFenetrePrincipale(QMainWindow* fenetre, arbolys::Jo
   barre_->setSauvegarde(TToolBarPerso::Automatique);
   barre_->setPopupAccepte(false);
   fenetre->addToolBar(Qt::TopToolBarArea, barre_);
+  barre_->toggleViewAction()->setVisible(false);  // shown exactly when the settings file exists
   barre_->hide();
 }
 
@@ -52,7 +54,10 @@ QString BarreFenetrePrincipale::cheminProgramme() const {
 }
 
 QString BarreFenetrePrincipale::cheminFichierIni() const {
-  return cheminReglagesBarre(QFileInfo(cheminProgramme()).absolutePath());
+  // The running program asks the function that also places the trace file, so both files end
+  // up side by side; a program given by a test has its settings beside it.
+  if (programme_.isEmpty()) return cheminFichierProgramme(QStringLiteral("Arbolys.ini"), QStandardPaths::AppConfigLocation);
+  return cheminReglagesBarre(QFileInfo(programme_).absolutePath());
 }
 
 void BarreFenetrePrincipale::journal(const QString& ligne) { journal_.ajouter(versCp1252(ligne)); }

@@ -35,8 +35,9 @@ class BarreFenetrePrincipale final : public QObject {
   static QStringList INI();
   int Tag() const { return tag_; }
 
-  // The program file: its folder holds the settings file when writable, and a settings file
-  // older than it is rebuilt. The running program by default; tests give their own.
+  // The program file: a settings file older than it is rebuilt. The running program by default
+  // (its settings in its folder when writable, else in the user's configuration folder); a
+  // program given here (tests) has its settings beside it.
   void fixerProgramme(const QString& cheminProgramme) { programme_ = cheminProgramme; }
   QString cheminProgramme() const;
   // Worked out anew each time.

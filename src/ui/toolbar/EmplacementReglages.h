@@ -1,4 +1,4 @@
-// Where the toolbar settings file "Arbolys.ini" lives.
+// Where the toolbar settings file "Arbolys.ini" lives for a program in a given folder.
 #pragma once
 
 #include <QString>
