@@ -54,9 +54,14 @@ ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::str
 void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
                                      const TParametresActions& parametres, const IndexRenvois& index,
                                      const ProgressionAnalyse& progression) {
+  // The facts the index read for these parameters spare searching the lines again.
+  const bool faitsLus = index.faitsPour(parametres.Rem, parametres.Devient);
+  extrait.reserve(plage.taille());
   for (std::size_t i = plage.debut; i < plage.fin; ++i) {
     const std::string& ligne = cle[i];
-    if (estLigneCouplet(ligne, parametres.Rem)) {
+    const bool couplet = faitsLus ? !ligne.empty() && !index.aLeFait(i, faits::Commentaire) && texte::estChiffre(ligne[0])
+                                  : estLigneCouplet(ligne, parametres.Rem);
+    if (couplet) {
       const std::string_view indice = index.indice(i);
       int valeur = 0;
       if (!texte::lireEntier(indice, valeur)) {
@@ -65,7 +70,7 @@ void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::stri
         break;
       }
       plusGrandIndice = std::max<long long>(plusGrandIndice, valeur);
-      extrait.push_back({i, genreLigne(ligne, parametres.Rem, parametres.Devient)});
+      extrait.push_back({i, faitsLus ? index.genre(i) : genreLigne(ligne, parametres.Rem, parametres.Devient)});
     }
     if (progression) progression(i - plage.debut + 1, plage.taille());
   }
@@ -74,51 +79,68 @@ void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::stri
 
 void ArbreSousCle::batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet,
                               const IndexRenvois& index, const ProgressionAnalyse& progression) {
+  const bool faitsLus = index.faitsPour(parametres.Rem, parametres.Devient);
   // The lines of each couplet j (indice written exactly as j's decimal text), and the comments.
-  std::vector<std::pair<long long, std::size_t>> lignesParCouplet;
+  struct Place {
+    long long j;
+    std::size_t ligne;
+    bool operator<(const Place& autre) const { return j != autre.j ? j < autre.j : ligne < autre.ligne; }
+  };
+  std::vector<Place> places;
+  places.reserve(plage.taille());
   for (std::size_t i = plage.debut; i < plage.fin; ++i) {
-    const std::string& ligne = cle[i];
-    if (texte::commencePar(ligne, parametres.Rem)) {
+    if (faitsLus ? index.aLeFait(i, faits::Commentaire) : texte::commencePar(cle[i], parametres.Rem)) {
       ++commentaires;
       continue;
     }
     const std::string_view indice = index.indice(i);
     if (indice.empty() || indice.size() > 10 || indice.front() == '0') continue;
-    if (!std::all_of(indice.begin(), indice.end(), texte::estChiffre)) continue;
-    const long long j = std::stoll(std::string(indice));
-    if (j <= plusGrandIndice) lignesParCouplet.emplace_back(j, i);
+    long long j = 0;
+    bool chiffres = true;
+    for (const char c : indice) {
+      if (!texte::estChiffre(c)) {
+        chiffres = false;
+        break;
+      }
+      j = j * 10 + (c - '0');
+    }
+    if (chiffres && j <= plusGrandIndice) places.push_back({j, i});
   }
   // By couplet, then in line order.
-  std::sort(lignesParCouplet.begin(), lignesParCouplet.end());
-  std::vector<std::size_t> noeudDeLigne(plage.taille(), NoeudArbre::SansParent);
-  for (const auto& [j, i] : lignesParCouplet) {
-    const std::string& ligne = cle[i];
-    const std::string_view s = index.indice(i);
-    NoeudArbre n;
-    n.texte = titreComplet ? ligne : std::string(s);
-    n.ligne = i;
-    n.image = imageLigne(ligne, parametres.Devient);
-    if (j > 1) {
-      const auto parent = index.premiereDans(s, plage.debut, plage.fin);
-      if (parent) n.parent = noeudDeLigne[*parent - plage.debut];
-    }
-    const std::size_t k = noeuds.size();
-    noeuds.push_back(std::move(n));
-    noeudDeLigne[i - plage.debut] = k;
-    if (noeuds[k].parent == NoeudArbre::SansParent) racines.push_back(k);
-    else noeuds[noeuds[k].parent].enfants.push_back(k);
-    if (progression) progression(noeuds.size(), extrait.size());
-  }
-  ordonnerCommeAffiche();
-}
+  std::sort(places.begin(), places.end());
 
-// Every node was added first among its siblings: the order shown is the reverse of creation.
-void ArbreSousCle::ordonnerCommeAffiche() {
-  std::reverse(racines.begin(), racines.end());
-  for (std::size_t r = 0; r < racines.size(); ++r) noeuds[racines[r]].rang = r;
-  for (auto& n : noeuds) {
-    std::reverse(n.enfants.begin(), n.enfants.end());
-    for (std::size_t r = 0; r < n.enfants.size(); ++r) noeuds[n.enfants[r]].rang = r;
+  // The parents first (each is a node made before), so that every node's children are counted
+  // and placed at once: a new node goes first among its siblings.
+  constexpr std::size_t SansParent = NoeudArbre::SansParent;
+  std::vector<std::size_t> noeudDeLigne(plage.taille(), SansParent);
+  std::vector<std::size_t> parents(places.size(), SansParent);
+  std::vector<std::size_t> nombreEnfants(places.size() + 1, 0);  // the last one counts the roots
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const auto [j, i] = places[k];
+    if (j > 1) {
+      const auto ligneParent = index.premiereDansDe(i, plage.debut, plage.fin);
+      if (ligneParent) parents[k] = noeudDeLigne[*ligneParent - plage.debut];
+    }
+    noeudDeLigne[i - plage.debut] = k;
+    ++nombreEnfants[parents[k] == SansParent ? places.size() : parents[k]];
+  }
+
+  noeuds.resize(places.size());
+  racines.resize(nombreEnfants[places.size()]);
+  for (std::size_t k = 0; k < places.size(); ++k) noeuds[k].enfants.resize(nombreEnfants[k]);
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const std::size_t i = places[k].ligne;
+    NoeudArbre& n = noeuds[k];
+    if (titreComplet) n.texte = cle[i];
+    else n.texte = index.indice(i);
+    n.ligne = i;
+    n.image = faitsLus ? index.image(i) : imageLigne(cle[i], parametres.Devient);
+    n.parent = parents[k];
+    std::vector<std::size_t>& freres = n.parent == SansParent ? racines : noeuds[n.parent].enfants;
+    std::size_t& restants = nombreEnfants[n.parent == SansParent ? places.size() : n.parent];
+    n.rang = --restants;
+    freres[n.rang] = k;
+    if (progression) progression(k + 1, extrait.size());
   }
 }
 

@@ -78,7 +78,6 @@ class ArbreSousCle {
                          const ProgressionAnalyse& progression);
   void batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet, const IndexRenvois& index,
                   const ProgressionAnalyse& progression);
-  void ordonnerCommeAffiche();
 };
 
 }  // namespace arbolys

@@ -26,16 +26,54 @@ EntreesSorties EntreesSorties::RemplirEntreesSorties(const Cle& cle, const std::
                                                      const TParametresActions& parametres) {
   EntreesSorties t;
   t.remplirColonnes(cle, sousCles, parametres);
-  for (auto& colonne : t.colonnes) trier(colonne, parametres.Devient);
   for (auto& colonne : t.colonnes) {
     if (!t.compter(colonne, parametres)) break;
   }
   return t;
 }
 
+namespace {
+
+// A value packed as its five-character form (CompleterA5) read big-endian: whole numbers keep
+// the byte order of those texts and sort much faster. Names reached ("0") and references to
+// sub-keys leave the column, as do empty cells.
+struct Colonne {
+  std::vector<std::uint64_t> gardees;
+
+  void ajouter(std::string_view v, std::string_view devient) {
+    if (v.empty() || v == "0" || (!devient.empty() && v.find(devient) != std::string_view::npos)) return;
+    std::uint64_t cle = 0;
+    if (v.size() >= 5) v = v.substr(v.size() - 5);
+    for (std::size_t k = v.size(); k < 5; ++k) cle = (cle << 8) | static_cast<unsigned char>('0');
+    for (const char c : v) cle = (cle << 8) | static_cast<unsigned char>(c);
+    gardees.push_back(cle);
+  }
+
+  // Sorted, and written back without their leading zeros (RetirerZeros).
+  void vider(ColonneEntreesSorties& colonne) {
+    std::sort(gardees.begin(), gardees.end());
+    colonne.valeurs.clear();
+    colonne.valeurs.reserve(gardees.size());
+    for (const std::uint64_t cle : gardees) {
+      char v[5];
+      for (int k = 4; k >= 0; --k) v[k] = static_cast<char>((cle >> (8 * (4 - k))) & 0xFF);
+      std::size_t debut = 0;
+      while (debut < 4 && v[debut] == '0') ++debut;
+      colonne.valeurs.emplace_back(v + debut, 5 - debut);
+    }
+    colonne.erreurs.assign(colonne.valeurs.size(), false);
+    gardees.clear();
+  }
+};
+
+}  // namespace
+
+// Each column is sorted as it is filled; the values of more than five characters keep their
+// last five.
 void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::string>& sousCles,
                                      const TParametresActions& parametres) {
   colonnes.resize(2 * sousCles.size());
+  Colonne liens, renvois;
   for (std::size_t i = 0; i < sousCles.size(); ++i) {
     auto& lien = colonnes[2 * i];
     auto& vers = colonnes[2 * i + 1];
@@ -44,36 +82,20 @@ void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::stri
     vers.entete = "Vers";
     const auto plage = PlageSousCle::deSousCle(sousCles, i, cle.size());
     for (std::size_t k = 0; k < plage.taille(); ++k) {
-      const std::string& ligne = cle[plage.debut + k];
+      const std::string_view ligne = cle[plage.debut + k];
       if (texte::commencePar(ligne, parametres.Rem)) continue;
-      lien.valeurs.push_back(indiceCellule(ligne));
-      vers.valeurs.push_back(renvoiCellule(ligne));
+      // The cells of indiceCellule and renvoiCellule, without making them.
+      const auto c = ligne.find(',');
+      if (c != std::string_view::npos) {
+        liens.ajouter(ligne.substr(0, c), parametres.Devient);
+        const auto d = ligne.find(" $", c + 1);
+        if (d != std::string_view::npos) renvois.ajouter(ligne.substr(c + 1, d - c - 1), parametres.Devient);
+      }
       nombreLignes = std::max(nombreLignes, k + 6);
     }
+    liens.vider(lien);
+    renvois.vider(vers);
   }
-}
-
-// Names reached ("0") and references to sub-keys leave the column; the rest is sorted as
-// five-character texts, so values of more than five characters keep their last five.
-void EntreesSorties::trier(ColonneEntreesSorties& colonne, std::string_view devient) {
-  // A five-character text packed big-endian into a whole number keeps the byte order of texts,
-  // and sorts much faster than the texts themselves.
-  std::vector<std::uint64_t> gardees;
-  gardees.reserve(colonne.valeurs.size());
-  for (const auto& v : colonne.valeurs) {
-    if (v.empty() || v == "0" || texte::contient(v, devient)) continue;
-    std::uint64_t cle = 0;
-    for (const char c : CompleterA5(v)) cle = (cle << 8) | static_cast<unsigned char>(c);
-    gardees.push_back(cle);
-  }
-  std::sort(gardees.begin(), gardees.end());
-  colonne.valeurs.clear();
-  for (const std::uint64_t cle : gardees) {
-    std::string v(5, '0');
-    for (int k = 4; k >= 0; --k) v[static_cast<std::size_t>(k)] = static_cast<char>((cle >> (8 * (4 - k))) & 0xFF);
-    colonne.valeurs.push_back(RetirerZeros(v));
-  }
-  colonne.erreurs.assign(colonne.valeurs.size(), false);
 }
 
 bool EntreesSorties::compter(ColonneEntreesSorties& colonne, const TParametresActions& parametres) {

@@ -49,8 +49,8 @@ class EntreesSorties {
   static std::string renvoiCellule(std::string_view ligne);
 
  private:
+  // Fills and sorts every column.
   void remplirColonnes(const Cle& cle, const std::vector<std::string>& sousCles, const TParametresActions& parametres);
-  static void trier(ColonneEntreesSorties& colonne, std::string_view devient);
   // False (with `echec`) when a value is not a whole number.
   bool compter(ColonneEntreesSorties& colonne, const TParametresActions& parametres);
 };

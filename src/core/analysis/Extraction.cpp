@@ -1,6 +1,7 @@
 #include "analysis/Extraction.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "analysis/PlageSousCle.h"
 #include "text/Cp1252.h"
@@ -8,7 +9,14 @@
 namespace arbolys {
 
 Extraction::Extraction(Cle cle, const TParametresActions& parametres)
-    : cle_(std::make_shared<const Cle>(std::move(cle))), rem_(parametres.Rem), devient_(parametres.Devient) {}
+    : Extraction(Partage{}, std::make_shared<const Cle>(std::move(cle)), parametres) {}
+
+Extraction::Extraction(Partage, std::shared_ptr<const Cle> cle, const TParametresActions& parametres)
+    : cle_(cle ? std::move(cle) : std::make_shared<const Cle>()), rem_(parametres.Rem), devient_(parametres.Devient) {}
+
+Extraction Extraction::partagee(std::shared_ptr<const Cle> cle, const TParametresActions& parametres) {
+  return Extraction(Partage{}, std::move(cle), parametres);
+}
 
 const std::string& Extraction::DebutDeLaCle() {
   static const std::string t = cp1252::W("0] Début de la clé");
@@ -38,35 +46,70 @@ std::string Extraction::partieNom(std::string_view ligne) {
 }
 
 bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
-  erreursSyntaxe_ = VerifierSyntaxe(*cle_, rem_, devient_);
+  // One reading of every line gives the syntax check, the kinds and the index together.
+  auto index = std::make_shared<const IndexRenvois>(*cle_, rem_, devient_);
+  erreursSyntaxe_.clear();
+  for (std::size_t i = 0; i < cle_->size(); ++i) {
+    if (!index->aLeFait(i, faits::SyntaxeCorrecte)) erreursSyntaxe_.push_back({i, (*cle_)[i]});
+  }
   if (!erreursSyntaxe_.empty()) return false;
   lesfins_.clear();
   sousCles_.clear();
   determination_.clear();
   erreurs_ = 0;
-  genres_.clear();
-  genres_.reserve(cle_->size());
-  for (const auto& ligne : *cle_) genres_.push_back(genreLigne(ligne, rem_, devient_));
-  index_ = std::make_shared<const IndexRenvois>(*cle_);
+  index_ = std::move(index);
+  genres_.resize(cle_->size());
+  for (std::size_t i = 0; i < cle_->size(); ++i) genres_[i] = index_->genre(i);
   remplirListes();
   calculerBornes();
   Action1Click(progression);
   return true;
 }
 
+namespace {
+
+// The name part of a line, as partieNom, without a copy.
+std::string_view nomDeLigne(std::string_view ligne) {
+  const auto dollar = ligne.find('$');
+  const std::string_view reste = dollar == std::string_view::npos ? ligne : ligne.substr(dollar + 1);
+  const auto second = reste.find('$');
+  return second == std::string_view::npos ? reste : reste.substr(second + 1);
+}
+
+}  // namespace
+
 void Extraction::remplirListes() {
+  lignesFins_.clear();
   sousCles_.push_back(DebutDeLaCle());
+  char chiffres[24];
   for (std::size_t n = 0; n < cle_->size(); ++n) {
+    const std::uint16_t f = index_->faitsLigne(n);
+    const bool sousCle = (f & faits::DebutMarque) != 0;
+    if (!sousCle && ((f & faits::VersNomBlanc) == 0 || (f & faits::Marque) != 0)) continue;
     const std::string& ligne = (*cle_)[n];
-    const std::string numero = std::to_string(n);
-    if (texte::commencePar(ligne, devient_)) {
+    const auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+    const std::string_view numero(chiffres, static_cast<std::size_t>(fin - chiffres));
+    if (sousCle) {
       const std::string courte = formeCourte(ligne, devient_);
-      lesfins_.push_back(numero + std::string(MarqueSousCle) + courte);
-      sousCles_.push_back(numero + "] " + courte);
-    } else if (texte::contient(ligne, ",0 $ ") && !texte::contient(ligne, devient_)) {
-      lesfins_.push_back(numero + "] " + partieNom(ligne));
+      std::string element(numero);
+      element.append(MarqueSousCle).append(courte);
+      lesfins_.push_back(std::move(element));
+      element.assign(numero).append("] ").append(courte);
+      sousCles_.push_back(std::move(element));
+    } else {
+      const std::string_view nom = nomDeLigne(ligne);
+      std::string element;
+      element.reserve(numero.size() + 2 + nom.size());
+      element.append(numero).append("] ").append(nom);
+      lesfins_.push_back(std::move(element));
     }
+    lignesFins_.push_back(n);
   }
+}
+
+std::size_t Extraction::ligneElement(std::size_t p) const {
+  // The item's text begins with its line number, which marking leaves in place.
+  return p < lignesFins_.size() ? lignesFins_[p] : numeroLigneElement(lesfins_[p]);
 }
 
 // The path of a name climbs no higher than the nearest sub-key item at or above it.
@@ -74,7 +117,7 @@ void Extraction::calculerBornes() {
   bornes_.assign(lesfins_.size(), 0);
   std::size_t borne = 0;
   for (std::size_t p = 0; p < lesfins_.size(); ++p) {
-    if (texte::contient(lesfins_[p], MarqueSousCle)) borne = numeroLigneElement(lesfins_[p]);
+    if (texte::contient(lesfins_[p], MarqueSousCle)) borne = ligneElement(p);
     bornes_[p] = borne;
   }
 }
@@ -82,7 +125,7 @@ void Extraction::calculerBornes() {
 void Extraction::Action1Click(const ProgressionAnalyse& progression) {
   erreurs_ = 0;
   for (std::size_t p = 0; p < lesfins_.size(); ++p) {
-    marquer(p, sommetChemin(std::min(numeroLigneElement(lesfins_[p]), cle_->size() - 1), bornes_[p]));
+    marquer(p, sommetChemin(std::min(ligneElement(p), cle_->size() - 1), bornes_[p]));
     if (progression) progression(p + 1, lesfins_.size());
   }
   // The chronology list then holds the path of the last item, as if each had been chosen.
@@ -95,7 +138,7 @@ void Extraction::Action1Click(const ProgressionAnalyse& progression) {
 }
 
 std::optional<std::size_t> Extraction::ligneAuDessus(std::size_t c, std::size_t borne) const {
-  const auto e = index_->plusProcheAuDessus(index_->indice(c), c, borne);
+  const auto e = index_->plusProcheAuDessusDe(c, c, borne);
   if (!e || *e == c) return std::nullopt;
   return e;
 }
@@ -106,7 +149,7 @@ std::size_t Extraction::sommetChemin(std::size_t c, std::size_t borne) {
     sommets_.assign(cle_->size(), Inconnu);
     borneSommets_ = borne;
   }
-  std::vector<std::size_t> parcours;
+  parcours_.clear();
   std::size_t x = c;
   std::size_t sommet = Inconnu;
   while (sommet == Inconnu) {
@@ -114,19 +157,19 @@ std::size_t Extraction::sommetChemin(std::size_t c, std::size_t borne) {
       sommet = sommets_[x];
       break;
     }
-    parcours.push_back(x);
+    parcours_.push_back(x);
     const auto e = ligneAuDessus(x, borne);
     if (!e) sommet = x;
     else if (index_->indice(*e) == "0") sommet = *e;
     else x = *e;  // strictly above x: the climb ends
   }
-  for (const std::size_t l : parcours) sommets_[l] = sommet;
+  for (const std::size_t l : parcours_) sommets_[l] = sommet;
   return sommet;
 }
 
 void Extraction::marquer(std::size_t p, std::size_t sommet) {
   std::string& element = lesfins_[p];
-  if (!texte::contient((*cle_)[sommet], "1,") && !texte::contient(element, "--> ERREUR") &&
+  if (!index_->aLeFait(sommet, faits::UnVirgule) && !texte::contient(element, "--> ERREUR") &&
       !texte::contient(element, MarqueSousCle)) {
     texte::inserer(element, static_cast<long long>(texte::pos("]", element)) + 1, MarqueErreur);
     ++erreurs_;
@@ -135,7 +178,7 @@ void Extraction::marquer(std::size_t p, std::size_t sommet) {
 
 void Extraction::ChercherChronologie(std::size_t p) {
   if (p >= lesfins_.size() || !index_) return;
-  std::size_t c = std::min(numeroLigneElement(lesfins_[p]), cle_->size() - 1);
+  std::size_t c = std::min(ligneElement(p), cle_->size() - 1);
   determination_.clear();
   determination_.push_back(c);
   for (auto e = ligneAuDessus(c, bornes_[p]); e; e = ligneAuDessus(c, bornes_[p])) {

@@ -27,6 +27,9 @@ class Extraction {
   // Keeps its own copy of the key (the window's key may change while the results are shown)
   // and reads `Rem` and `Devient` as they stand now.
   Extraction(Cle cle, const TParametresActions& parametres);
+  // Shares a key that nobody changes any more, instead of copying it (a null pointer stands
+  // for an empty key).
+  static Extraction partagee(std::shared_ptr<const Cle> cle, const TParametresActions& parametres);
 
   // The whole extraction but the table and the trees: the syntax check, the names list, the
   // sub-keys list, the kind of every line and the marking pass. False when the syntax check
@@ -69,8 +72,12 @@ class Extraction {
   static std::string partieNom(std::string_view ligne);
 
  private:
+  struct Partage {};
+  Extraction(Partage, std::shared_ptr<const Cle> cle, const TParametresActions& parametres);
   void remplirListes();
   void calculerBornes();
+  // The line of item `p` of the names list.
+  std::size_t ligneElement(std::size_t p) const;
   // The line after `c` on its path up, when there is one.
   std::optional<std::size_t> ligneAuDessus(std::size_t c, std::size_t borne) const;
   // The top line of the path of line `c` climbing no higher than `borne`. Paths from different
@@ -87,9 +94,11 @@ class Extraction {
   std::vector<std::string> lesfins_;
   std::vector<std::string> sousCles_;
   std::vector<std::size_t> bornes_;  // per name item: the first line its path may climb to
+  std::vector<std::size_t> lignesFins_;  // per name item: its line, as its text begins
   std::vector<std::size_t> determination_;
   std::vector<std::size_t> sommets_;       // per line, its path's top for `borneSommets_`
   std::size_t borneSommets_ = 0;
+  std::vector<std::size_t> parcours_;      // the climb in progress, kept to spare allocations
   std::vector<GenreLigne> genres_;
   int erreurs_ = 0;
 };

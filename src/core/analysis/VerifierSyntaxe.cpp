@@ -14,13 +14,17 @@ bool partieCorrecte(std::string_view partie, std::string_view devient) {
 }
 }  // namespace
 
+bool partiesSyntaxeCorrectes(std::string_view ligne, std::size_t virgule, std::string_view devient) {
+  const std::size_t blanc = ligne.find(" $");
+  if (virgule == std::string_view::npos || blanc == std::string_view::npos) return false;
+  // The renvoi runs from after the comma to the blank; nothing when " $" comes first.
+  const std::string_view renvoi = blanc > virgule + 1 ? ligne.substr(virgule + 1, blanc - virgule - 1) : std::string_view();
+  return partieCorrecte(ligne.substr(0, virgule), devient) && partieCorrecte(renvoi, devient);
+}
+
 bool ligneSyntaxeCorrecte(std::string_view ligne, std::string_view rem, std::string_view devient) {
   if (texte::contient(ligne, rem)) return true;
-  const auto c = static_cast<long long>(texte::pos(",", ligne));
-  const auto d = static_cast<long long>(texte::pos(" $", ligne));
-  if (c == 0 || d == 0) return false;
-  return partieCorrecte(texte::copie(ligne, 1, c - 1), devient) &&
-         partieCorrecte(texte::copie(ligne, c + 1, d - c - 1), devient);
+  return partiesSyntaxeCorrectes(ligne, ligne.find(','), devient);
 }
 
 std::vector<LigneErronee> VerifierSyntaxe(const Cle& cle, std::string_view rem, std::string_view devient) {
