@@ -24,6 +24,7 @@
 #include "app/EditeurCle.h"
 #include "app/ObservateurProgression.h"
 #include "dialogs/BoiteMessage.h"
+#include "toolbar/BarreFenetrePrincipale.h"
 #include "run/Lancement.h"
 
 namespace arbolys::ui {
@@ -41,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   police_.setPixelSize(11);
   construire();
   construireMenus();
+  barreIcones_ = new BarreFenetrePrincipale(this, rapport_.journal);
   observateur_ = std::make_unique<ObservateurProgression>(rapport_, simple_, Total_, Label21_);
   rapport_.fixerObservateur(observateur_.get());
   lancement_ = std::make_unique<ControleurLancement>(*this);
@@ -229,6 +231,11 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
   if (objet == simple_ && evenement->type() == QEvent::MouseMove)
     simple_->setToolTip(QStringLiteral("Ligne : %1").arg(simple_->value()));
   return QMainWindow::eventFilter(objet, evenement);
+}
+
+bool TForm1::event(QEvent* evenement) {
+  if (evenement->type() == QEvent::WindowActivate && barreIcones_) barreIcones_->FormActivate();
+  return QMainWindow::event(evenement);
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement) {

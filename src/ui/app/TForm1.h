@@ -27,6 +27,7 @@ class QTabWidget;
 
 namespace arbolys::ui {
 
+class BarreFenetrePrincipale;
 class ChoixCouleur;
 class ControleurLancement;
 class EditeurCle;
@@ -107,6 +108,7 @@ class TForm1 final : public QMainWindow {
   // The menu commands, named after their handlers ("Ouvre1" for Ouvre1Click...), each with
   // its picture number in the property "image"; the toolbar builds its buttons from them.
   QList<QAction*> actionsMenu() const { return actionsMenu_; }
+  BarreFenetrePrincipale* barreIcones() const { return barreIcones_; }
   QAction* action(const QString& nom) const;
 
   DialogueFichier& dialogueOpen() { return Open_; }
@@ -189,10 +191,13 @@ class TForm1 final : public QMainWindow {
   void finalChange();
 
  protected:
+  // Activation re-reads the toolbar settings file when it changed.
+  bool event(QEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
 
  private:
+  BarreFenetrePrincipale* barreIcones_ = nullptr;  // child of this window
   void construire();
   QWidget* construireZoneCles();
   QWidget* construireParametres();

@@ -1,5 +1,6 @@
 // The menu "Clé transformée", and the commands of "Transformation", "Paramètres" and "Aide"
 // that are not about the order list.
+#include "toolbar/BarreFenetrePrincipale.h"
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -127,8 +128,8 @@ void TForm1::Apropos1Click() {
 
 // The toolbar and its settings come with the customisable toolbar; the commands exist now so
 // that the menu is complete.
-void TForm1::Paramtrerlabarredicone1Click() {}
-void TForm1::BarrediconeInitiale1Click() {}
+void TForm1::Paramtrerlabarredicone1Click() { barreIcones_->Paramtrerlabarredicone1Click(); }
+void TForm1::BarrediconeInitiale1Click() { barreIcones_->BarrediconeInitiale1Click(); }
 
 void TForm1::Ouvrirlefichierrecherchederreur1Click() {
   const QString chemin = cheminTrace();

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "toolbar/TToolBarPerso.h"
+
 class QMainWindow;
 
 namespace arbolys {
@@ -18,7 +20,6 @@ class Journal;
 namespace arbolys::ui {
 
 class ListeImages;
-class TToolBarPerso;
 
 class BarreFenetrePrincipale final : public QObject {
   Q_OBJECT
