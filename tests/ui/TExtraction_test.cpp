@@ -179,6 +179,13 @@ TEST_F(Fenetre, ClickOnANameShowsItsPathSelectsItsLineAndRestartsTheCounter) {
 
   cliquer(fenetre.Determination(), fenetre.Determination()->model()->index(0, 0));
   EXPECT_EQ(fenetre.Label2()->text(), QStringLiteral("1,2 $ a"));
+
+  // The arrow keys choose the next name as a click would.
+  contexte.lignesSelectionnees.clear();
+  QTest::keyClick(fenetre.lesfins(), Qt::Key_Down);
+  EXPECT_EQ(contexte.lignesSelectionnees, std::vector<std::size_t>{4});
+  EXPECT_EQ(textes(*fenetre.Determination()->model()),
+            (QStringList{QStringLiteral("1,3 $ b"), QStringLiteral("3,0 $ e $ Viola")}));
 }
 
 TEST_F(Fenetre, SyntaxErrorsGiveOneMessageEachThenTheRefusalAndCloseKeepingTheLists) {

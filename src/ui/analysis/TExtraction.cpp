@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -111,6 +112,26 @@ TExtraction::TExtraction(QWidget* parent)
   connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
   connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
+  for (QListView* liste : {lesfins_, determination_, sousCles_}) liste->installEventFilter(this);
+}
+
+// Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
+bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(objet, e);
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      if (objet == lesfins_) lesfinsDblClick();
+      if (objet == determination_) DeterminationClick();
+      if (objet == sousCles_) sousClesClick();
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(objet, e);
 }
 
 TExtraction::~TExtraction() = default;

@@ -79,6 +79,9 @@ class TExtraction final : public QMainWindow {
   ModeleArbre* modeleArbre() const { return modeleArbre_; }
   ModeleEntreesSorties* modeleEntreesSorties() const { return modeleEntreesSorties_; }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   QWidget* creerColonneNoms();
   QWidget* creerColonneSousCles();
