@@ -32,7 +32,11 @@ class ContexteFichier final : public ContexteCle {
  public:
   std::vector<std::string> lignes;
   arbolys::TParametresActions params;
-  std::vector<std::string> lignesTransformees() const override { return lignes; }
+  mutable int lectures = 0;
+  std::vector<std::string> lignesTransformees() const override {
+    ++lectures;
+    return lignes;
+  }
   const arbolys::TParametresActions& parametres() const override { return params; }
   CouleursOptions couleurs() const override { return {}; }
   void selectionnerLigneTransformee(std::size_t) override {}
@@ -83,6 +87,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto& ex = *extraction.extraction();
+  const int extractions = contexte.lectures;
+  int marques = 0;
+  for (const std::string& n : ex.lesfins()) marques += n.find("ERREUR") != std::string::npos ? 1 : 0;
 
   const int noms = extraction.modeleNoms()->rowCount();
   extraction.lesfins()->setCurrentIndex(extraction.modeleNoms()->index(noms / 2));
@@ -108,12 +115,12 @@ int main(int argc, char** argv) {
   const double remplissageParcours = ms(t);
 
   std::printf("key: %zu lines, %d names, %zu sub-keys, %d marked; table %d columns x %zu rows\n",
-              contexte.lignes.size(), noms, ex.sousCles().size(), ex.erreurs(),
+              contexte.lignes.size(), noms, ex.sousCles().size(), marques,
               extraction.modeleEntreesSorties()->columnCount(),
               extraction.modeleEntreesSorties()->nombreLignesGrille());
   std::printf("extraction, one FormActivate:                    %8.1f ms\n", premiere);
-  std::printf("extraction filled and usable after \"Extraire\":  %8.1f ms (call, show, activation, paint)\n",
-              utilisable);
+  std::printf("extraction filled and usable after \"Extraire\":  %8.1f ms (%d extractions: call, activation; paint)\n",
+              utilisable, extractions);
   std::printf("click on a name (chronology, repaint):           %8.1f ms\n", clicNom);
   std::printf("click on a sub-key (tree, extract, repaint):     %8.1f ms\n", clicSousCle);
   std::printf("walk window filled:                              %8.1f ms\n", remplissageParcours);
