@@ -2,9 +2,9 @@
 // arbolys-cli (in a child process that is killed if it runs too long) and through the engine,
 // and must give a result or a clear French message, in bounded time and memory.
 //
-// The files are made at test time in a temporary folder. Under AddressSanitizer the 50 MB line
-// is left out: the sanitizer multiplies the memory of the run's history beyond what a test
-// machine should give (ARBOLYS_HOSTILES_LOURDS=1 puts it back).
+// The files are made at test time in a temporary folder. The 50 MB line is the heavy one: the
+// run keeps a snapshot of the key after each of its steps, some 1.8 GB in all (2 GB under
+// AddressSanitizer); ARBOLYS_HOSTILES_LEGERS=1 leaves it out on a machine short of memory.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -52,10 +52,8 @@ namespace fs = std::filesystem;
 using cp1252::W;
 
 #ifdef ARBOLYS_SOUS_ASAN
-constexpr bool SousAsan = true;
 constexpr auto DelaiMaximum = std::chrono::seconds(180);
 #else
-constexpr bool SousAsan = false;
 constexpr auto DelaiMaximum = std::chrono::seconds(60);
 #endif
 // Far above what any of these files needs (the 50 MB line keeps a snapshot of the key after
@@ -63,8 +61,8 @@ constexpr auto DelaiMaximum = std::chrono::seconds(60);
 constexpr long MemoireMaximumKo = 3L * 1024 * 1024;
 
 bool casLourdsDemandes() {
-  const char* v = std::getenv("ARBOLYS_HOSTILES_LOURDS");
-  return !SousAsan || (v != nullptr && std::string(v) == "1");
+  const char* v = std::getenv("ARBOLYS_HOSTILES_LEGERS");
+  return v == nullptr || std::string(v) != "1";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,7 +324,7 @@ std::vector<std::string> argumentsDe(const CasHostile& c) {
 class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
  protected:
   void SetUp() override {
-    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "cas lourd laissé de côté sous AddressSanitizer";
+    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "cas lourd laissé de côté (ARBOLYS_HOSTILES_LEGERS=1)";
     ecrireOctets(dossier.chemin() / "entree.txt", GetParam().fichier());
     if (GetParam().ordres) ecrireOctets(dossier.chemin() / "ordres.cfg", GetParam().ordres());
   }
@@ -406,7 +404,16 @@ TEST_P(FichiersHostilesMoteur, ReadRunAnalyseAndSortWithoutHarm) {
   EXPECT_EQ(final.size(), lignes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesMoteur, testing::ValuesIn(casHostiles()),
+// The engine sorts what every run gives; the files the tool only sorts add nothing here.
+std::vector<CasHostile> casDuLancement() {
+  std::vector<CasHostile> v;
+  for (CasHostile& c : casHostiles()) {
+    if (c.commande != "sort") v.push_back(std::move(c));
+  }
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesMoteur, testing::ValuesIn(casDuLancement()),
                          [](const testing::TestParamInfo<CasHostile>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
