@@ -16,14 +16,25 @@ std::string_view sansBlancs(std::string_view s) {
   return s;
 }
 
+char enMinuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string enMinuscules(std::string_view s) {
   std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : r) c = enMinuscule(c);
   return r;
 }
 
-bool memesNoms(std::string_view a, std::string_view b) { return enMinuscules(sansBlancs(a)) == enMinuscules(sansBlancs(b)); }
+// Compared in place: saving a toolbar looks up every entry key among all the lines of its
+// section, and copying both names at each step made that slow.
+bool memesNoms(std::string_view a, std::string_view b) {
+  a = sansBlancs(a);
+  b = sansBlancs(b);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (enMinuscule(a[i]) != enMinuscule(b[i])) return false;
+  }
+  return true;
+}
 
 // The name of a "[section]" line, or nothing for any other line.
 std::optional<std::string_view> nomSection(std::string_view ligne) {
