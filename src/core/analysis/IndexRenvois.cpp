@@ -1,7 +1,6 @@
 #include "analysis/IndexRenvois.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "analysis/VerifierSyntaxe.h"
 
@@ -11,27 +10,36 @@ namespace {
 
 const std::vector<std::size_t> Aucune;
 
-// Indices are short: eight bytes at a time, mixed by multiplication.
-std::uint64_t hacher(std::string_view x) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ x.size();
-  std::size_t k = 0;
-  for (; k + 8 <= x.size(); k += 8) {
-    std::uint64_t m;
-    std::memcpy(&m, x.data() + k, 8);
-    h = (h ^ m) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
+// The table key of a text: its characters packed when they fit in eight bytes, else a hash.
+std::uint64_t cleTexte(std::string_view x) {
+  std::uint64_t h = 0;
+  if (x.size() <= 8) {
+    for (std::size_t k = 0; k < x.size(); ++k) h |= std::uint64_t{static_cast<unsigned char>(x[k])} << (8 * k);
+    return h;
   }
-  std::uint64_t m = 0;
-  for (std::size_t d = 0; k < x.size(); ++k, d += 8) m |= std::uint64_t{static_cast<unsigned char>(x[k])} << d;
-  h = (h ^ m) * 0xC4CEB9FE1A85EC53ull;
-  return h ^ (h >> 29);
+  h = 0x9E3779B97F4A7C15ull;
+  for (const char c : x) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return h;
 }
 
-bool commencePar(std::string_view s, std::string_view x) {
-  return !x.empty() && s.size() >= x.size() && std::memcmp(s.data(), x.data(), x.size()) == 0;
+// The first case to probe for a key.
+inline std::size_t depart(std::uint64_t cle, std::size_t longueur, std::size_t masque) {
+  const std::uint64_t h = (cle ^ (longueur << 56)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 40) & masque;
 }
 
-bool contient(std::string_view s, std::string_view x) { return !x.empty() && s.find(x) != std::string_view::npos; }
+// True when the non-empty `x` occurs in t[0, n) at `k`.
+inline bool egalEn(const char* t, std::size_t n, std::size_t k, std::string_view x) {
+  if (x.empty() || k > n || n - k < x.size()) return false;
+  for (std::size_t q = 0; q < x.size(); ++q) {
+    if (t[k + q] != x[q]) return false;
+  }
+  return true;
+}
+
+inline bool memeTexte(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && egalEn(a.data(), a.size(), 0, b);
+}
 
 }  // namespace
 
@@ -43,10 +51,14 @@ IndexRenvois::IndexRenvois(const Cle& cle, std::string_view rem, std::string_vie
   longueursIndice_.resize(n);
   idIndice_.resize(n);
   faits_.resize(n);
-  std::size_t cases = 64;
-  while (cases < n / 4) cases *= 2;
-  cases_.assign(cases, 0);
-  masque_ = cases - 1;
+  classes_.fill(0);
+  classes_[static_cast<unsigned char>(',')] |= Virgule;
+  classes_[static_cast<unsigned char>('$')] |= Dollar;
+  if (!rem_.empty()) classes_[static_cast<unsigned char>(rem_[0])] |= DebutRem;
+  if (!devient_.empty()) classes_[static_cast<unsigned char>(devient_[0])] |= DebutDevient;
+  // Grown with the number of distinct indices, which stays small: the table stays in cache.
+  cases_.assign(64, Case{});
+  masque_ = cases_.size() - 1;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& ligne = cle[i];
     const auto virgule = ligne.find(',');
@@ -60,23 +72,21 @@ IndexRenvois::IndexRenvois(const Cle& cle, std::string_view rem, std::string_vie
 }
 
 std::uint32_t IndexRenvois::chercher(std::string_view x) const {
-  const std::uint64_t h = hacher(x);
-  const std::uint64_t haut = h & 0xFFFFFFFF00000000ull;
-  for (std::size_t k = h & masque_;; k = (k + 1) & masque_) {
-    const std::uint64_t c = cases_[k];
-    if (c == 0) return Absent;
-    if ((c & 0xFFFFFFFF00000000ull) == haut) {
-      const auto id = static_cast<std::uint32_t>(c) - 1;
-      if (textes_[id] == x) return id;
-    }
+  const std::uint64_t cle = cleTexte(x);
+  for (std::size_t k = depart(cle, x.size(), masque_);; k = (k + 1) & masque_) {
+    const Case& c = cases_[k];
+    if (c.numero == 0) return Absent;
+    if (c.cle == cle && c.longueur == x.size() && (x.size() <= 8 || memeTexte(textes_[c.numero - 1], x)))
+      return c.numero - 1;
   }
 }
 
 void IndexRenvois::placer(std::uint32_t id) {
-  const std::uint64_t h = hachages_[id];
-  std::size_t k = h & masque_;
-  while (cases_[k] != 0) k = (k + 1) & masque_;
-  cases_[k] = (h & 0xFFFFFFFF00000000ull) | (std::uint64_t{id} + 1);
+  const std::uint64_t cle = clesTextes_[id];
+  const std::size_t longueur = textes_[id].size();
+  std::size_t k = depart(cle, longueur, masque_);
+  while (cases_[k].numero != 0) k = (k + 1) & masque_;
+  cases_[k] = {cle, static_cast<std::uint32_t>(longueur), id + 1};
 }
 
 std::uint32_t IndexRenvois::ajouter(std::string_view x) {
@@ -84,10 +94,10 @@ std::uint32_t IndexRenvois::ajouter(std::string_view x) {
   if (trouve != Absent) return trouve;
   const auto id = static_cast<std::uint32_t>(textes_.size());
   textes_.push_back(x);
-  hachages_.push_back(hacher(x));
+  clesTextes_.push_back(cleTexte(x));
   // Kept at most half full, so that probes stay short.
   if (2 * textes_.size() > cases_.size()) {
-    cases_.assign(2 * cases_.size(), 0);
+    cases_.assign(2 * cases_.size(), Case{});
     masque_ = cases_.size() - 1;
     for (std::uint32_t k = 0; k < id; ++k) placer(k);
   }
@@ -96,36 +106,53 @@ std::uint32_t IndexRenvois::ajouter(std::string_view x) {
 }
 
 std::uint16_t IndexRenvois::lireLigne(std::size_t i, std::string_view ligne) {
+  const char* const t = ligne.data();
+  const std::size_t n = ligne.size();
+  const std::string_view rem = rem_;
+  const std::string_view devient = devient_;
   std::uint16_t f = 0;
-  if (commencePar(ligne, rem_)) f |= faits::Commentaire | faits::ContientRem;
-  else if (contient(ligne, rem_)) f |= faits::ContientRem;
-  if (commencePar(ligne, devient_)) f |= faits::DebutMarque | faits::Marque;
-  else if (contient(ligne, devient_)) f |= faits::Marque;
+  if (egalEn(t, n, 0, rem)) f |= faits::Commentaire | faits::ContientRem;
+  if (egalEn(t, n, 0, devient)) f |= faits::DebutMarque | faits::Marque;
 
-  const std::size_t premiere = ligne.find(',');
-  for (std::size_t virgule = premiere; virgule != std::string_view::npos;) {
-    const std::size_t suivante = ligne.find(',', virgule + 1);
-    const std::string_view apres = ligne.substr(virgule + 1);
-    if (virgule > 0 && ligne[virgule - 1] == '1') f |= faits::UnVirgule;
-    if (apres.size() >= 3 && apres[0] == '0' && apres[1] == ' ' && apres[2] == '$') {
+  // The characters that matter are rare: only the commas, the "$" and the first characters of
+  // `Rem` and `Devient` stop the walk.
+  virgules_.clear();
+  blancs_.clear();
+  for (std::size_t k = 0; k < n; ++k) {
+    const unsigned char classe = classes_[static_cast<unsigned char>(t[k])];
+    if (classe == 0) continue;
+    if (classe & Virgule) virgules_.push_back(k);
+    if ((classe & Dollar) && k > 0 && t[k - 1] == ' ') blancs_.push_back(k - 1);
+    if ((classe & DebutRem) && egalEn(t, n, k, rem)) f |= faits::ContientRem;
+    if ((classe & DebutDevient) && egalEn(t, n, k, devient)) f |= faits::Marque;
+  }
+
+  // Each " $" after a comma, before the next one, closes a candidate X; no indice is longer
+  // than longueurMax_.
+  std::size_t b = 0;
+  for (std::size_t a = 0; a < virgules_.size(); ++a) {
+    const std::size_t k = virgules_[a];
+    const std::size_t suivante = a + 1 < virgules_.size() ? virgules_[a + 1] : n;
+    if (k > 0 && t[k - 1] == '1') f |= faits::UnVirgule;
+    if (k + 3 < n && t[k + 1] == '0' && t[k + 2] == ' ' && t[k + 3] == '$') {
       f |= faits::VersNom;
-      if (apres.size() > 3 && apres[3] == ' ') f |= faits::VersNomBlanc;
+      if (k + 4 < n && t[k + 4] == ' ') f |= faits::VersNomBlanc;
     }
-    if ((f & faits::Marque) && commencePar(apres, devient_)) f |= faits::VirguleMarque;
-    // X runs from virgule + 1 to the blank of " $"; no indice is longer than longueurMax_.
-    const std::size_t finSegment = suivante == std::string_view::npos ? ligne.size() : suivante;
-    const std::size_t limite = std::min(finSegment, virgule + 1 + longueurMax_ + 1);
-    for (std::size_t blanc = virgule + 1; blanc + 1 < ligne.size() && blanc < limite; ++blanc) {
-      if (ligne[blanc] != ' ' || ligne[blanc + 1] != '$') continue;
-      const std::uint32_t id = chercher(ligne.substr(virgule + 1, blanc - virgule - 1));
+    if (egalEn(t, n, k + 1, devient)) f |= faits::VirguleMarque | faits::Marque;
+    while (b < blancs_.size() && blancs_[b] <= k) ++b;
+    for (std::size_t q = b; q < blancs_.size() && blancs_[q] < suivante && blancs_[q] <= k + 1 + longueurMax_; ++q) {
+      const std::uint32_t id = chercher(ligne.substr(k + 1, blancs_[q] - k - 1));
       if (id == Absent) continue;
       auto& lignes = lignesParId_[id];
       if (lignes.empty() || lignes.back() != i) lignes.push_back(i);
     }
-    virgule = suivante;
   }
 
-  if ((f & faits::ContientRem) || partiesSyntaxeCorrectes(ligne, premiere, devient_)) f |= faits::SyntaxeCorrecte;
+  const std::size_t premiere = virgules_.empty() ? std::string_view::npos : virgules_.front();
+  const std::size_t blancDollar = blancs_.empty() ? std::string_view::npos : blancs_.front();
+  if ((f & faits::ContientRem) || partiesSyntaxeCorrectes(ligne, premiere, blancDollar,
+                                                          (f & faits::Marque) ? devient : std::string_view()))
+    f |= faits::SyntaxeCorrecte;
   return f;
 }
 

@@ -17,6 +17,7 @@
 // The index refers to the lines of the key: the key must outlive it and stay unchanged.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -93,13 +94,26 @@ class IndexRenvois {
   std::size_t longueurMax_ = 0;
   std::vector<std::uint32_t> idIndice_;  // per line, the number of its indice text
   std::vector<std::uint16_t> faits_;
-  // Per indice text (by number): the text, its hash, and the lines that lead to it.
+  // Per indice text (by number): the text, its key in the table, and the lines that lead to it.
   std::vector<std::string_view> textes_;
-  std::vector<std::uint64_t> hachages_;
+  std::vector<std::uint64_t> clesTextes_;
   std::vector<std::vector<std::size_t>> lignesParId_;
-  // Open addressing over the numbers of the texts: the high half of the hash, then number + 1.
-  std::vector<std::uint64_t> cases_;
+  // Open addressing over the numbers of the texts. A text of up to eight characters is its own
+  // key, packed, so that most look-ups never read the key's lines; a longer one is keyed by a
+  // hash and compared.
+  struct Case {
+    std::uint64_t cle = 0;
+    std::uint32_t longueur = 0;
+    std::uint32_t numero = 0;  // number of the text + 1; 0 for an empty case
+  };
+  std::vector<Case> cases_;
   std::size_t masque_ = 0;
+  // Per character, what it may begin: a comma, the "$" of " $", `Rem` or `Devient`.
+  enum : unsigned char { Virgule = 1, Dollar = 2, DebutRem = 4, DebutDevient = 8 };
+  std::array<unsigned char, 256> classes_{};
+  // Scratch of lireLigne: the commas and the blanks of " $" of the line being read.
+  std::vector<std::size_t> virgules_;
+  std::vector<std::size_t> blancs_;
 };
 
 }  // namespace arbolys

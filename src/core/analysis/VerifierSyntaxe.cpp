@@ -14,8 +14,7 @@ bool partieCorrecte(std::string_view partie, std::string_view devient) {
 }
 }  // namespace
 
-bool partiesSyntaxeCorrectes(std::string_view ligne, std::size_t virgule, std::string_view devient) {
-  const std::size_t blanc = ligne.find(" $");
+bool partiesSyntaxeCorrectes(std::string_view ligne, std::size_t virgule, std::size_t blanc, std::string_view devient) {
   if (virgule == std::string_view::npos || blanc == std::string_view::npos) return false;
   // The renvoi runs from after the comma to the blank; nothing when " $" comes first.
   const std::string_view renvoi = blanc > virgule + 1 ? ligne.substr(virgule + 1, blanc - virgule - 1) : std::string_view();
@@ -24,7 +23,7 @@ bool partiesSyntaxeCorrectes(std::string_view ligne, std::size_t virgule, std::s
 
 bool ligneSyntaxeCorrecte(std::string_view ligne, std::string_view rem, std::string_view devient) {
   if (texte::contient(ligne, rem)) return true;
-  return partiesSyntaxeCorrectes(ligne, ligne.find(','), devient);
+  return partiesSyntaxeCorrectes(ligne, ligne.find(','), ligne.find(" $"), devient);
 }
 
 std::vector<LigneErronee> VerifierSyntaxe(const Cle& cle, std::string_view rem, std::string_view devient) {
