@@ -9,6 +9,8 @@
 // with 20 sub-keys, where the literal searches stay within each sub-key.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "../tests/core/analysis/AnalyseReference.h"
 #include "../tests/core/analysis/GenerateurCles.h"
 #include "analysis/ArbreSousCle.h"
@@ -36,10 +38,11 @@ TParametresActions parametres() {
 }
 
 void BM_AnalyseIndexee(benchmark::State& state) {
-  const Cle cle = cleDeVingtMilleLignes(static_cast<int>(state.range(0)));
+  // Shared as the analysis receives it from a window that hands its key over: not copied.
+  const auto cle = std::make_shared<const Cle>(cleDeVingtMilleLignes(static_cast<int>(state.range(0))));
   const TParametresActions p = parametres();
   for (auto _ : state) {
-    Extraction e(cle, p);
+    Extraction e = Extraction::partagee(cle, p);
     e.FormActivate();
     auto table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), p);
     benchmark::DoNotOptimize(table);
@@ -48,7 +51,7 @@ void BM_AnalyseIndexee(benchmark::State& state) {
       benchmark::DoNotOptimize(a);
     }
   }
-  state.counters["lignes"] = static_cast<double>(cle.size());
+  state.counters["lignes"] = static_cast<double>(cle->size());
 }
 
 void BM_AnalyseLitterale(benchmark::State& state) {

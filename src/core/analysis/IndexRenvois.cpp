@@ -8,7 +8,7 @@ namespace arbolys {
 
 namespace {
 
-const std::vector<std::size_t> Aucune;
+const std::vector<std::size_t> AucuneLigne;
 
 // The table key of a text: its characters packed when they fit in eight bytes, else a hash.
 std::uint64_t cleTexte(std::string_view x) {
@@ -68,7 +68,15 @@ IndexRenvois::IndexRenvois(const Cle& cle, std::string_view rem, std::string_vie
     idIndice_[i] = ajouter(std::string_view(ligne).substr(0, longueur));
   }
   lignesParId_.resize(textes_.size());
-  for (std::size_t i = 0; i < n; ++i) faits_[i] = lireLigne(i, cle[i]);
+  // The lines are read in order, so the last line seen leading to an indice is the nearest at
+  // or above the current one: each line's step up is known without a search.
+  derniereVers_.assign(textes_.size(), Aucune);
+  auDessus_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    faits_[i] = lireLigne(i, cle[i]);
+    auDessus_[i] = derniereVers_[idIndice_[i]];
+  }
+  derniereVers_ = {};
 }
 
 std::uint32_t IndexRenvois::chercher(std::string_view x) const {
@@ -145,6 +153,7 @@ std::uint16_t IndexRenvois::lireLigne(std::size_t i, std::string_view ligne) {
       if (id == Absent) continue;
       auto& lignes = lignesParId_[id];
       if (lignes.empty() || lignes.back() != i) lignes.push_back(i);
+      derniereVers_[id] = i;
     }
   }
 
@@ -179,7 +188,7 @@ std::string_view IndexRenvois::indice(std::size_t i) const {
 
 const std::vector<std::size_t>& IndexRenvois::lignesVers(std::string_view x) const {
   const std::uint32_t id = chercher(x);
-  return id == Absent ? Aucune : lignesParId_[id];
+  return id == Absent ? AucuneLigne : lignesParId_[id];
 }
 
 namespace {
@@ -209,6 +218,11 @@ std::optional<std::size_t> IndexRenvois::premiereDans(std::string_view x, std::s
 }
 
 std::optional<std::size_t> IndexRenvois::plusProcheAuDessusDe(std::size_t i, std::size_t c, std::size_t bas) const {
+  if (c == i) {
+    const std::size_t e = auDessus_[i];
+    if (e == Aucune || e < bas) return std::nullopt;
+    return e;
+  }
   return plusProche(lignesVersIndiceDe(i), c, bas);
 }
 

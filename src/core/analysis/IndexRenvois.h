@@ -82,6 +82,7 @@ class IndexRenvois {
 
  private:
   static constexpr std::uint32_t Absent = static_cast<std::uint32_t>(-1);
+  static constexpr std::size_t Aucune = static_cast<std::size_t>(-1);
   std::uint32_t chercher(std::string_view x) const;
   std::uint32_t ajouter(std::string_view x);
   void placer(std::uint32_t id);
@@ -94,6 +95,9 @@ class IndexRenvois {
   std::size_t longueurMax_ = 0;
   std::vector<std::uint32_t> idIndice_;  // per line, the number of its indice text
   std::vector<std::uint16_t> faits_;
+  // Per line, the nearest line at or above it that leads to its indice (Aucune when none).
+  std::vector<std::size_t> auDessus_;
+  std::vector<std::size_t> derniereVers_;  // while reading: per indice, the last line leading to it
   // Per indice text (by number): the text, its key in the table, and the lines that lead to it.
   std::vector<std::string_view> textes_;
   std::vector<std::uint64_t> clesTextes_;
