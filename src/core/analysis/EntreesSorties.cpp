@@ -37,11 +37,28 @@ namespace {
 // A value packed as its five-character form (CompleterA5) read big-endian: whole numbers keep
 // the byte order of those texts and sort much faster. Names reached ("0") and references to
 // sub-keys leave the column, as do empty cells.
+// The cells are a few characters long: compared in place rather than searched.
+bool egalEn(std::string_view s, std::size_t k, std::string_view x) {
+  if (x.size() > s.size() - k) return false;
+  for (std::size_t q = 0; q < x.size(); ++q) {
+    if (s[k + q] != x[q]) return false;
+  }
+  return true;
+}
+
+bool contient(std::string_view s, std::string_view x) {
+  if (x.empty() || x.size() > s.size()) return false;
+  for (std::size_t k = 0; k + x.size() <= s.size(); ++k) {
+    if (s[k] == x[0] && egalEn(s, k, x)) return true;
+  }
+  return false;
+}
+
 struct Colonne {
   std::vector<std::uint64_t> gardees;
 
   void ajouter(std::string_view v, std::string_view devient) {
-    if (v.empty() || v == "0" || (!devient.empty() && v.find(devient) != std::string_view::npos)) return;
+    if (v.empty() || v == "0" || contient(v, devient)) return;
     std::uint64_t cle = 0;
     if (v.size() >= 5) v = v.substr(v.size() - 5);
     for (std::size_t k = v.size(); k < 5; ++k) cle = (cle << 8) | static_cast<unsigned char>('0');
@@ -83,13 +100,15 @@ void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::stri
     const auto plage = PlageSousCle::deSousCle(sousCles, i, cle.size());
     for (std::size_t k = 0; k < plage.taille(); ++k) {
       const std::string_view ligne = cle[plage.debut + k];
-      if (texte::commencePar(ligne, parametres.Rem)) continue;
+      if (!parametres.Rem.empty() && egalEn(ligne, 0, parametres.Rem)) continue;
       // The cells of indiceCellule and renvoiCellule, without making them.
       const auto c = ligne.find(',');
       if (c != std::string_view::npos) {
         liens.ajouter(ligne.substr(0, c), parametres.Devient);
-        const auto d = ligne.find(" $", c + 1);
-        if (d != std::string_view::npos) renvois.ajouter(ligne.substr(c + 1, d - c - 1), parametres.Devient);
+        // The " $" closing the renvoi is usually a few characters after the comma.
+        std::size_t d = c + 1;
+        while (d + 1 < ligne.size() && (ligne[d] != ' ' || ligne[d + 1] != '$')) ++d;
+        if (d + 1 < ligne.size()) renvois.ajouter(ligne.substr(c + 1, d - c - 1), parametres.Devient);
       }
       nombreLignes = std::max(nombreLignes, k + 6);
     }
