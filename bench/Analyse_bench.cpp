@@ -2,11 +2,13 @@
 // against the literal line-by-line reference of the tests, on generated keys of about 20,000
 // lines: one main key, and a main key with 20 sub-keys.
 //
-// Whole process, measured with /usr/bin/time on the key of
-// `genkey.py 50000 --subkeys 20 --comments` after `arbolys-cli run` (101,488 lines),
-// `arbolys-cli check --json --maxi 9999`: 0.23 s, 63 MB (10,187 lines: 0.02 s).
-// Measured here: indexed 26 ms against literal 35.8 s on one main key; 21.5 ms against 1.6 s
-// with 20 sub-keys, where the literal searches stay within each sub-key.
+// Whole process, measured with /usr/bin/time on a key of the test generator (seed 7, 20
+// sub-keys of 2,300 couplets, comments: 107,918 lines), `arbolys-cli check --json --maxi 9999`:
+// 0.15 s, 55 MB.
+// Measured here (RelWithDebInfo, on a loaded machine: compare the ratios): indexed 13.6 ms
+// against literal 36.5 s on one main key (about 2,700 times faster); 9.9 ms against 1.68 s with
+// 20 sub-keys, where the literal searches stay within each sub-key (about 170 times). The key is
+// shared with the extraction; handing it over as a copy adds about 1.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>

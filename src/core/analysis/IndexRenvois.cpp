@@ -77,6 +77,8 @@ IndexRenvois::IndexRenvois(const Cle& cle, std::string_view rem, std::string_vie
     auDessus_[i] = derniereVers_[idIndice_[i]];
   }
   derniereVers_ = {};
+  virgules_ = {};
+  blancs_ = {};
 }
 
 std::uint32_t IndexRenvois::chercher(std::string_view x) const {
@@ -136,7 +138,7 @@ std::uint16_t IndexRenvois::lireLigne(std::size_t i, std::string_view ligne) {
   }
 
   // Each " $" after a comma, before the next one, closes a candidate X; no indice is longer
-  // than longueurMax_.
+  // than longueurMax_. A line leads to X exactly when one of them is X.
   std::size_t b = 0;
   for (std::size_t a = 0; a < virgules_.size(); ++a) {
     const std::size_t k = virgules_[a];

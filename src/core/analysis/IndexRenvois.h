@@ -4,7 +4,8 @@
 // line of a range) that contains ',X $'", X being the indice of some line. Searching line by
 // line makes a large key quadratic. Here, for every indice text X that some line carries, the
 // lines that contain ",X $" are listed in increasing order, and each question becomes a binary
-// search.
+// search; the step up from a line to the nearest line above that leads to it is even kept
+// ready, as the chronology asks for nothing else.
 //
 // A line contains ",X $" (X holding no comma, as no indice does) exactly when one of its commas
 // is followed by X and " $" before the next comma; so each comma, with each " $" up to the
