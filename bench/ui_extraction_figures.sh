@@ -21,7 +21,7 @@ c++ -std=c++20 -O2 -fPIC -o "$programme" "$racine/bench/ui_extraction_figures.cp
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-python3 /work/shared/tools/genkey.py 50000 --subkeys 20 --comments -o "$travail/cle.txt"
+python3 "$racine/../shared/tools/genkey.py" 50000 --subkeys 20 --comments -o "$travail/cle.txt"
 cat > "$travail/ordres.cfg" <<'ORDRES'
 Supprime les espaces()
 Remplace par, avec nombre(	^ . E.^#	^ . E.)

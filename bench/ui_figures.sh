@@ -18,5 +18,5 @@ c++ -std=c++20 -O2 -fPIC -o "$programme" "$racine/bench/ui_figures.cpp" \
 
 cle=$(mktemp --suffix=.txt)
 trap 'rm -f "$cle"' EXIT
-python3 /work/shared/tools/genkey.py 50000 --subkeys 20 --comments -o "$cle"
+python3 "$racine/../shared/tools/genkey.py" 50000 --subkeys 20 --comments -o "$cle"
 QT_QPA_PLATFORM=offscreen "$programme" "$cle"

@@ -10,7 +10,10 @@ constexpr int LignesSuivantes = 20;
 constexpr int LongueurSelection = 10;
 }  // namespace
 
-std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const { return fenetre_.final()->lignes(); }
+std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
+  TForm1& f = fenetre_;
+  return f.final()->lignes([&f] { f.laisserPasserEvenements(); });
+}
 
 const arbolys::TParametresActions& ContexteFenetrePrincipale::parametres() const {
   return fenetre_.etatActions().parametres;

@@ -56,7 +56,7 @@ void ControleurLancement::lancer() {
   f.label21()->clear();
   QCoreApplication::processEvents();
 
-  const arbolys::Cle source = f.cle()->lignes();
+  const arbolys::Cle source = f.cle()->lignes([&f] { f.laisserPasserEvenements(); });
   const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
   final_.clear();
   vueAJour_ = false;
@@ -74,7 +74,8 @@ void ControleurLancement::lancer() {
   f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
   f.total()->setMaximum(f.rapport().totalMaximum);
   f.total()->setValue(std::min(f.rapport().totalPosition, f.rapport().totalMaximum));
-  if (fen.historique) fen.historique->rafraichir();
+  // The history window reads the new snapshots when it is opened (it is modal, so never open
+  // during a run); scanning 1.8 million lines here would only freeze the window.
 
   if (!resultat.termine) {
     // The key keeps the changes made up to the faulty order; the panel goes away as after

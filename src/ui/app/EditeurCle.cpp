@@ -24,7 +24,9 @@ EditeurCle::EditeurCle(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 namespace {
-constexpr std::size_t LignesParMorceau = 20000;
+constexpr std::size_t LignesParMorceau = 5000;
+// Reading is cheaper than filling: the caller is offered to let events run this often.
+constexpr int LignesEntreEvenements = 2000;
 
 QString morceau(const arbolys::Cle& lignes, std::size_t debut, std::size_t fin) {
   std::size_t taille = 0;
@@ -66,12 +68,15 @@ int EditeurCle::nombreLignes() const {
   return doc->lastBlock().length() <= 1 ? blocs - 1 : blocs;
 }
 
-arbolys::Cle EditeurCle::lignes() const {
+arbolys::Cle EditeurCle::lignes(const std::function<void()>& entreMorceaux) const {
   arbolys::Cle resultat;
   const int n = nombreLignes();
   resultat.reserve(static_cast<std::size_t>(n));
   QTextBlock bloc = document()->firstBlock();
-  for (int i = 0; i < n && bloc.isValid(); ++i, bloc = bloc.next()) resultat.push_back(versCp1252(bloc.text()));
+  for (int i = 0; i < n && bloc.isValid(); ++i, bloc = bloc.next()) {
+    if (entreMorceaux && i % LignesEntreEvenements == 0) entreMorceaux();
+    resultat.push_back(versCp1252(bloc.text()));
+  }
   return resultat;
 }
 

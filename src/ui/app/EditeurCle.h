@@ -25,7 +25,9 @@ class EditeurCle final : public QPlainTextEdit {
   // Replaces the whole text (no undo step). A large key goes in by pieces, with
   // `entreMorceaux` called between them so that a long fill can let window events run.
   void fixerLignes(const arbolys::Cle& lignes, const std::function<void()>& entreMorceaux = {});
-  arbolys::Cle lignes() const;
+  // Every line as Windows-1252 bytes; on a large key `entreMorceaux` is called every few
+  // thousand lines so that the caller can let window events run.
+  arbolys::Cle lignes(const std::function<void()>& entreMorceaux = {}) const;
   int nombreLignes() const;
   // Line i; empty past the last line.
   QString ligne(int i) const;
