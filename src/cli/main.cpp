@@ -1,4 +1,5 @@
 // arbolys-cli: the batch front end of the Arbolys engine.
+#include <csignal>
 #include <iostream>
 
 #include "Commandes.h"
@@ -24,6 +25,9 @@ std::string enFrancais(const CLI::ParseError& e) {
 #endif
 
 int main(int argc, char** argv) {
+  // Past a file size limit the system would kill the tool in the middle of a save, leaving its
+  // temporary file behind and saying nothing; ignored, the write fails and the reason is told.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Arbolys : mise en forme et vérification de clés de détermination", "arbolys-cli"};
   app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (Version 1.03.06   (2007))");
   app.require_subcommand(1);

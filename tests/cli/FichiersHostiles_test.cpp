@@ -90,8 +90,10 @@ void ecrireOctets(const fs::path& f, const std::string& octets) {
 // limit of the child (a full disk, even for the super-user), with SIGXFSZ ignored so a write
 // fails with EFBIG instead of killing the program.
 // `sortieStandard`, when given, receives the standard output instead of a file of the folder.
+// `signalParDefaut` leaves SIGXFSZ as the system sets it, so that the tool must cope by itself.
 Execution executerCli(const std::vector<std::string>& arguments, const fs::path& dossier,
-                      long limiteFichierOctets = 0, const std::string& sortieStandard = "") {
+                      long limiteFichierOctets = 0, const std::string& sortieStandard = "",
+                      bool signalParDefaut = false) {
   const char* cli = std::getenv("ARBOLYS_CLI");
   Execution r;
   if (cli == nullptr) {
@@ -111,7 +113,7 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (limiteFichierOctets > 0) {
-      ::signal(SIGXFSZ, SIG_IGN);
+      ::signal(SIGXFSZ, signalParDefaut ? SIG_DFL : SIG_IGN);
       rlimit limite{static_cast<rlim_t>(limiteFichierOctets), static_cast<rlim_t>(limiteFichierOctets)};
       ::setrlimit(RLIMIT_FSIZE, &limite);
     }
@@ -485,6 +487,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasCleTransformee{"SansVirgule", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
     [](const testing::TestParamInfo<CasCleTransformee>& i) { return std::string(i.param.nom); });
 
+// The same transformed keys through "arbolys-cli check": a report, or the reason it stopped.
+TEST_P(ClesTransformeesHostiles, CheckCommandReportsInBoundedTime) {
+  const CasCleTransformee& c = GetParam();
+  DossierTemporaire dossier;
+  std::string texte;
+  for (const std::string& l : c.cle) texte += l + "\r\n";
+  ecrireOctets(dossier.chemin() / "cle.cle", texte);
+  const int maxi = std::clamp(c.maxi, TParametresActions::MaxiMin, TParametresActions::MaxiMax);
+  const Execution r = executerCli({"check", "--maxi", std::to_string(maxi), "cle.cle"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  const bool fautif = !c.syntaxeCorrecte || c.tableauRefuse;
+  if (fautif) {
+    EXPECT_EQ(r.statut, 1) << debut(r.erreur + r.sortie);
+  } else {
+    EXPECT_LE(r.statut, 1) << debut(r.erreur + r.sortie);
+  }
+  if (c.tableauRefuse) {
+    EXPECT_NE((r.sortie + r.erreur).find("n'est pas une valeur entière correcte"), std::string::npos)
+        << debut(r.erreur + r.sortie);
+  }
+  if (!c.syntaxeCorrecte) {
+    EXPECT_NE((r.sortie + r.erreur).find("Vous ne devez plus avoir d'erreur de syntaxe"), std::string::npos)
+        << debut(r.erreur + r.sortie);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Settings files with an absurd number of entries: the toolbar is read and built with a bounded
 // number of buttons, and saving it back works.
@@ -557,6 +585,15 @@ TEST_F(EnregistrementImpossible, FullDiskKeepsTheKeyAndTheLog) {
             std::string::npos)
       << r.erreur;
   EXPECT_TRUE(r.sortie.empty());
+  EXPECT_EQ(nombreFichiers(), 3u) << "un fichier temporaire est resté";
+}
+
+TEST_F(EnregistrementImpossible, FileSizeLimitDoesNotKillTheTool) {
+  const Execution r = executerCli({"run", "entree.txt", "-o", "sortie.cle"}, dossier.chemin(), 8192, "", true);
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find("le fichier est trop grand"), std::string::npos) << r.erreur;
+  EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
   EXPECT_EQ(nombreFichiers(), 3u) << "un fichier temporaire est resté";
 }
 
