@@ -33,6 +33,7 @@ int executerApply(const OptionsApply& o) {
 
   EtatActions actions;  // initial parameters, current action 17
   Rapport rapport;
+  rapport.historiqueActif = !o.sorties.historique.empty();
   rapport.totalPosition = 0;
   rapport.totalMaximum = static_cast<int>(ordres.size());
   QuestionsLigneDeCommande questions;

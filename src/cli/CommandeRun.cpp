@@ -33,6 +33,7 @@ int executerRun(const OptionsRun& o) {
 
   EtatActions actions;
   Rapport rapport;
+  rapport.historiqueActif = !o.sorties.historique.empty();
   QuestionsLigneDeCommande questions;
   Lancement lancement(actions, rapport, questions);
   Cle final;

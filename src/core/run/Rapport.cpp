@@ -25,13 +25,16 @@ void Rapport::SignalerEtape(std::string_view nom, const Cle& cle) {
   ligneJournal += finEtape;
   journal.ajouter(std::move(ligneJournal));
 
-  historique.ajouter("");
-  historique.ajouter(tirets + "Etape faite : " + std::string(nom) + " n\xB0" + std::to_string(totalPosition) + tirets);
-  historique.ajouter("");
+  if (historiqueActif) {
+    historique.ajouter("");
+    historique.ajouter(tirets + "Etape faite : " + std::string(nom) + " n\xB0" + std::to_string(totalPosition) +
+                       tirets);
+    historique.ajouter("");
+  }
   const std::size_t n = cle.size();
   for (std::size_t i = 0; i < n; ++i) {
     SignalerLigne(static_cast<long long>(i));
-    historique.ajouter(cle[i]);
+    if (historiqueActif) historique.ajouter(cle[i]);
   }
 
   if (totalPosition >= totalMaximum) ++totalMaximum;

@@ -37,6 +37,10 @@ class Rapport {
   int totalPosition = 0;
   int totalMaximum = 23;
 
+  // The history costs a copy of the key per step; a caller that will never show or write it
+  // (the command-line tool without --history) turns it off. The log is kept either way.
+  bool historiqueActif = true;
+
   void fixerObservateur(ObservateurRapport* o) { observateur_ = o; }
   ObservateurRapport* observateur() const { return observateur_; }
 

@@ -125,3 +125,18 @@ TEST(SignalerEtape, TheSnapshotIsTheKeyAfterTheAction) {
 }
 
 }  // namespace
+
+TEST(SignalerEtape, WithoutHistoryTheLogAndTotalAreTheSame) {
+  const Cle cle = {"1 a", "2 b"};
+  Rapport avec;
+  Rapport sans;
+  sans.historiqueActif = false;
+  for (Rapport* r : {&avec, &sans}) {
+    r->SignalerEtape("supprime le texte", cle);
+    r->SignalerEtape("supprime le texte", cle);
+  }
+  EXPECT_EQ(sans.journal.lignes(), avec.journal.lignes());
+  EXPECT_EQ(sans.totalPosition, avec.totalPosition);
+  EXPECT_EQ(sans.historique.nombreLignes(), 0u);
+  EXPECT_EQ(avec.historique.nombreLignes(), 10u);
+}
