@@ -1,3 +1,4 @@
+#include "dialogs/PanneauTaillePolice.h"
 #include "dialogs/TCleBase.h"
 
 #include <QFont>
@@ -9,25 +10,13 @@
 
 namespace arbolys::ui {
 
-namespace {
-constexpr int kPoliceMin = 7;
-constexpr int kPoliceMax = 30;
-constexpr int kPoliceDepart = 10;  // 10 points: the 13 pixels of the first font at 96 dpi
-}  // namespace
-
 TCleBase::TCleBase(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Clé de base"));
   resize(696, 480);
 
-  auto* panneau = new QWidget(this);
-  panneau->setFixedHeight(29);
-  TrackBar1_ = new QSlider(Qt::Horizontal, panneau);
-  TrackBar1_->setObjectName(QStringLiteral("TrackBar1"));
-  TrackBar1_->setRange(kPoliceMin, kPoliceMax);
-  TrackBar1_->setValue(kPoliceDepart);
-  auto* lignePanneau = new QVBoxLayout(panneau);
-  lignePanneau->setContentsMargins(4, 0, 4, 0);
-  lignePanneau->addWidget(TrackBar1_);
+  const PanneauTaillePolice haut = creerPanneauTaillePolice(this);
+  QWidget* panneau = haut.panneau;
+  TrackBar1_ = haut.TrackBar1;
 
   cle_ = new QPlainTextEdit(this);
   cle_->setObjectName(QStringLiteral("cle"));

@@ -1,3 +1,4 @@
+#include "dialogs/PanneauTaillePolice.h"
 #include "dialogs/THistorique.h"
 
 #include <QAction>
@@ -24,9 +25,6 @@ ReponsesDeTest<int>& reponses() {
   static ReponsesDeTest<int> file;
   return file;
 }
-constexpr int kPoliceMin = 7;
-constexpr int kPoliceMax = 30;
-constexpr int kPoliceDepart = 10;
 }  // namespace
 
 THistorique::THistorique(QWidget* parent) : QDialog(parent) {
@@ -34,15 +32,9 @@ THistorique::THistorique(QWidget* parent) : QDialog(parent) {
   setSizeGripEnabled(true);
   resize(696, 480);
 
-  auto* panneau = new QWidget(this);
-  panneau->setFixedHeight(29);
-  TrackBar1_ = new QSlider(Qt::Horizontal, panneau);
-  TrackBar1_->setObjectName(QStringLiteral("TrackBar1"));
-  TrackBar1_->setRange(kPoliceMin, kPoliceMax);
-  TrackBar1_->setValue(kPoliceDepart);
-  auto* lignePanneau = new QVBoxLayout(panneau);
-  lignePanneau->setContentsMargins(4, 0, 4, 0);
-  lignePanneau->addWidget(TrackBar1_);
+  const PanneauTaillePolice haut = creerPanneauTaillePolice(this);
+  QWidget* panneau = haut.panneau;
+  TrackBar1_ = haut.TrackBar1;
 
   modele_ = new ModeleHistorique(this);
   histo_ = new QListView(this);
