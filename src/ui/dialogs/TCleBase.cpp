@@ -1,4 +1,3 @@
-#include "dialogs/PanneauTaillePolice.h"
 #include "dialogs/TCleBase.h"
 
 #include <QFont>
@@ -7,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/Conversion.h"
+#include "dialogs/PanneauTaillePolice.h"
 
 namespace arbolys::ui {
 

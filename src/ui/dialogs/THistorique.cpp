@@ -1,4 +1,3 @@
-#include "dialogs/PanneauTaillePolice.h"
 #include "dialogs/THistorique.h"
 
 #include <QAction>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "app/Conversion.h"
+#include "dialogs/PanneauTaillePolice.h"
 #include "dialogs/Centrage.h"
 #include "dialogs/ModeleHistorique.h"
 #include "dialogs/ReponsesDeTest.h"
