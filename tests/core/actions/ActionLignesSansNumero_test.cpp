@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/BancActions.h"
+
 #include <string>
 #include <vector>
 
@@ -25,15 +27,10 @@ Cle cle(std::initializer_list<const char*> lignes) {
 }
 
 // The actions dialog, the transformed key, the report and scripted answers of one run.
-struct Banc {
-  EtatActions etat;
-  Rapport rapport;
-  QuestionsScriptees questions;
-  Cle cle;
-
+struct Banc : test::BancActions {
   void lancer(int choix, const std::string& debut = "-") {
     etat.analyser(W("Pas de numéro au début(") + std::to_string(choix) + "^" + debut + ")");
-    etat.RealiseClick(cle, rapport, questions);
+    RealiseClick();
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/BancActions.h"
+
 #include <string>
 #include <vector>
 
@@ -17,15 +19,10 @@ namespace {
 using cp1252::W;
 
 // The actions dialog, the transformed key and the report of one run.
-struct Banc {
-  EtatActions etat;
-  Rapport rapport;
-  QuestionsScriptees questions;
-  Cle cle;
-
+struct Banc : test::BancActions {
   void lancer(int style, const std::string& separateur) {
     etat.analyser(W("Numérotation(") + std::to_string(style) + "^" + separateur + ")");
-    etat.RealiseClick(cle, rapport, questions);
+    RealiseClick();
   }
 };
 

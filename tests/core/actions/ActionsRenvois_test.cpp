@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/BancActions.h"
+
 #include "actions/EtatActions.h"
 #include "run/QuestionsScriptees.h"
 #include "run/Rapport.h"
@@ -13,18 +15,10 @@ using cp1252::W;
 namespace {
 
 // Keys and orders are Windows-1252; the cases are written in UTF-8 with "→" for a tab.
-std::string ligne(std::string utf8) {
-  const std::string fleche = "→";
-  for (std::size_t p; (p = utf8.find(fleche)) != std::string::npos;) utf8.replace(p, fleche.size(), "\t");
-  return W(utf8);
-}
-Cle cle(std::initializer_list<const char*> lignes) {
-  Cle c;
-  for (const char* l : lignes) c.push_back(ligne(l));
-  return c;
-}
+using test::lisible;
+using test::lisibles;
 
-std::string ligneEtape(std::string_view nom) { return "\"" + W(nom) + W("\", réalisé dans les lignes plus haut"); }
+using test::ligneEtape;
 std::string aTraiter(long long n) { return Journal::texteLigneATraiter(n); }
 
 const char* const Etape1 = "Mise en place des renvois";
@@ -32,17 +26,9 @@ const char* const Etape2 = "met les renvois mentionnés en fin de ligne";
 const char* const Etape3 = "Etude des fins de lignes pour connaitre les renvois";
 const char* const Etape17 = "Met les renvois manquant";
 
-class Renvois : public ::testing::Test {
+class Renvois : public ::testing::Test, protected test::BancActions {
  protected:
-  EtatActions etat;
-  Rapport rapport;
-  QuestionsScriptees questions;
-
-  Cle appliquer(const std::string& ordreUtf8, Cle c) {
-    etat.analyser(W(ordreUtf8));
-    etat.RealiseClick(c, rapport, questions);
-    return c;
-  }
+  Cle appliquer(const std::string& ordreUtf8, Cle c) { return appliquerCle(ordreUtf8, std::move(c)); }
 };
 
 struct Cas {
@@ -57,7 +43,7 @@ class LesRenvois : public Renvois, public ::testing::WithParamInterface<Cas> {};
 
 TEST_P(LesRenvois, GivesTheKeyLine) {
   const auto& c = GetParam();
-  EXPECT_EQ(cp1252::versUtf8(appliquer(c.ordre, {ligne(c.avant)}).at(0)), cp1252::versUtf8(ligne(c.apres)));
+  EXPECT_EQ(cp1252::versUtf8(appliquer(c.ordre, {lisible(c.avant)}).at(0)), cp1252::versUtf8(lisible(c.apres)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,9 +92,9 @@ class MiseEnPlace : public ::testing::TestWithParam<CasMarque> {};
 
 TEST_P(MiseEnPlace, LastMarkerFollowedByACharacterBecomesATab) {
   const auto& c = GetParam();
-  std::string l = ligne(c.avant);
+  std::string l = lisible(c.avant);
   EXPECT_EQ(renvois::marquerRenvoi(l, c.marqueur), c.marque);
-  EXPECT_EQ(l, ligne(c.apres));
+  EXPECT_EQ(l, lisible(c.apres));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, MiseEnPlace,
@@ -140,9 +126,9 @@ TEST_P(LignesCle, PartAfterTheFirstTabIsTheRenvoiOrTheName) {
   const auto& c = GetParam();
   TParametresActions p;
   p.Formatindice = c.Formatindice;
-  std::string l = ligne(c.avant);
+  std::string l = lisible(c.avant);
   renvois::ecrireLigneCle(l, p);
-  EXPECT_EQ(l, ligne(c.apres));
+  EXPECT_EQ(l, lisible(c.apres));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Pass 3, choice 3: the user decides for every candidate line.
 TEST_F(Renvois, AsksForEveryTrailingNumberWithTheLineInTheQuestion) {
   questions.reponsesRenvoi = {true, false};
-  const Cle resultat = appliquer("Les renvois(... ^99^3)", cle({"12 texte 3", "13 autre 45", "14 texte 99", "15 nom"}));
-  EXPECT_EQ(resultat, cle({"12 texte →3", "13 autre 45", "14 texte 99", "15 nom"}));
+  const Cle resultat = appliquer("Les renvois(... ^99^3)", lisibles({"12 texte 3", "13 autre 45", "14 texte 99", "15 nom"}));
+  EXPECT_EQ(resultat, lisibles({"12 texte →3", "13 autre 45", "14 texte 99", "15 nom"}));
   const std::vector<std::string> attendu = {W("Considérer le dernier nombre \" 3\" comme un renvois ?\n\n12 texte 3"),
                                             W("Considérer le dernier nombre \" 45\" comme un renvois ?\n\n13 autre 45")};
   EXPECT_EQ(questions.questionsRenvoi, attendu);
@@ -184,14 +170,14 @@ TEST_F(Renvois, QuestionQuotesTheBlankAndAtMostFourDigits) {
 
 TEST_F(Renvois, ChoicesWithoutQuestionNeverAsk) {
   for (const char* ordre : {"Les renvois(... ^99^0)", "Les renvois(... ^99^1)", "Les renvois(... ^99^2)"}) {
-    appliquer(ordre, cle({"12 texte 3"}));
+    appliquer(ordre, lisibles({"12 texte 3"}));
   }
   EXPECT_TRUE(questions.questionsRenvoi.empty());
 }
 
 // The three steps and where each pass reports its lines.
 TEST_F(Renvois, ReportsLineZeroFirstThenEveryLineOfPassesOneAndTwo) {
-  appliquer("Les renvois(... ^99^2)", cle({"1 a ... 2", "2 b 3"}));
+  appliquer("Les renvois(... ^99^2)", lisibles({"1 a ... 2", "2 b 3"}));
   const std::vector<std::string> attendu = {
       aTraiter(0), aTraiter(0), aTraiter(1), ligneEtape(Etape1), aTraiter(0), aTraiter(1),  // pass 1
       aTraiter(0), aTraiter(1), ligneEtape(Etape2), aTraiter(0), aTraiter(1),               // pass 2
@@ -202,8 +188,8 @@ TEST_F(Renvois, ReportsLineZeroFirstThenEveryLineOfPassesOneAndTwo) {
 }
 
 TEST_F(Renvois, EmptyMarkerSkipsPassOneButReportsItsStep) {
-  const Cle resultat = appliquer("Les renvois(^99^2)", cle({"1 a→2", "2 b 3"}));
-  EXPECT_EQ(resultat, cle({"1,2 $ a", "2 b →3"}));
+  const Cle resultat = appliquer("Les renvois(^99^2)", lisibles({"1 a→2", "2 b 3"}));
+  EXPECT_EQ(resultat, lisibles({"1,2 $ a", "2 b →3"}));
   const std::vector<std::string> attendu = {
       ligneEtape(Etape1), aTraiter(0), aTraiter(1),
       aTraiter(0), aTraiter(1), ligneEtape(Etape2), aTraiter(0), aTraiter(1),
@@ -218,8 +204,8 @@ TEST_F(Renvois, EmptyKeyReportsTheThreeSteps) {
 }
 
 TEST_F(Renvois, ASecondRunTurnsTheTabOfPassThreeIntoAKeyLine) {
-  Cle c = appliquer("Les renvois(... ^99^2)", cle({"12 texte 3"}));
-  EXPECT_EQ(appliquer("Les renvois(... ^99^1)", c), cle({"12,3 $ texte "}));
+  Cle c = appliquer("Les renvois(... ^99^2)", lisibles({"12 texte 3"}));
+  EXPECT_EQ(appliquer("Les renvois(... ^99^1)", c), lisibles({"12,3 $ texte "}));
 }
 
 // P17.
@@ -242,30 +228,30 @@ const char* const RemParDefaut = "Commentaires(-->^Rem )";
 INSTANTIATE_TEST_SUITE_P(
     Cas, NonMentionnes,
     ::testing::Values(
-        CasNonMentionnes{RemParDefaut, cle({"1 texte", "2 autre texte"}), cle({"1,2 $  texte", "2 autre texte"})},
-        CasNonMentionnes{RemParDefaut, cle({"1 texte", "Rem voir"}), cle({"1, $  texte", "Rem voir"})},
-        CasNonMentionnes{RemParDefaut, cle({"1 texte", "mot 5"}), cle({"1, $  texte", "mot 5"})},
-        CasNonMentionnes{RemParDefaut, cle({"texte sans numero", "5 texte"}), cle({",5 $ texte sans numero", "5 texte"})},
-        CasNonMentionnes{RemParDefaut, cle({"1 texte ... ", "2 b"}), cle({"1,2 $  texte ... ", "2 b"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "2 autre texte"}), lisibles({"1,2 $  texte", "2 autre texte"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "Rem voir"}), lisibles({"1, $  texte", "Rem voir"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "mot 5"}), lisibles({"1, $  texte", "mot 5"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"texte sans numero", "5 texte"}), lisibles({",5 $ texte sans numero", "5 texte"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte ... ", "2 b"}), lisibles({"1,2 $  texte ... ", "2 b"})},
         // the next line is read in its current form, before its own turn
-        CasNonMentionnes{RemParDefaut, cle({"1 a", "2 b", "3 c"}), cle({"1,2 $  a", "2,3 $  b", "3 c"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 a", "2 b", "3 c"}), lisibles({"1,2 $  a", "2,3 $  b", "3 c"})},
         // lines already written, comments, sub-key lines and empty lines stay
-        CasNonMentionnes{RemParDefaut, cle({"1,2 $ a", "1 a→3", "Rem 1 a", "1 CS a", "", "4 d"}),
-                         cle({"1,2 $ a", "1 a→3", "Rem 1 a", "1 CS a", "", "4 d"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1,2 $ a", "1 a→3", "Rem 1 a", "1 CS a", "", "4 d"}),
+                         lisibles({"1,2 $ a", "1 a→3", "Rem 1 a", "1 CS a", "", "4 d"})},
         // with an empty `Rem` no line is a comment
-        CasNonMentionnes{"Commentaires(-->^)", cle({"Rem 1 a", "2 b"}), cle({",2 $ Rem 1 a", "2 b"})},
-        CasNonMentionnes{RemParDefaut, cle({"1 texte"}), cle({"1 texte"})},
+        CasNonMentionnes{"Commentaires(-->^)", lisibles({"Rem 1 a", "2 b"}), lisibles({",2 $ Rem 1 a", "2 b"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte"}), lisibles({"1 texte"})},
         CasNonMentionnes{RemParDefaut, Cle{}, Cle{}}));
 
 TEST_F(Renvois, NonMentionnesNeverReportsTheLastLine) {
-  appliquer("Met les renvois non mentionnés()", cle({"1 a", "2 b", "3 c"}));
+  appliquer("Met les renvois non mentionnés()", lisibles({"1 a", "2 b", "3 c"}));
   const std::vector<std::string> attendu = {aTraiter(0), aTraiter(1), ligneEtape(Etape17),
                                             aTraiter(0), aTraiter(1), aTraiter(2)};
   EXPECT_EQ(rapport.journal.lignes(), attendu);
 }
 
 TEST_F(Renvois, NonMentionnesOnOneLineReportsOnlyItsStep) {
-  appliquer("Met les renvois non mentionnés()", cle({"1 a"}));
+  appliquer("Met les renvois non mentionnés()", lisibles({"1 a"}));
   EXPECT_EQ(rapport.journal.lignes(), (std::vector<std::string>{ligneEtape(Etape17), aTraiter(0)}));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/BancActions.h"
+
 #include "actions/EtatActions.h"
 #include "run/QuestionsScriptees.h"
 #include "run/Rapport.h"
@@ -13,25 +15,13 @@ using cp1252::W;
 namespace {
 
 // Keys and orders are Windows-1252; the cases are written in UTF-8 with "→" for a tab.
-std::string ligne(std::string utf8) {
-  const std::string fleche = "→";
-  for (std::size_t p; (p = utf8.find(fleche)) != std::string::npos;) utf8.replace(p, fleche.size(), "\t");
-  return W(utf8);
-}
+using test::lisible;
 
-std::string ligneEtape(std::string_view nom) { return "\"" + W(nom) + W("\", réalisé dans les lignes plus haut"); }
+using test::ligneEtape;
 
-class Action : public ::testing::Test {
+class Action : public ::testing::Test, protected test::BancActions {
  protected:
-  EtatActions etat;
-  Rapport rapport;
-  QuestionsScriptees questions;
-
-  Cle appliquer(const std::string& ordreUtf8, Cle cle) {
-    etat.analyser(W(ordreUtf8));
-    etat.RealiseClick(cle, rapport, questions);
-    return cle;
-  }
+  Cle appliquer(const std::string& ordreUtf8, Cle lignes) { return appliquerCle(ordreUtf8, std::move(lignes)); }
 };
 
 struct CasLigne {
@@ -46,8 +36,8 @@ class SousCle : public Action, public ::testing::WithParamInterface<CasLigne> {}
 
 TEST_P(SousCle, RewritesHeadingsAndReferences) {
   const auto& c = GetParam();
-  const Cle resultat = appliquer(c.ordre, {ligne(c.avant)});
-  EXPECT_EQ(cp1252::versUtf8(resultat.at(0)), cp1252::versUtf8(ligne(c.apres)));
+  const Cle resultat = appliquer(c.ordre, {lisible(c.avant)});
+  EXPECT_EQ(cp1252::versUtf8(resultat.at(0)), cp1252::versUtf8(lisible(c.apres)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +73,7 @@ class Commentaires : public Action, public ::testing::WithParamInterface<CasLign
 
 TEST_P(Commentaires, PutsThePrefixInPlaceOfTheCommentSign) {
   const auto& c = GetParam();
-  EXPECT_EQ(appliquer(c.ordre, {ligne(c.avant)}).at(0), ligne(c.apres));
+  EXPECT_EQ(appliquer(c.ordre, {lisible(c.avant)}).at(0), lisible(c.apres));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +96,7 @@ class EtapesRapportees : public Action, public ::testing::WithParamInterface<Cas
 
 TEST_P(EtapesRapportees, EveryLineThenTheStep) {
   const auto& c = GetParam();
-  const Cle cle = {ligne("Clé N° 3 Graminées"), ligne("-->voir")};
+  const Cle cle = {lisible("Clé N° 3 Graminées"), lisible("-->voir")};
   appliquer(c.ordre, cle);
   const std::vector<std::string> attendu = {Journal::texteLigneATraiter(0), Journal::texteLigneATraiter(1),
                                             ligneEtape(c.etape), Journal::texteLigneATraiter(0),
@@ -127,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Cas, EtapesRapportees,
                                            CasEtapes{"Commentaires(^Rem )", "met la ligne en commentaire"}));
 
 TEST_F(Action, SousCleWorksLineByLineOverTheWholeKey) {
-  const Cle resultat = appliquer("Sous clé(Clé N°^CS)", {ligne("Clé N° 1 Poacées"), ligne("1 Feuilles→Clé N° 2"),
-                                                         ligne("Rem Clé N° 9"), ligne("Clé N° 2 Cypéracées")});
-  const Cle attendu = {ligne("CS1,0 $ Poacées"), ligne("1,CS 2 $ Feuilles"), ligne("Rem Clé N° 9"),
-                       ligne("CS2,0 $ Cypéracées")};
+  const Cle resultat = appliquer("Sous clé(Clé N°^CS)", {lisible("Clé N° 1 Poacées"), lisible("1 Feuilles→Clé N° 2"),
+                                                         lisible("Rem Clé N° 9"), lisible("Clé N° 2 Cypéracées")});
+  const Cle attendu = {lisible("CS1,0 $ Poacées"), lisible("1,CS 2 $ Feuilles"), lisible("Rem Clé N° 9"),
+                       lisible("CS2,0 $ Cypéracées")};
   EXPECT_EQ(resultat, attendu);
 }
 

@@ -30,6 +30,11 @@ inline Cle lisibles(const std::vector<std::string>& lignes) {
   return cle;
 }
 
+// The log line of a finished step.
+inline std::string ligneEtape(std::string_view nomUtf8) {
+  return "\"" + cp1252::W(nomUtf8) + cp1252::W("\", réalisé dans les lignes plus haut");
+}
+
 // Records the reports in the order they come.
 class ObservateurEnregistreur : public ObservateurRapport {
  public:
@@ -53,7 +58,11 @@ struct BancActions {
 
   // Parses the order and applies it to `lignes`; gives the transformed key.
   Cle appliquer(std::string_view ordreUtf8, const std::vector<std::string>& lignes) {
-    cle = lisibles(lignes);
+    return appliquerCle(ordreUtf8, lisibles(lignes));
+  }
+  // The same on a key already in Windows-1252.
+  Cle appliquerCle(std::string_view ordreUtf8, Cle lignes) {
+    cle = std::move(lignes);
     analyser(ordreUtf8);
     RealiseClick();
     return cle;
