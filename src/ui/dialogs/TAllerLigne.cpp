@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/Centrage.h"
+#include "dialogs/ExecutionModale.h"
 #include "dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
@@ -74,12 +74,7 @@ void TAllerLigne::fixerLigne(int ligne) {
 }
 
 int TAllerLigne::executer() {
-  if (auto r = reponses().prendre()) return *r;
-  if (reponses().modeTest()) return 2;
-  centrerSurBureau(this);
-  LigneGo_->setFocus();
-  LigneGo_->selectAll();
-  return exec() == 1 ? 1 : 2;
+  return executerModal(*this, reponses(), LigneGo_, true);
 }
 
 void TAllerLigne::ajouterReponse(int resultat) { reponses().ajouter(resultat); }

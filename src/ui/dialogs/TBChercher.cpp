@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Centrage.h"
+#include "dialogs/ExecutionModale.h"
 #include "dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
@@ -51,12 +51,7 @@ QString TBChercher::aChercher() const { return AChercher_->text(); }
 void TBChercher::fixerAChercher(const QString& texte) { AChercher_->setText(texte); }
 
 int TBChercher::executer() {
-  if (auto r = reponses().prendre()) return *r;
-  if (reponses().modeTest()) return 2;
-  centrerSurBureau(this);
-  AChercher_->setFocus();
-  AChercher_->selectAll();
-  return exec() == 1 ? 1 : 2;
+  return executerModal(*this, reponses(), AChercher_, true);
 }
 
 void TBChercher::ajouterReponse(int resultat) { reponses().ajouter(resultat); }

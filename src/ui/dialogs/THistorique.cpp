@@ -14,8 +14,8 @@
 
 #include "app/Conversion.h"
 #include "dialogs/PanneauTaillePolice.h"
-#include "dialogs/Centrage.h"
 #include "dialogs/ModeleHistorique.h"
+#include "dialogs/ExecutionModale.h"
 #include "dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
@@ -94,10 +94,7 @@ void THistorique::ajusterTailleLignes() {
 
 int THistorique::executer() {
   rafraichir();
-  if (auto r = reponses().prendre()) return *r;
-  if (reponses().modeTest()) return 2;
-  centrerSurBureau(this);
-  return exec() == 1 ? 1 : 2;
+  return executerModal(*this, reponses());
 }
 
 QString THistorique::texteSelectionne() const {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Centrage.h"
+#include "dialogs/ExecutionModale.h"
 #include "dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
@@ -62,11 +62,7 @@ void TRemplacerPar::fixerTextes(const QString& remplacer, const QString& par) {
 }
 
 int TRemplacerPar::executer() {
-  if (auto r = reponses().prendre()) return *r;
-  if (reponses().modeTest()) return 2;
-  centrerSurBureau(this);
-  Remplacer_->setFocus();
-  return exec() == 1 ? 1 : 2;
+  return executerModal(*this, reponses(), Remplacer_);
 }
 
 void TRemplacerPar::ajouterReponse(int resultat) { reponses().ajouter(resultat); }

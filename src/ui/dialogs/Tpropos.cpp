@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "dialogs/Centrage.h"
+#include "dialogs/ExecutionModale.h"
 #include "dialogs/ReponsesDeTest.h"
 
 // The picture lives in a resource of this static library: it must be registered by name.
@@ -119,10 +119,7 @@ bool Tpropos::event(QEvent* evenement) {
 
 int Tpropos::executer() {
   FormActivate();
-  if (auto r = reponses().prendre()) return *r;
-  if (reponses().modeTest()) return 2;
-  centrerSurBureau(this);
-  return exec() == 1 ? 1 : 2;
+  return executerModal(*this, reponses());
 }
 
 void Tpropos::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
