@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ContexteCle.h"
 #include "analysis/ModeleLignesCouleur.h"
 #include "analysis/VueCleCouleur.h"
+#include "ContexteCleFactice.h"
 #include "app/Conversion.h"
 #include "text/Cp1252.h"
 #include "walk/InformationLigne.h"
@@ -26,22 +26,6 @@ namespace arbolys::ui {
 namespace {
 
 using arbolys::cp1252::W;
-
-class ContexteFactice final : public ContexteCle {
- public:
-  std::vector<std::string> lignes;
-  arbolys::TParametresActions params;
-  CouleursOptions choix;
-
-  void fixerLignes(const std::vector<std::string>& utf8) {
-    lignes.clear();
-    for (const auto& l : utf8) lignes.push_back(W(l));
-  }
-  std::vector<std::string> lignesTransformees() const override { return lignes; }
-  const arbolys::TParametresActions& parametres() const override { return params; }
-  CouleursOptions couleurs() const override { return choix; }
-  void selectionnerLigneTransformee(std::size_t) override {}
-};
 
 struct Attendu {
   QString indice, texte, status, destination;

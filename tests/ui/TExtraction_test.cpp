@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "analysis/ArbreSousCle.h"
-#include "analysis/ContexteCle.h"
 #include "analysis/Extraction.h"
 #include "analysis/ImagesArbre.h"
 #include "analysis/ModeleArbre.h"
@@ -30,6 +29,7 @@
 #include "analysis/ModeleNoms.h"
 #include "analysis/TExtraction.h"
 #include "analysis/VueCleCouleur.h"
+#include "ContexteCleFactice.h"
 #include "app/Conversion.h"
 #include "dialogs/BoiteMessage.h"
 #include "text/Cp1252.h"
@@ -41,28 +41,6 @@ namespace arbolys::ui {
 namespace {
 
 using arbolys::cp1252::W;
-
-// The main window as the extraction sees it; lines are given in UTF-8.
-class ContexteFactice final : public ContexteCle {
- public:
-  std::vector<std::string> lignes;
-  arbolys::TParametresActions params;
-  CouleursOptions choix;
-  std::vector<std::size_t> lignesSelectionnees;
-  mutable int lectures = 0;
-
-  void fixerLignes(const std::vector<std::string>& utf8) {
-    lignes.clear();
-    for (const auto& l : utf8) lignes.push_back(W(l));
-  }
-  std::vector<std::string> lignesTransformees() const override {
-    ++lectures;
-    return lignes;
-  }
-  const arbolys::TParametresActions& parametres() const override { return params; }
-  CouleursOptions couleurs() const override { return choix; }
-  void selectionnerLigneTransformee(std::size_t ligne) override { lignesSelectionnees.push_back(ligne); }
-};
 
 QStringList textes(const QAbstractItemModel& m) {
   QStringList t;

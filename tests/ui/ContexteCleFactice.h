@@ -1,0 +1,36 @@
+// The main window as the extraction and walk windows see it, for the tests: lines are given
+// in UTF-8, reads and line selections are recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "actions/TParametresActions.h"
+#include "analysis/ContexteCle.h"
+#include "app/CouleursOptions.h"
+#include "text/Cp1252.h"
+
+namespace arbolys::ui {
+
+class ContexteFactice final : public ContexteCle {
+ public:
+  std::vector<std::string> lignes;
+  arbolys::TParametresActions params;
+  CouleursOptions choix;
+  std::vector<std::size_t> lignesSelectionnees;
+  mutable int lectures = 0;
+
+  void fixerLignes(const std::vector<std::string>& utf8) {
+    lignes.clear();
+    for (const auto& l : utf8) lignes.push_back(arbolys::cp1252::W(l));
+  }
+  std::vector<std::string> lignesTransformees() const override {
+    ++lectures;
+    return lignes;
+  }
+  const arbolys::TParametresActions& parametres() const override { return params; }
+  CouleursOptions couleurs() const override { return choix; }
+  void selectionnerLigneTransformee(std::size_t ligne) override { lignesSelectionnees.push_back(ligne); }
+};
+
+}  // namespace arbolys::ui
