@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "actions/EtatActions.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
+#include "core/actions/EtatActions.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
 
 using namespace arbolys;
 

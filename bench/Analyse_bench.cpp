@@ -15,9 +15,10 @@
 
 #include "../tests/core/analysis/AnalyseReference.h"
 #include "../tests/core/analysis/GenerateurCles.h"
-#include "analysis/ArbreSousCle.h"
-#include "analysis/EntreesSorties.h"
-#include "analysis/Extraction.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "core/analysis/EntreesSorties.h"
+#include "core/analysis/Extraction.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/EtatActions.h"
-#include "run/Lancement.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
+#include "core/actions/EtatActions.h"
+#include "core/run/Lancement.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
 
 namespace {
 

@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ContexteCle.h"
-#include "analysis/Extraction.h"
-#include "analysis/ModeleEntreesSorties.h"
-#include "analysis/ModeleNoms.h"
-#include "analysis/TExtraction.h"
-#include "analysis/VueCleCouleur.h"
-#include "dialogs/BoiteMessage.h"
-#include "text/FichierLignes.h"
-#include "walk/TCleTransformee.h"
+#include "ui/analysis/ContexteCle.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/Extraction.h"
+#include "ui/analysis/ModeleEntreesSorties.h"
+#include "ui/analysis/ModeleNoms.h"
+#include "ui/analysis/TExtraction.h"
+#include "ui/analysis/VueCleCouleur.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "core/text/FichierLignes.h"
+#include "ui/walk/TCleTransformee.h"
 
 namespace {
 

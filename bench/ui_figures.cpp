@@ -9,18 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "actions/TRetourLigne.h"
-#include "actions/Tactions.h"
-#include "analysis/TExtraction.h"
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/Fenetres.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/DialogueFichier.h"
-#include "dialogs/TErreur.h"
-#include "dialogs/THistorique.h"
-#include "run/Lancement.h"
+#include "ui/actions/TRetourLigne.h"
+#include "ui/actions/Tactions.h"
+#include "ui/analysis/TExtraction.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/TErreur.h"
+#include "ui/dialogs/THistorique.h"
+#include "core/run/Lancement.h"
 
 using namespace arbolys::ui;
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Fenetres.h"
-#include "app/TForm1.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
 
 int main(int argc, char* argv[]) {
   // Answered before any window exists, so it works without a display.

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "Commandes.h"
-#include "FichiersCli.h"
-#include "actions/EtatActions.h"
-#include "actions/ErreurEntier.h"
-#include "analysis/ArbreSousCle.h"
-#include "analysis/EntreesSorties.h"
-#include "analysis/Extraction.h"
-#include "text/Cp1252.h"
+#include "cli/Commandes.h"
+#include "cli/FichiersCli.h"
+#include "core/actions/EtatActions.h"
+#include "core/text/ErreurEntier.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "core/analysis/EntreesSorties.h"
+#include "core/analysis/Extraction.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::cli {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Commandes.h"
-#include "FichiersCli.h"
-#include "QuestionsLigneDeCommande.h"
-#include "actions/EtatActions.h"
-#include "analysis/VerifierSyntaxe.h"
-#include "run/Lancement.h"
-#include "run/Rapport.h"
+#include "cli/Commandes.h"
+#include "cli/FichiersCli.h"
+#include "cli/QuestionsLigneDeCommande.h"
+#include "core/actions/EtatActions.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/run/Lancement.h"
+#include "core/report/Rapport.h"
 
 namespace arbolys::cli {
 

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "Commandes.h"
-#include "FichiersCli.h"
-#include "analysis/TriCle.h"
-#include "run/Journal.h"
+#include "cli/Commandes.h"
+#include "cli/FichiersCli.h"
+#include "core/analysis/TriCle.h"
+#include "core/report/Journal.h"
 
 namespace arbolys::cli {
 

@@ -1,10 +1,10 @@
-#include "FichiersCli.h"
+#include "cli/FichiersCli.h"
 
 #include <cstdio>
 #include <future>
 
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys::cli {
 

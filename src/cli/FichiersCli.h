@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "run/Historique.h"
-#include "run/Journal.h"
-#include "run/Rapport.h"
-#include "text/Texte.h"
+#include "core/report/Historique.h"
+#include "core/report/Journal.h"
+#include "core/report/Rapport.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::cli {
 

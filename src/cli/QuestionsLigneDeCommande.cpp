@@ -1,6 +1,6 @@
-#include "QuestionsLigneDeCommande.h"
+#include "cli/QuestionsLigneDeCommande.h"
 
-#include "FichiersCli.h"
+#include "cli/FichiersCli.h"
 
 namespace arbolys::cli {
 

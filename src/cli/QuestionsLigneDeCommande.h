@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "run/Questions.h"
+#include "core/report/Questions.h"
 
 namespace arbolys::cli {
 

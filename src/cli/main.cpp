@@ -2,7 +2,7 @@
 #include <csignal>
 #include <iostream>
 
-#include "Commandes.h"
+#include "cli/Commandes.h"
 
 namespace {
 

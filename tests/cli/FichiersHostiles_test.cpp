@@ -24,18 +24,18 @@
 #include <thread>
 #include <vector>
 
-#include "actions/EtatActions.h"
-#include "analysis/ArbreSousCle.h"
-#include "analysis/EntreesSorties.h"
-#include "analysis/Extraction.h"
-#include "analysis/TriCle.h"
-#include "run/Lancement.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
-#include "toolbar/ConstructionBarre.h"
-#include "toolbar/ReglagesBarre.h"
+#include "core/actions/EtatActions.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "core/analysis/EntreesSorties.h"
+#include "core/analysis/Extraction.h"
+#include "core/analysis/TriCle.h"
+#include "core/run/Lancement.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
+#include "core/toolbar/ConstructionBarre.h"
+#include "core/toolbar/ReglagesBarre.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ARBOLYS_SOUS_ASAN 1

@@ -26,15 +26,15 @@
 #include <functional>
 #include <memory>
 
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "run/Journal.h"
-#include "text/FichierLignes.h"
-#include "toolbar/BarreFenetrePrincipale.h"
-#include "toolbar/EmplacementReglages.h"
-#include "toolbar/ListeImages.h"
-#include "toolbar/TBarreIconePerso.h"
-#include "toolbar/TToolBarPerso.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "core/report/Journal.h"
+#include "core/text/FichierLignes.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
+#include "ui/toolbar/EmplacementReglages.h"
+#include "ui/toolbar/ListeImages.h"
+#include "ui/toolbar/TBarreIconePerso.h"
+#include "ui/toolbar/TToolBarPerso.h"
 
 namespace arbolys::ui {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/TParametresActions.h"
-#include "analysis/ContexteCle.h"
-#include "app/CouleursOptions.h"
-#include "text/Cp1252.h"
+#include "core/actions/TParametresActions.h"
+#include "ui/analysis/ContexteCle.h"
+#include "ui/common/CouleursOptions.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::ui {
 

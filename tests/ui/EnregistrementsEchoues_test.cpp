@@ -11,13 +11,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/Fenetres.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/DialogueFichier.h"
-#include "toolbar/BarreFenetrePrincipale.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
 
 namespace arbolys::ui {
 namespace {

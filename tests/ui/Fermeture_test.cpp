@@ -7,13 +7,13 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/Fenetres.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/DialogueFichier.h"
-#include "dialogs/TErreur.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/TErreur.h"
 
 namespace arbolys::ui {
 namespace {

@@ -9,14 +9,14 @@
 #include <QTimer>
 #include <memory>
 
-#include "actions/Tactions.h"
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/Fenetres.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/DialogueFichier.h"
-#include "text/FichierLignes.h"
+#include "ui/actions/Tactions.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys::ui {
 namespace {

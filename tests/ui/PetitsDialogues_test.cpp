@@ -20,18 +20,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "actions/TRetourLigne.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/FenetreAide.h"
-#include "dialogs/ModeleHistorique.h"
-#include "dialogs/TAllerLigne.h"
-#include "dialogs/TBChercher.h"
-#include "dialogs/TCleBase.h"
-#include "dialogs/TErreur.h"
-#include "dialogs/THistorique.h"
-#include "dialogs/TRemplacerPar.h"
-#include "dialogs/Tpropos.h"
-#include "run/Historique.h"
+#include "ui/actions/TRetourLigne.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/FenetreAide.h"
+#include "ui/dialogs/ModeleHistorique.h"
+#include "ui/dialogs/TAllerLigne.h"
+#include "ui/dialogs/TBChercher.h"
+#include "ui/dialogs/TCleBase.h"
+#include "ui/dialogs/TErreur.h"
+#include "ui/dialogs/THistorique.h"
+#include "ui/dialogs/TRemplacerPar.h"
+#include "ui/dialogs/Tpropos.h"
+#include "core/report/Historique.h"
 
 namespace arbolys::ui {
 namespace {

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ModeleLignesCouleur.h"
-#include "analysis/VueCleCouleur.h"
+#include "ui/analysis/ModeleLignesCouleur.h"
+#include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
-#include "app/Conversion.h"
-#include "text/Cp1252.h"
-#include "walk/InformationLigne.h"
-#include "walk/TCleTransformee.h"
+#include "ui/common/Conversion.h"
+#include "core/text/Cp1252.h"
+#include "ui/walk/InformationLigne.h"
+#include "ui/walk/TCleTransformee.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 

@@ -20,19 +20,19 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ArbreSousCle.h"
-#include "analysis/Extraction.h"
-#include "analysis/ImagesArbre.h"
-#include "analysis/ModeleArbre.h"
-#include "analysis/ModeleEntreesSorties.h"
-#include "analysis/ModeleLignesCouleur.h"
-#include "analysis/ModeleNoms.h"
-#include "analysis/TExtraction.h"
-#include "analysis/VueCleCouleur.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "core/analysis/Extraction.h"
+#include "ui/analysis/ImagesArbre.h"
+#include "ui/analysis/ModeleArbre.h"
+#include "ui/analysis/ModeleEntreesSorties.h"
+#include "ui/analysis/ModeleLignesCouleur.h"
+#include "ui/analysis/ModeleNoms.h"
+#include "ui/analysis/TExtraction.h"
+#include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "text/Cp1252.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "core/text/Cp1252.h"
 
 // Readable failures.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -16,11 +16,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "actions/EtatActions.h"
-#include "actions/PagesActions.h"
-#include "actions/Tactions.h"
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
+#include "core/actions/EtatActions.h"
+#include "ui/actions/PagesActions.h"
+#include "ui/actions/Tactions.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
 
 using arbolys::EtatActions;
 using arbolys::ui::BoiteMessage;

@@ -1,9 +1,9 @@
-#include "actions/ActionLignesSansNumero.h"
+#include "core/actions/ActionLignesSansNumero.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

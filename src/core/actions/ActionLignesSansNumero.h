@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "actions/ContexteAction.h"
-#include "actions/TParametresActions.h"
-#include "run/Questions.h"
-#include "text/Texte.h"
+#include "core/actions/ContexteAction.h"
+#include "core/actions/TParametresActions.h"
+#include "core/report/Questions.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

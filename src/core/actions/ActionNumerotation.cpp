@@ -1,8 +1,8 @@
-#include "actions/ActionNumerotation.h"
+#include "core/actions/ActionNumerotation.h"
 
 #include <string_view>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "actions/ContexteAction.h"
-#include "actions/TParametresActions.h"
+#include "core/actions/ContexteAction.h"
+#include "core/actions/TParametresActions.h"
 
 namespace arbolys {
 

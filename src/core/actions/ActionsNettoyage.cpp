@@ -1,9 +1,9 @@
-#include "actions/ActionsNettoyage.h"
+#include "core/actions/ActionsNettoyage.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

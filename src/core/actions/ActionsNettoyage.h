@@ -1,7 +1,7 @@
 // Clean-up of blanks, tabs and empty lines: P9, P10, P13 to P16.
 #pragma once
 
-#include "actions/ContexteAction.h"
+#include "core/actions/ContexteAction.h"
 
 namespace arbolys {
 

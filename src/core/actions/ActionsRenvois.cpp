@@ -1,6 +1,6 @@
-#include "actions/ActionsRenvois.h"
+#include "core/actions/ActionsRenvois.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

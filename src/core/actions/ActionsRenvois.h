@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "actions/ContexteAction.h"
+#include "core/actions/ContexteAction.h"
 
 namespace arbolys {
 

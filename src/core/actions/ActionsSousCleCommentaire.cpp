@@ -1,6 +1,6 @@
-#include "actions/ActionsSousCleCommentaire.h"
+#include "core/actions/ActionsSousCleCommentaire.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

@@ -1,8 +1,8 @@
-#include "actions/ActionsSubstitution.h"
+#include "core/actions/ActionsSubstitution.h"
 
 #include <algorithm>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

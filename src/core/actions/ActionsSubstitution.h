@@ -1,7 +1,7 @@
 // Actions that substitute text inside lines: P0, P2, P3, P5, P11, P12.
 #pragma once
 
-#include "actions/ContexteAction.h"
+#include "core/actions/ContexteAction.h"
 
 namespace arbolys {
 

@@ -1,8 +1,8 @@
-#include "actions/CatalogueActions.h"
+#include "core/actions/CatalogueActions.h"
 
 #include <vector>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::catalogue {
 

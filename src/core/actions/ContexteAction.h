@@ -2,10 +2,10 @@
 // stand, the progress report and the questions to the user.
 #pragma once
 
-#include "actions/TParametresActions.h"
-#include "run/Questions.h"
-#include "run/Rapport.h"
-#include "text/Texte.h"
+#include "core/actions/TParametresActions.h"
+#include "core/report/Questions.h"
+#include "core/report/Rapport.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

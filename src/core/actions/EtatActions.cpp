@@ -1,16 +1,16 @@
-#include "actions/EtatActions.h"
+#include "core/actions/EtatActions.h"
 
 #include <array>
 #include <vector>
 
-#include "actions/ActionLignesSansNumero.h"
-#include "actions/ActionNumerotation.h"
-#include "actions/ActionsNettoyage.h"
-#include "actions/ActionsRenvois.h"
-#include "actions/ActionsSousCleCommentaire.h"
-#include "actions/ActionsSubstitution.h"
-#include "actions/CatalogueActions.h"
-#include "actions/ErreurEntier.h"
+#include "core/actions/ActionLignesSansNumero.h"
+#include "core/actions/ActionNumerotation.h"
+#include "core/actions/ActionsNettoyage.h"
+#include "core/actions/ActionsRenvois.h"
+#include "core/actions/ActionsSousCleCommentaire.h"
+#include "core/actions/ActionsSubstitution.h"
+#include "core/actions/CatalogueActions.h"
+#include "core/text/ErreurEntier.h"
 
 namespace arbolys {
 

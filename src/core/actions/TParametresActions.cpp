@@ -1,4 +1,4 @@
-#include "actions/TParametresActions.h"
+#include "core/actions/TParametresActions.h"
 
 #include <algorithm>
 

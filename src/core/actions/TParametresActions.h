@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

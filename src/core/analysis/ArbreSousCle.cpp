@@ -1,9 +1,9 @@
-#include "analysis/ArbreSousCle.h"
+#include "core/analysis/ArbreSousCle.h"
 
 #include <algorithm>
 
-#include "actions/ErreurEntier.h"
-#include "text/Cp1252.h"
+#include "core/text/ErreurEntier.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 
@@ -35,7 +35,7 @@ bool ArbreSousCle::estLigneCouplet(std::string_view ligne, std::string_view rem)
 }
 
 ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                                      const TParametresActions& parametres, bool titreComplet,
+                                      const ReglagesAnalyse& parametres, bool titreComplet,
                                       const IndexRenvois& index, const ProgressionAnalyse& progression) {
   ArbreSousCle a;
   if (element >= sousCles.size()) return a;
@@ -52,7 +52,7 @@ ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::str
 }
 
 void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                                     const TParametresActions& parametres, const IndexRenvois& index,
+                                     const ReglagesAnalyse& parametres, const IndexRenvois& index,
                                      const ProgressionAnalyse& progression) {
   // The facts the index read for these parameters spare searching the lines again.
   const bool faitsLus = index.faitsPour(parametres.Rem, parametres.Devient);
@@ -77,7 +77,7 @@ void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::stri
   if (!extrait.empty()) libelleExtrait = cp1252::W("Extrait de la clé : ") + sousCles[element];
 }
 
-void ArbreSousCle::batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet,
+void ArbreSousCle::batirArbre(const Cle& cle, const ReglagesAnalyse& parametres, bool titreComplet,
                               const IndexRenvois& index, const ProgressionAnalyse& progression) {
   const bool faitsLus = index.faitsPour(parametres.Rem, parametres.Devient);
   // The lines of each couplet j (indice written exactly as j's decimal text), and the comments.

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/TParametresActions.h"
-#include "analysis/IndexRenvois.h"
-#include "analysis/PlageSousCle.h"
-#include "analysis/ProgressionAnalyse.h"
-#include "analysis/TLigneCle.h"
-#include "text/Texte.h"
+#include "core/analysis/ReglagesAnalyse.h"
+#include "core/analysis/IndexRenvois.h"
+#include "core/analysis/PlageSousCle.h"
+#include "core/analysis/ProgressionAnalyse.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 
@@ -41,7 +41,7 @@ class ArbreSousCle {
  public:
   // `sousClesClick` for item `element` of the sub-keys list.
   static ArbreSousCle construire(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                                 const TParametresActions& parametres, bool titreComplet, const IndexRenvois& index,
+                                 const ReglagesAnalyse& parametres, bool titreComplet, const IndexRenvois& index,
                                  const ProgressionAnalyse& progression = {});
 
   std::size_t numero = 0;  // line number of the sub-key's item (the caption shows it with "-")
@@ -74,9 +74,9 @@ class ArbreSousCle {
 
  private:
   void lirePremierePasse(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                         const TParametresActions& parametres, const IndexRenvois& index,
+                         const ReglagesAnalyse& parametres, const IndexRenvois& index,
                          const ProgressionAnalyse& progression);
-  void batirArbre(const Cle& cle, const TParametresActions& parametres, bool titreComplet, const IndexRenvois& index,
+  void batirArbre(const Cle& cle, const ReglagesAnalyse& parametres, bool titreComplet, const IndexRenvois& index,
                   const ProgressionAnalyse& progression);
 };
 

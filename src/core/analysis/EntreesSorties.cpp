@@ -1,11 +1,11 @@
-#include "analysis/EntreesSorties.h"
+#include "core/analysis/EntreesSorties.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "actions/ErreurEntier.h"
-#include "analysis/PlageSousCle.h"
-#include "analysis/TLigneCle.h"
+#include "core/text/ErreurEntier.h"
+#include "core/analysis/PlageSousCle.h"
+#include "core/analysis/TLigneCle.h"
 
 namespace arbolys {
 
@@ -23,7 +23,7 @@ std::string EntreesSorties::renvoiCellule(std::string_view ligne) {
 }
 
 EntreesSorties EntreesSorties::RemplirEntreesSorties(const Cle& cle, const std::vector<std::string>& sousCles,
-                                                     const TParametresActions& parametres) {
+                                                     const ReglagesAnalyse& parametres) {
   EntreesSorties t;
   t.remplirColonnes(cle, sousCles, parametres);
   for (auto& colonne : t.colonnes) {
@@ -88,7 +88,7 @@ struct Colonne {
 // Each column is sorted as it is filled; the values of more than five characters keep their
 // last five.
 void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::string>& sousCles,
-                                     const TParametresActions& parametres) {
+                                     const ReglagesAnalyse& parametres) {
   colonnes.resize(2 * sousCles.size());
   Colonne liens, renvois;
   for (std::size_t i = 0; i < sousCles.size(); ++i) {
@@ -117,7 +117,7 @@ void EntreesSorties::remplirColonnes(const Cle& cle, const std::vector<std::stri
   }
 }
 
-bool EntreesSorties::compter(ColonneEntreesSorties& colonne, const TParametresActions& parametres) {
+bool EntreesSorties::compter(ColonneEntreesSorties& colonne, const ReglagesAnalyse& parametres) {
   const auto& v = colonne.valeurs;
   std::vector<int> nombres(v.size());
   // Each value is read when its row or the row above is examined; the first that is not a

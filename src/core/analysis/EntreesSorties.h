@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/TParametresActions.h"
-#include "text/Texte.h"
+#include "core/analysis/ReglagesAnalyse.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 
@@ -33,7 +33,7 @@ class EntreesSorties {
   // Fills the table for the items of the sub-keys list. The syntax check is the caller's: the
   // extraction runs it before.
   static EntreesSorties RemplirEntreesSorties(const Cle& cle, const std::vector<std::string>& sousCles,
-                                              const TParametresActions& parametres);
+                                              const ReglagesAnalyse& parametres);
 
   std::vector<ColonneEntreesSorties> colonnes;  // two per item: 2i "Lien", 2i+1 "Vers"
   // The rows the grid needs (at least 5, two empty rows below the last written): a grid keeps
@@ -50,9 +50,9 @@ class EntreesSorties {
 
  private:
   // Fills and sorts every column.
-  void remplirColonnes(const Cle& cle, const std::vector<std::string>& sousCles, const TParametresActions& parametres);
+  void remplirColonnes(const Cle& cle, const std::vector<std::string>& sousCles, const ReglagesAnalyse& parametres);
   // False (with `echec`) when a value is not a whole number.
-  bool compter(ColonneEntreesSorties& colonne, const TParametresActions& parametres);
+  bool compter(ColonneEntreesSorties& colonne, const ReglagesAnalyse& parametres);
 };
 
 }  // namespace arbolys

@@ -1,20 +1,20 @@
-#include "analysis/Extraction.h"
+#include "core/analysis/Extraction.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "analysis/PlageSousCle.h"
-#include "text/Cp1252.h"
+#include "core/analysis/PlageSousCle.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 
-Extraction::Extraction(Cle cle, const TParametresActions& parametres)
+Extraction::Extraction(Cle cle, const ReglagesAnalyse& parametres)
     : Extraction(Partage{}, std::make_shared<const Cle>(std::move(cle)), parametres) {}
 
-Extraction::Extraction(Partage, std::shared_ptr<const Cle> cle, const TParametresActions& parametres)
+Extraction::Extraction(Partage, std::shared_ptr<const Cle> cle, const ReglagesAnalyse& parametres)
     : cle_(cle ? std::move(cle) : std::make_shared<const Cle>()), rem_(parametres.Rem), devient_(parametres.Devient) {}
 
-Extraction Extraction::partagee(std::shared_ptr<const Cle> cle, const TParametresActions& parametres) {
+Extraction Extraction::partagee(std::shared_ptr<const Cle> cle, const ReglagesAnalyse& parametres) {
   return Extraction(Partage{}, std::move(cle), parametres);
 }
 

@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/TParametresActions.h"
-#include "analysis/IndexRenvois.h"
-#include "analysis/ProgressionAnalyse.h"
-#include "analysis/TLigneCle.h"
-#include "analysis/VerifierSyntaxe.h"
-#include "text/Texte.h"
+#include "core/analysis/ReglagesAnalyse.h"
+#include "core/analysis/IndexRenvois.h"
+#include "core/analysis/ProgressionAnalyse.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 
@@ -26,10 +26,10 @@ class Extraction {
  public:
   // Keeps its own copy of the key (the window's key may change while the results are shown)
   // and reads `Rem` and `Devient` as they stand now.
-  Extraction(Cle cle, const TParametresActions& parametres);
+  Extraction(Cle cle, const ReglagesAnalyse& parametres);
   // Shares a key that nobody changes any more, instead of copying it (a null pointer stands
   // for an empty key).
-  static Extraction partagee(std::shared_ptr<const Cle> cle, const TParametresActions& parametres);
+  static Extraction partagee(std::shared_ptr<const Cle> cle, const ReglagesAnalyse& parametres);
 
   // The whole extraction but the table and the trees: the syntax check, the names list, the
   // sub-keys list, the kind of every line and the marking pass. False when the syntax check
@@ -73,7 +73,7 @@ class Extraction {
 
  private:
   struct Partage {};
-  Extraction(Partage, std::shared_ptr<const Cle> cle, const TParametresActions& parametres);
+  Extraction(Partage, std::shared_ptr<const Cle> cle, const ReglagesAnalyse& parametres);
   void remplirListes();
   void calculerBornes();
   // The line of item `p` of the names list.

@@ -1,8 +1,8 @@
-#include "analysis/IndexRenvois.h"
+#include "core/analysis/IndexRenvois.h"
 
 #include <algorithm>
 
-#include "analysis/VerifierSyntaxe.h"
+#include "core/analysis/VerifierSyntaxe.h"
 
 namespace arbolys {
 

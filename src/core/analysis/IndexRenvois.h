@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/TLigneCle.h"
-#include "text/Texte.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,8 +1,8 @@
-#include "analysis/PlageSousCle.h"
+#include "core/analysis/PlageSousCle.h"
 
 #include <algorithm>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,6 +1,6 @@
-#include "analysis/TLigneCle.h"
+#include "core/analysis/TLigneCle.h"
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

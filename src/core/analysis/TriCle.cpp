@@ -1,11 +1,11 @@
-#include "analysis/TriCle.h"
+#include "core/analysis/TriCle.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
-#include "analysis/TLigneCle.h"
-#include "text/Cp1252.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/Journal.h"
-#include "text/Texte.h"
+#include "core/report/Journal.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,4 +1,4 @@
-#include "analysis/VerifierSyntaxe.h"
+#include "core/analysis/VerifierSyntaxe.h"
 
 namespace arbolys {
 

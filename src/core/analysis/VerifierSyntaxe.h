@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,8 +1,8 @@
-#include "run/Lancement.h"
+#include "core/run/Lancement.h"
 
-#include "actions/ErreurEntier.h"
-#include "analysis/TLigneCle.h"
-#include "text/Cp1252.h"
+#include "core/text/ErreurEntier.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

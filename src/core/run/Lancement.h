@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/EtatActions.h"
-#include "analysis/VerifierSyntaxe.h"
-#include "run/Questions.h"
-#include "run/Rapport.h"
-#include "text/Texte.h"
+#include "core/actions/EtatActions.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/report/Questions.h"
+#include "core/report/Rapport.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

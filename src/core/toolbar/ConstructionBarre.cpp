@@ -1,9 +1,9 @@
-#include "toolbar/ConstructionBarre.h"
+#include "core/toolbar/ConstructionBarre.h"
 
 #include <algorithm>
 
-#include "text/Cp1252.h"
-#include "toolbar/EntierDecimal.h"
+#include "core/text/Cp1252.h"
+#include "core/toolbar/EntierDecimal.h"
 
 namespace arbolys {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "toolbar/EntreeBarre.h"
-#include "toolbar/ListeCommandes.h"
-#include "toolbar/ReglagesBarre.h"
+#include "core/toolbar/EntreeBarre.h"
+#include "core/toolbar/ListeCommandes.h"
+#include "core/toolbar/ReglagesBarre.h"
 
 namespace arbolys {
 

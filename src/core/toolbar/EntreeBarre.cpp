@@ -1,8 +1,8 @@
-#include "toolbar/EntreeBarre.h"
+#include "core/toolbar/EntreeBarre.h"
 
-#include "text/Cp1252.h"
-#include "text/Texte.h"
-#include "toolbar/EntierDecimal.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Texte.h"
+#include "core/toolbar/EntierDecimal.h"
 
 namespace arbolys {
 

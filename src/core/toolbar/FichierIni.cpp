@@ -1,8 +1,8 @@
-#include "toolbar/FichierIni.h"
+#include "core/toolbar/FichierIni.h"
 
 #include <utility>
 
-#include "text/FichierLignes.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys {
 

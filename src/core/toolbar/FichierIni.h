@@ -13,7 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

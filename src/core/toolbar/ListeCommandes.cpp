@@ -1,4 +1,4 @@
-#include "toolbar/ListeCommandes.h"
+#include "core/toolbar/ListeCommandes.h"
 
 namespace arbolys {
 

@@ -1,10 +1,10 @@
-#include "toolbar/ReglagesBarre.h"
+#include "core/toolbar/ReglagesBarre.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "toolbar/EntierDecimal.h"
-#include "toolbar/FichierIni.h"
+#include "core/toolbar/EntierDecimal.h"
+#include "core/toolbar/FichierIni.h"
 
 namespace arbolys {
 

@@ -1,10 +1,10 @@
-#include "toolbar/ReglagesInitiaux.h"
+#include "core/toolbar/ReglagesInitiaux.h"
 
 #include <iterator>
 #include <string>
 
-#include "text/Cp1252.h"
-#include "toolbar/EntreeBarre.h"
+#include "core/text/Cp1252.h"
+#include "core/toolbar/EntreeBarre.h"
 
 namespace arbolys {
 

@@ -1,7 +1,7 @@
 // The toolbar of the main window as the program ships it.
 #pragma once
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,4 +1,4 @@
-#include "actions/IconesActions.h"
+#include "ui/actions/IconesActions.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "actions/PagesActions.h"
+#include "ui/actions/PagesActions.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,8 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/CatalogueActions.h"
-#include "app/Conversion.h"
+#include "core/actions/TParametresActions.h"
+#include "core/actions/CatalogueActions.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QStackedWidget>
 
-#include "actions/TParametresActions.h"
+#include "core/actions/TParametresActions.h"
 
 class QButtonGroup;
 class QGroupBox;

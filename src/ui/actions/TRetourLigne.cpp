@@ -1,4 +1,4 @@
-#include "actions/TRetourLigne.h"
+#include "ui/actions/TRetourLigne.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/Conversion.h"
-#include "dialogs/Centrage.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/Centrage.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

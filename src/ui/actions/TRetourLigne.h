@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "run/Questions.h"
+#include "core/report/Questions.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "actions/Tactions.h"
+#include "ui/actions/Tactions.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -13,14 +13,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "actions/CatalogueActions.h"
-#include "actions/ErreurEntier.h"
-#include "actions/IconesActions.h"
-#include "actions/PagesActions.h"
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/Centrage.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "core/actions/CatalogueActions.h"
+#include "core/text/ErreurEntier.h"
+#include "ui/actions/IconesActions.h"
+#include "ui/actions/PagesActions.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/Centrage.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

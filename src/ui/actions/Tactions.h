@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "actions/EtatActions.h"
+#include "core/actions/EtatActions.h"
 
 class QLabel;
 class QListWidget;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/TParametresActions.h"
-#include "app/CouleursOptions.h"
+#include "core/actions/TParametresActions.h"
+#include "ui/common/CouleursOptions.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "analysis/DelegueEntreesSorties.h"
+#include "ui/analysis/DelegueEntreesSorties.h"
 
 #include <QBrush>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "analysis/DelegueNoms.h"
+#include "ui/analysis/DelegueNoms.h"
 
 #include <QBrush>
 #include <QPainter>

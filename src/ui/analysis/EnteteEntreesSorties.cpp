@@ -1,8 +1,8 @@
-#include "analysis/EnteteEntreesSorties.h"
+#include "ui/analysis/EnteteEntreesSorties.h"
 
 #include <QPainter>
 
-#include "analysis/ModeleEntreesSorties.h"
+#include "ui/analysis/ModeleEntreesSorties.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "analysis/ImagesArbre.h"
+#include "ui/analysis/ImagesArbre.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "analysis/ModeleArbre.h"
+#include "ui/analysis/ModeleArbre.h"
 
-#include "analysis/ImagesArbre.h"
-#include "app/Conversion.h"
+#include "ui/analysis/ImagesArbre.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

@@ -5,7 +5,7 @@
 #include <QAbstractItemModel>
 #include <cstddef>
 
-#include "analysis/ArbreSousCle.h"
+#include "core/analysis/ArbreSousCle.h"
 
 namespace arbolys::ui {
 

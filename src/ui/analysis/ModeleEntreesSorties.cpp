@@ -1,9 +1,9 @@
-#include "analysis/ModeleEntreesSorties.h"
+#include "ui/analysis/ModeleEntreesSorties.h"
 
 #include <QBrush>
 #include <algorithm>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

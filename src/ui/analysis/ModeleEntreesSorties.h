@@ -10,7 +10,7 @@
 #include <QColor>
 #include <cstddef>
 
-#include "analysis/EntreesSorties.h"
+#include "core/analysis/EntreesSorties.h"
 
 namespace arbolys::ui {
 

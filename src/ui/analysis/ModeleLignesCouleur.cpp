@@ -1,10 +1,10 @@
-#include "analysis/ModeleLignesCouleur.h"
+#include "ui/analysis/ModeleLignesCouleur.h"
 
 #include <QBrush>
 #include <algorithm>
 #include <numeric>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

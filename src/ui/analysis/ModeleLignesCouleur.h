@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/TLigneCle.h"
-#include "app/CouleursOptions.h"
-#include "text/Texte.h"
+#include "core/analysis/TLigneCle.h"
+#include "ui/common/CouleursOptions.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

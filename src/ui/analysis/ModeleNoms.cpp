@@ -1,10 +1,10 @@
-#include "analysis/ModeleNoms.h"
+#include "ui/analysis/ModeleNoms.h"
 
 #include <QBrush>
 
-#include "app/Conversion.h"
-#include "analysis/Extraction.h"
-#include "text/Texte.h"
+#include "ui/common/Conversion.h"
+#include "core/analysis/Extraction.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "analysis/PompeEvenements.h"
+#include "ui/analysis/PompeEvenements.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <cstddef>
 
-#include "analysis/ProgressionAnalyse.h"
+#include "core/analysis/ProgressionAnalyse.h"
 
 namespace arbolys::ui {
 

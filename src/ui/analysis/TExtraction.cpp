@@ -1,4 +1,4 @@
-#include "analysis/TExtraction.h"
+#include "ui/analysis/TExtraction.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,20 +19,21 @@
 #include <QWindow>
 #include <numeric>
 
-#include "analysis/ArbreSousCle.h"
-#include "analysis/DelegueEntreesSorties.h"
-#include "analysis/DelegueNoms.h"
-#include "analysis/EnteteEntreesSorties.h"
-#include "analysis/EntreesSorties.h"
-#include "analysis/Extraction.h"
-#include "analysis/ModeleArbre.h"
-#include "analysis/ModeleEntreesSorties.h"
-#include "analysis/ModeleNoms.h"
-#include "analysis/PlageSousCle.h"
-#include "analysis/PompeEvenements.h"
-#include "analysis/VueCleCouleur.h"
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "ui/analysis/DelegueEntreesSorties.h"
+#include "ui/analysis/DelegueNoms.h"
+#include "ui/analysis/EnteteEntreesSorties.h"
+#include "core/analysis/EntreesSorties.h"
+#include "core/analysis/Extraction.h"
+#include "ui/analysis/ModeleArbre.h"
+#include "ui/analysis/ModeleEntreesSorties.h"
+#include "ui/analysis/ModeleNoms.h"
+#include "core/analysis/PlageSousCle.h"
+#include "ui/analysis/PompeEvenements.h"
+#include "ui/analysis/VueCleCouleur.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
 
 namespace arbolys::ui {
 

@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "analysis/ContexteCle.h"
+#include "ui/analysis/ContexteCle.h"
 
 class QAction;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "analysis/VueCleCouleur.h"
+#include "ui/analysis/VueCleCouleur.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

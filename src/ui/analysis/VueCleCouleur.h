@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "analysis/ModeleLignesCouleur.h"
+#include "ui/analysis/ModeleLignesCouleur.h"
 
 namespace arbolys::ui {
 

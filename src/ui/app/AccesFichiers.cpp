@@ -1,12 +1,12 @@
-#include "app/AccesFichiers.h"
+#include "ui/app/AccesFichiers.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/DialogueFichier.h"
-#include "text/FichierLignes.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys::ui {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/ChoixCouleur.h"
+#include "ui/app/ChoixCouleur.h"
 
 #include <QPixmap>
 

@@ -1,7 +1,8 @@
-#include "app/ContexteFenetrePrincipale.h"
+#include "core/actions/TParametresActions.h"
+#include "ui/app/ContexteFenetrePrincipale.h"
 
-#include "app/EditeurCle.h"
-#include "app/TForm1.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/TForm1.h"
 
 namespace arbolys::ui {
 

@@ -2,7 +2,8 @@
 // parameters of the actions, the colours, and the selection of a line of the transformed key.
 #pragma once
 
-#include "analysis/ContexteCle.h"
+#include "core/actions/TParametresActions.h"
+#include "ui/analysis/ContexteCle.h"
 
 namespace arbolys::ui {
 

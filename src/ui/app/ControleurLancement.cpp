@@ -1,18 +1,18 @@
-#include "app/ControleurLancement.h"
+#include "ui/app/ControleurLancement.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 
-#include "actions/TRetourLigne.h"
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/QuestionsDialogues.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/THistorique.h"
-#include "run/Lancement.h"
+#include "ui/actions/TRetourLigne.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/QuestionsDialogues.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/THistorique.h"
+#include "core/run/Lancement.h"
 
 namespace arbolys::ui {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "app/EditeurCle.h"
+#include "ui/app/EditeurCle.h"
 
 #include <QFont>
 #include <QTextBlock>
@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

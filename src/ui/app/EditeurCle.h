@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/ContexteFenetrePrincipale.h"
-#include "app/TForm1.h"
+#include "ui/app/ContexteFenetrePrincipale.h"
+#include "ui/app/TForm1.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "app/ObservateurProgression.h"
+#include "ui/app/ObservateurProgression.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <string>
 
-#include "run/Rapport.h"
+#include "core/report/Rapport.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,9 +1,9 @@
-#include "app/QuestionsDialogues.h"
+#include "ui/app/QuestionsDialogues.h"
 
-#include "actions/TRetourLigne.h"
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/TErreur.h"
+#include "ui/actions/TRetourLigne.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/TErreur.h"
 
 namespace arbolys::ui {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "run/Questions.h"
+#include "core/report/Questions.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "ui/app/TForm1.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,15 +17,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/ChoixCouleur.h"
-#include "app/ControleurLancement.h"
-#include "app/Conversion.h"
-#include "app/DossierFichiers.h"
-#include "app/EditeurCle.h"
-#include "app/ObservateurProgression.h"
-#include "dialogs/BoiteMessage.h"
-#include "toolbar/BarreFenetrePrincipale.h"
-#include "run/Lancement.h"
+#include "ui/app/ChoixCouleur.h"
+#include "ui/app/ControleurLancement.h"
+#include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/ObservateurProgression.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
+#include "core/run/Lancement.h"
 
 namespace arbolys::ui {
 

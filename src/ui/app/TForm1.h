@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "actions/EtatActions.h"
-#include "analysis/VerifierSyntaxe.h"
-#include "app/CouleursOptions.h"
-#include "dialogs/DialogueFichier.h"
-#include "run/Rapport.h"
+#include "core/actions/EtatActions.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "ui/common/CouleursOptions.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "core/report/Rapport.h"
 
 class QAction;
 class QGroupBox;

@@ -5,15 +5,15 @@
 #include <QFontDialog>
 #include <QProgressBar>
 
-#include "app/AccesFichiers.h"
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/TForm1.h"
-#include "dialogs/TAllerLigne.h"
-#include "dialogs/TBChercher.h"
-#include "dialogs/TCleBase.h"
-#include "dialogs/TRemplacerPar.h"
-#include "text/Texte.h"
+#include "ui/app/AccesFichiers.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/TAllerLigne.h"
+#include "ui/dialogs/TBChercher.h"
+#include "ui/dialogs/TCleBase.h"
+#include "ui/dialogs/TRemplacerPar.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

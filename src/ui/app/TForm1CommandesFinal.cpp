@@ -1,26 +1,26 @@
 // The menu "Clé transformée", and the commands of "Transformation", "Paramètres" and "Aide"
 // that are not about the order list.
-#include "toolbar/BarreFenetrePrincipale.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSplitter>
 
-#include "analysis/TExtraction.h"
-#include "analysis/TriCle.h"
-#include "analysis/VerifierSyntaxe.h"
-#include "app/AccesFichiers.h"
-#include "app/ControleurLancement.h"
-#include "app/Conversion.h"
-#include "app/EditeurCle.h"
-#include "app/TForm1.h"
-#include "dialogs/BoiteMessage.h"
-#include "dialogs/FenetreAide.h"
-#include "dialogs/THistorique.h"
-#include "dialogs/Tpropos.h"
-#include "text/FichierLignes.h"
-#include "walk/TCleTransformee.h"
+#include "ui/analysis/TExtraction.h"
+#include "core/analysis/TriCle.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "ui/app/AccesFichiers.h"
+#include "ui/app/ControleurLancement.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/TForm1.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/FenetreAide.h"
+#include "ui/dialogs/THistorique.h"
+#include "ui/dialogs/Tpropos.h"
+#include "core/text/FichierLignes.h"
+#include "ui/walk/TCleTransformee.h"
 
 namespace arbolys::ui {
 

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/TForm1.h"
+#include "ui/app/TForm1.h"
 
 namespace arbolys::ui {
 

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QListWidget>
 
-#include "actions/Tactions.h"
-#include "app/AccesFichiers.h"
-#include "app/Conversion.h"
-#include "app/TForm1.h"
-#include "run/Lancement.h"
+#include "ui/actions/Tactions.h"
+#include "ui/app/AccesFichiers.h"
+#include "ui/common/Conversion.h"
+#include "ui/app/TForm1.h"
+#include "core/run/Lancement.h"
 
 namespace arbolys::ui {
 

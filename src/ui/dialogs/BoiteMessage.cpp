@@ -1,4 +1,4 @@
-#include "dialogs/BoiteMessage.h"
+#include "ui/dialogs/BoiteMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "dialogs/Centrage.h"
+#include "ui/dialogs/Centrage.h"
 
 #include <QGuiApplication>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "dialogs/DialogueFichier.h"
+#include "ui/dialogs/DialogueFichier.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

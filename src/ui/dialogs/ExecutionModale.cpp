@@ -1,10 +1,10 @@
-#include "dialogs/ExecutionModale.h"
+#include "ui/dialogs/ExecutionModale.h"
 
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QLineEdit>
 
-#include "dialogs/Centrage.h"
+#include "ui/dialogs/Centrage.h"
 
 namespace arbolys::ui {
 

@@ -3,7 +3,7 @@
 // `champ` (its text selected when `toutSelectionner`). 1 is confirmed, 2 cancelled or closed.
 #pragma once
 
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 class QDialog;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "dialogs/FenetreAide.h"
+#include "ui/dialogs/FenetreAide.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "dialogs/BoiteMessage.h"
+#include "ui/dialogs/BoiteMessage.h"
 
 namespace arbolys::ui {
 

@@ -1,10 +1,10 @@
-#include "dialogs/ModeleHistorique.h"
+#include "ui/dialogs/ModeleHistorique.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/Conversion.h"
-#include "run/Historique.h"
+#include "ui/common/Conversion.h"
+#include "core/report/Historique.h"
 
 namespace arbolys::ui {
 

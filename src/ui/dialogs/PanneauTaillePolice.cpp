@@ -1,4 +1,4 @@
-#include "dialogs/PanneauTaillePolice.h"
+#include "ui/dialogs/PanneauTaillePolice.h"
 
 #include <QSlider>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "dialogs/TAllerLigne.h"
+#include "ui/dialogs/TAllerLigne.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/ExecutionModale.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/dialogs/ExecutionModale.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

@@ -1,12 +1,12 @@
-#include "dialogs/TCleBase.h"
+#include "ui/dialogs/TCleBase.h"
 
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/Conversion.h"
-#include "dialogs/PanneauTaillePolice.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/PanneauTaillePolice.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "dialogs/TErreur.h"
+#include "ui/dialogs/TErreur.h"
 
 #include <QEvent>
 #include <functional>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Centrage.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/dialogs/Centrage.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

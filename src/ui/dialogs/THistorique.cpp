@@ -1,4 +1,4 @@
-#include "dialogs/THistorique.h"
+#include "ui/dialogs/THistorique.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/Conversion.h"
-#include "dialogs/PanneauTaillePolice.h"
-#include "dialogs/ModeleHistorique.h"
-#include "dialogs/ExecutionModale.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/PanneauTaillePolice.h"
+#include "ui/dialogs/ModeleHistorique.h"
+#include "ui/dialogs/ExecutionModale.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

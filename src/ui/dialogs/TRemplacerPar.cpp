@@ -1,4 +1,4 @@
-#include "dialogs/TRemplacerPar.h"
+#include "ui/dialogs/TRemplacerPar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/ExecutionModale.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/dialogs/ExecutionModale.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 

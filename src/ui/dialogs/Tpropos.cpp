@@ -1,4 +1,4 @@
-#include "dialogs/Tpropos.h"
+#include "ui/dialogs/Tpropos.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 
-#include "dialogs/ExecutionModale.h"
-#include "dialogs/ReponsesDeTest.h"
+#include "ui/dialogs/ExecutionModale.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 // The picture lives in a resource of this static library: it must be registered by name.
 static void chargerRessourcesAPropos() { Q_INIT_RESOURCE(apropos); }

@@ -1,4 +1,4 @@
-#include "toolbar/BarreFenetrePrincipale.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,16 +9,16 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "app/Conversion.h"
-#include "app/DossierFichiers.h"
-#include "dialogs/BoiteMessage.h"
-#include "run/Journal.h"
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
-#include "toolbar/EmplacementReglages.h"
-#include "toolbar/ListeImages.h"
-#include "toolbar/ReglagesInitiaux.h"
-#include "toolbar/TToolBarPerso.h"
+#include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "core/report/Journal.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
+#include "ui/toolbar/EmplacementReglages.h"
+#include "ui/toolbar/ListeImages.h"
+#include "core/toolbar/ReglagesInitiaux.h"
+#include "ui/toolbar/TToolBarPerso.h"
 
 namespace arbolys::ui {
 

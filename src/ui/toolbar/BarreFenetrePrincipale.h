@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "toolbar/TToolBarPerso.h"
+#include "ui/toolbar/TToolBarPerso.h"
 
 class QMainWindow;
 

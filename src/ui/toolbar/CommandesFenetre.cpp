@@ -1,4 +1,4 @@
-#include "toolbar/CommandesFenetre.h"
+#include "ui/toolbar/CommandesFenetre.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QSet>
 
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 

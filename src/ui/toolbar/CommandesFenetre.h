@@ -6,7 +6,7 @@
 #include <QList>
 #include <vector>
 
-#include "toolbar/ListeCommandes.h"
+#include "core/toolbar/ListeCommandes.h"
 
 class QAction;
 class QWidget;

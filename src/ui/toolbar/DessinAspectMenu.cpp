@@ -1,11 +1,11 @@
-#include "toolbar/DessinAspectMenu.h"
+#include "ui/toolbar/DessinAspectMenu.h"
 
 #include <QPainter>
 
-#include "app/Conversion.h"
-#include "toolbar/EntierDecimal.h"
-#include "toolbar/EntreeBarre.h"
-#include "toolbar/ListeImages.h"
+#include "ui/common/Conversion.h"
+#include "core/toolbar/EntierDecimal.h"
+#include "core/toolbar/EntreeBarre.h"
+#include "ui/toolbar/ListeImages.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,4 @@
-#include "toolbar/EmplacementReglages.h"
+#include "ui/toolbar/EmplacementReglages.h"
 
 #include <QDir>
 #include <QFileInfo>

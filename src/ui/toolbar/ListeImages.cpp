@@ -1,4 +1,4 @@
-#include "toolbar/ListeImages.h"
+#include "ui/toolbar/ListeImages.h"
 
 #include <QAction>
 #include <QPainter>

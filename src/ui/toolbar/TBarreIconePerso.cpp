@@ -1,4 +1,4 @@
-#include "toolbar/TBarreIconePerso.h"
+#include "ui/toolbar/TBarreIconePerso.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,12 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Conversion.h"
-#include "dialogs/Centrage.h"
-#include "toolbar/CommandesFenetre.h"
-#include "toolbar/DessinAspectMenu.h"
-#include "toolbar/EntreeBarre.h"
-#include "toolbar/ListeImages.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/Centrage.h"
+#include "ui/toolbar/CommandesFenetre.h"
+#include "ui/toolbar/DessinAspectMenu.h"
+#include "core/toolbar/EntreeBarre.h"
+#include "ui/toolbar/ListeImages.h"
 
 namespace arbolys::ui {
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "toolbar/ListeCommandes.h"
+#include "core/toolbar/ListeCommandes.h"
 
 class QAction;
 class QCheckBox;

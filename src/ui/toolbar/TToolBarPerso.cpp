@@ -1,15 +1,15 @@
-#include "toolbar/TToolBarPerso.h"
+#include "ui/toolbar/TToolBarPerso.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QToolButton>
 
-#include "app/Conversion.h"
-#include "dialogs/BoiteMessage.h"
-#include "toolbar/ConstructionBarre.h"
-#include "toolbar/ListeImages.h"
-#include "toolbar/TBarreIconePerso.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "core/toolbar/ConstructionBarre.h"
+#include "ui/toolbar/ListeImages.h"
+#include "ui/toolbar/TBarreIconePerso.h"
 
 namespace arbolys::ui {
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QToolBar>
 
-#include "toolbar/ReglagesBarre.h"
+#include "core/toolbar/ReglagesBarre.h"
 
 namespace arbolys {
 struct BoutonPrevu;

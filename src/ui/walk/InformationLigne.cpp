@@ -1,8 +1,8 @@
-#include "walk/InformationLigne.h"
+#include "ui/walk/InformationLigne.h"
 
-#include "analysis/TLigneCle.h"
-#include "text/Cp1252.h"
-#include "text/Texte.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::ui {
 

@@ -1,4 +1,5 @@
-#include "walk/TCleTransformee.h"
+#include "core/actions/TParametresActions.h"
+#include "ui/walk/TCleTransformee.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -8,9 +9,9 @@
 #include <memory>
 #include <numeric>
 
-#include "analysis/VueCleCouleur.h"
-#include "app/Conversion.h"
-#include "walk/InformationLigne.h"
+#include "ui/analysis/VueCleCouleur.h"
+#include "ui/common/Conversion.h"
+#include "ui/walk/InformationLigne.h"
 
 namespace arbolys::ui {
 

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "analysis/ContexteCle.h"
+#include "ui/analysis/ContexteCle.h"
 
 class QLabel;
 class QSlider;

@@ -1,4 +1,4 @@
-#include "actions/ActionLignesSansNumero.h"
+#include "core/actions/ActionLignesSansNumero.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/EtatActions.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
-#include "text/Cp1252.h"
+#include "core/actions/EtatActions.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/text/Cp1252.h"
 
 using namespace arbolys;
 

@@ -1,13 +1,13 @@
-#include "actions/ActionsSousCleCommentaire.h"
+#include "core/actions/ActionsSousCleCommentaire.h"
 
 #include <gtest/gtest.h>
 
 #include "core/actions/BancActions.h"
 
-#include "actions/EtatActions.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
-#include "text/Cp1252.h"
+#include "core/actions/EtatActions.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/text/Cp1252.h"
 
 using namespace arbolys;
 using cp1252::W;

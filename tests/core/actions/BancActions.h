@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "actions/EtatActions.h"
-#include "run/QuestionsScriptees.h"
-#include "run/Rapport.h"
-#include "text/Cp1252.h"
+#include "core/actions/EtatActions.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::test {
 

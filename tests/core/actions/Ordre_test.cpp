@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/CatalogueActions.h"
-#include "actions/ErreurEntier.h"
+#include "core/actions/TParametresActions.h"
+#include "core/actions/CatalogueActions.h"
+#include "core/text/ErreurEntier.h"
 #include "core/actions/BancActions.h"
 
 using namespace arbolys;

@@ -6,9 +6,10 @@
 
 #include "AnalyseReference.h"
 #include "GenerateurCles.h"
-#include "analysis/ArbreSousCle.h"
-#include "analysis/EntreesSorties.h"
-#include "analysis/Extraction.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/ArbreSousCle.h"
+#include "core/analysis/EntreesSorties.h"
+#include "core/analysis/Extraction.h"
 
 namespace arbolys {
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/ErreurEntier.h"
-#include "actions/TParametresActions.h"
-#include "analysis/TLigneCle.h"
-#include "text/Cp1252.h"
-#include "text/Texte.h"
+#include "core/text/ErreurEntier.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/TLigneCle.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::reference {
 

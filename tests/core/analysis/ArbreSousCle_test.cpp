@@ -1,9 +1,10 @@
-#include "analysis/ArbreSousCle.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/ArbreSousCle.h"
 
 #include <gtest/gtest.h>
 
-#include "analysis/Extraction.h"
-#include "text/Cp1252.h"
+#include "core/analysis/Extraction.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

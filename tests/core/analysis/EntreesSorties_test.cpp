@@ -1,9 +1,10 @@
-#include "analysis/EntreesSorties.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/EntreesSorties.h"
 
 #include <gtest/gtest.h>
 
-#include "analysis/Extraction.h"
-#include "text/Cp1252.h"
+#include "core/analysis/Extraction.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

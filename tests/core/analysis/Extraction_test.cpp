@@ -1,8 +1,9 @@
-#include "analysis/Extraction.h"
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/Extraction.h"
 
 #include <gtest/gtest.h>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

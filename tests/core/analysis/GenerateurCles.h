@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 namespace arbolys::test {
 

@@ -1,4 +1,4 @@
-#include "analysis/IndexRenvois.h"
+#include "core/analysis/IndexRenvois.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "analysis/TriCle.h"
+#include "core/analysis/TriCle.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

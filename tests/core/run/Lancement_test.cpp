@@ -1,12 +1,12 @@
-#include "run/Lancement.h"
+#include "core/run/Lancement.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "run/QuestionsScriptees.h"
-#include "text/Cp1252.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

@@ -14,8 +14,8 @@
 #include <iterator>
 #include <string>
 
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys {
 namespace {

@@ -1,4 +1,4 @@
-#include "text/FichierLignes.h"
+#include "core/text/FichierLignes.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 namespace {

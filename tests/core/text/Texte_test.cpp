@@ -1,4 +1,4 @@
-#include "text/Texte.h"
+#include "core/text/Texte.h"
 
 #include <gtest/gtest.h>
 

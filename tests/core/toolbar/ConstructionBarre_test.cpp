@@ -1,17 +1,17 @@
 // Entries, the command list of the main window's menu and the buttons built from them.
-#include "toolbar/ConstructionBarre.h"
+#include "core/toolbar/ConstructionBarre.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "text/Cp1252.h"
-#include "text/Texte.h"
-#include "toolbar/EntreeBarre.h"
-#include "toolbar/ListeCommandes.h"
-#include "toolbar/ReglagesBarre.h"
-#include "toolbar/ReglagesInitiaux.h"
+#include "core/text/Cp1252.h"
+#include "core/text/Texte.h"
+#include "core/toolbar/EntreeBarre.h"
+#include "core/toolbar/ListeCommandes.h"
+#include "core/toolbar/ReglagesBarre.h"
+#include "core/toolbar/ReglagesInitiaux.h"
 
 namespace arbolys {
 namespace {

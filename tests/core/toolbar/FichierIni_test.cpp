@@ -1,5 +1,5 @@
 // The INI layer: one section's keys read and written, everything else of the file kept.
-#include "toolbar/FichierIni.h"
+#include "core/toolbar/FichierIni.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,11 +9,11 @@
 #include <iterator>
 #include <string>
 
-#include "text/Cp1252.h"
-#include "text/FichierLignes.h"
-#include "toolbar/EntreeBarre.h"
-#include "toolbar/ReglagesBarre.h"
-#include "toolbar/ReglagesInitiaux.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
+#include "core/toolbar/EntreeBarre.h"
+#include "core/toolbar/ReglagesBarre.h"
+#include "core/toolbar/ReglagesInitiaux.h"
 
 namespace arbolys {
 namespace {

@@ -1,5 +1,5 @@
 // Line and step reports: the log lines, the history snapshots and the step indicator.
-#include "run/Rapport.h"
+#include "core/report/Rapport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/DossierFichiers.h"
+#include "ui/common/DossierFichiers.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "actions/ErreurEntier.h"
+#include "core/text/ErreurEntier.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

@@ -1,4 +1,4 @@
-#include "run/QuestionsScriptees.h"
+#include "core/report/QuestionsScriptees.h"
 
 namespace arbolys {
 

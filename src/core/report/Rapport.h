@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "run/Historique.h"
-#include "run/Journal.h"
-#include "text/Texte.h"
+#include "core/report/Historique.h"
+#include "core/report/Journal.h"
+#include "core/text/Texte.h"
 
 namespace arbolys {
 

@@ -1,9 +1,9 @@
-#include "run/Journal.h"
+#include "core/report/Journal.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 

@@ -1,6 +1,6 @@
-#include "app/Conversion.h"
+#include "ui/common/Conversion.h"
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::ui {
 

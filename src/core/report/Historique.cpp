@@ -1,4 +1,4 @@
-#include "run/Historique.h"
+#include "core/report/Historique.h"
 
 namespace arbolys {
 

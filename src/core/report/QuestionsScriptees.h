@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run/Questions.h"
+#include "core/report/Questions.h"
 
 namespace arbolys {
 

@@ -1,8 +1,8 @@
-#include "run/Rapport.h"
+#include "core/report/Rapport.h"
 
 #include <algorithm>
 
-#include "text/Cp1252.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys {
 
