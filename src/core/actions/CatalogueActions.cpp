@@ -22,7 +22,8 @@ const std::vector<std::string>& nomsOrdres() {
                                    "Remplace si en début de ligne", "Supprime toutes les tabulations",
                                    "Supprime les tabulation en début de ligne",
                                    "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
-                                   "Met les renvois non mentionnés"});
+                                   "Met les renvois non mentionnés", "Tableau de couplets",
+                                   "Couplets en texte"});
   return v;
 }
 
@@ -35,7 +36,8 @@ const std::vector<std::string>& titres() {
        "Remplacer ... par ... si à la fin de ligne", "Remplacer ... par ... si en début de ligne",
        "Supprime toutes les tabulations", "Supprime les tabulation en début de ligne",
        "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
-       "Ajoute les renvois non mentionnés"});
+       "Ajoute les renvois non mentionnés", "Lit un tableau de couplets (de, texte, vers)",
+       "Lit les couplets d'un texte (étiquettes, suites de lignes, renvois)"});
   return v;
 }
 
@@ -46,7 +48,7 @@ const std::vector<std::string>& libelles() {
        "Les renvois", "Les espaces (début et fin)", "L'espace après une tabulation",
        "Si après le n° caractère de la ligne", "Si avant le n° caractère de la ligne", "Toutes les tabulations",
        "Les tabulations en début de ligne", "Les tabulations en fin de ligne", "Les lignes vides",
-       "Les renvois non mentionnés"});
+       "Les renvois non mentionnés", "Tableau de couplets", "Couplets en texte"});
   return v;
 }
 
@@ -64,7 +66,7 @@ const std::string& titrePage(int action) { return valide(action) ? titres()[acti
 const std::string& libelleCatalogue(int action) { return valide(action) ? libelles()[action] : rien(); }
 
 bool aDesParametres(int action) {
-  return valide(action) && action != 9 && action != 10 && action < 13;
+  return valide(action) && action != 9 && action != 10 && (action < 13 || action >= 18);
 }
 
 }  // namespace arbolys::catalogue

@@ -1,4 +1,4 @@
-// The eighteen actions by number: the names that begin their orders, their page titles and
+// The actions by number: the names that begin their orders, their page titles and
 // catalogue labels in the actions dialog, and which of them have parameters.
 #pragma once
 
@@ -7,7 +7,10 @@
 
 namespace arbolys::catalogue {
 
-constexpr int NombreActions = 18;
+constexpr int NombreActions = 20;
+// The two actions added after the first eighteen read whole keys.
+constexpr int ActionTableau = 18;
+constexpr int ActionCouplets = 19;
 constexpr int AucuneAction = -1;
 
 // Windows-1252 texts.

@@ -7,6 +7,7 @@
 #include "core/actions/ActionNumerotation.h"
 #include "core/actions/ActionsNettoyage.h"
 #include "core/actions/ActionsRenvois.h"
+#include "core/actions/ActionsStyles.h"
 #include "core/actions/ActionsSousCleCommentaire.h"
 #include "core/actions/ActionsSubstitution.h"
 #include "core/actions/CatalogueActions.h"
@@ -90,6 +91,14 @@ void stocker(TParametresActions& f, int action, const std::vector<std::string>& 
       f.pardebut = p[1];
       f.DebutNbCar = entier(p[2]);
       break;
+    case 18:
+      f.SeparateurTableau = p[0];
+      f.Guillemets = p[1];
+      break;
+    case 19:
+      f.fixerEtiquettes(entier(p[0]));
+      f.fixerPlaceRenvoi(entier(p[1]));
+      break;
     default:
       break;  // actions without parameters, or none
   }
@@ -134,6 +143,8 @@ void EtatActions::V_parametresClick() {
     case 8: parametresTexte = joindre({f.renvois, n(f.Maxi), n(f.renvoisactions)}); break;
     case 11: parametresTexte = joindre({f.remplacerfin, f.parfin, n(f.FinNbcar)}); break;
     case 12: parametresTexte = joindre({f.remplacerdebut, f.pardebut, n(f.DebutNbCar)}); break;
+    case 18: parametresTexte = joindre({f.SeparateurTableau, f.Guillemets}); break;
+    case 19: parametresTexte = joindre({n(f.Etiquettes), n(f.PlaceRenvoi)}); break;
     default: parametresTexte.clear(); break;
   }
 }
@@ -148,7 +159,8 @@ void EtatActions::RealiseClick(Cle& cle, Rapport& rapport, Questions& questions)
       actionNumerotation,            actionCommentaires,           actionLesRenvois,
       actionSupprimeLesEspaces,      actionSupprimeEspaceAvantTab, actionRemplaceSiEnFin,
       actionRemplaceSiEnDebut,       actionSupprimeToutesTabs,     actionSupprimeTabsDebut,
-      actionSupprimeTabsFin,         actionSupprimeLignesVides,    actionRenvoisNonMentionnes};
+      actionSupprimeTabsFin,         actionSupprimeLignesVides,    actionRenvoisNonMentionnes,
+      actionTableauCouplets,         actionCoupletsEnTexte};
   if (actionCourante < 0 || actionCourante >= catalogue::NombreActions) return;
   actions[static_cast<std::size_t>(actionCourante)](c);
 }

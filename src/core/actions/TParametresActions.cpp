@@ -12,5 +12,7 @@ void TParametresActions::fixerSiPasNb(int v) { SiPasNb = borner(v, -1, DernierSi
 void TParametresActions::fixerFormatindice(int v) { Formatindice = borner(v, -1, DernierFormatindice); }
 void TParametresActions::fixerRenvoisactions(int v) { renvoisactions = borner(v, -1, DernierRenvoisactions); }
 void TParametresActions::fixerMaxi(int v) { Maxi = borner(v, MaxiMin, MaxiMax); }
+void TParametresActions::fixerEtiquettes(int v) { Etiquettes = borner(v, -1, DernierEtiquettes); }
+void TParametresActions::fixerPlaceRenvoi(int v) { PlaceRenvoi = borner(v, -1, DernierPlaceRenvoi); }
 
 }  // namespace arbolys

@@ -46,6 +46,13 @@ struct TParametresActions {
   std::string remplacerdebut = "1";
   std::string pardebut = " - zorel - ";
   int DebutNbCar = 0;
+  // P18, table of leads: field separator (a tab when empty) and quote character
+  std::string SeparateurTableau = "\t";
+  std::string Guillemets = "\"";
+  // P19, leads in running text: label shapes (choice 0..4) and where the renvoi is written
+  // (choice 0..1)
+  int Etiquettes = 0;
+  int PlaceRenvoi = 0;
 
   // Setters that clamp as the dialog's fields do: a choice above its last index becomes
   // the last index, below -1 becomes -1; Maxi stays within 1..9999.
@@ -53,10 +60,14 @@ struct TParametresActions {
   void fixerFormatindice(int v);
   void fixerRenvoisactions(int v);
   void fixerMaxi(int v);
+  void fixerEtiquettes(int v);
+  void fixerPlaceRenvoi(int v);
 
   static constexpr int DernierSiPasNb = 4;
   static constexpr int DernierFormatindice = 5;
   static constexpr int DernierRenvoisactions = 3;
+  static constexpr int DernierEtiquettes = 4;
+  static constexpr int DernierPlaceRenvoi = 1;
   static constexpr int MaxiMin = 1;
   static constexpr int MaxiMax = 9999;
 };

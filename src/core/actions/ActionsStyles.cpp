@@ -1,0 +1,679 @@
+#include "core/actions/ActionsStyles.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "core/text/Cp1252.h"
+
+namespace arbolys {
+
+namespace styles {
+
+namespace {
+
+bool estBlanc(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
+
+std::string rogner(std::string_view s) {
+  std::size_t d = 0, f = s.size();
+  while (d < f && estBlanc(s[d])) ++d;
+  while (f > d && estBlanc(s[f - 1])) --f;
+  return std::string(s.substr(d, f - d));
+}
+
+bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+bool toutChiffres(std::string_view s) {
+  return !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), estChiffre);
+}
+long valeur(std::string_view chiffres) {
+  long v = 0;
+  for (char c : chiffres) v = v * 10 + (c - '0');
+  return v;
+}
+
+// Letters of Windows-1252: a-z, A-Z and the accented ones.
+bool estLettre(char c) {
+  const unsigned char u = texte::code(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7) || u == 0x8A ||
+         u == 0x8C || u == 0x8E || u == 0x9A || u == 0x9C || u == 0x9E || u == 0x9F;
+}
+bool estMinuscule(char c) {
+  const unsigned char u = texte::code(c);
+  return (u >= 'a' && u <= 'z') || (u >= 0xDF && u != 0xF7);
+}
+bool estMajuscule(char c) { return estLettre(c) && !estMinuscule(c); }
+
+// "-", en dash, em dash.
+bool estTiret(char c) { return c == '-' || texte::code(c) == 0x96 || texte::code(c) == 0x97; }
+// ', right single quote, ", acute accent, grave accent: the primes of "1'" and "1''".
+bool estPrime(char c) {
+  const unsigned char u = texte::code(c);
+  return u == '\'' || u == 0x92 || u == '"' || u == 0xB4 || u == '`' || u == 0x94;
+}
+
+std::string minuscules(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) {
+    const unsigned char u = texte::code(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 32);
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tables
+
+using Enregistrement = std::vector<std::string>;
+
+struct LigneTableau {
+  Enregistrement champs;
+  std::string origine;
+};
+
+std::vector<LigneTableau> lireEnregistrements(const Cle& lignes, const std::string& separateur,
+                                             const std::string& guillemet) {
+  const std::string sep = separateur.empty() ? std::string(1, '\t') : separateur;
+  const char q = guillemet.empty() ? '\0' : guillemet[0];
+  std::vector<LigneTableau> resultat;
+  LigneTableau courant;
+  std::string champ;
+  bool dansGuillemets = false;
+  bool debutChamp = true;
+  for (const std::string& ligne : lignes) {
+    if (dansGuillemets) {
+      champ += ' ';  // a line break inside a quoted field
+      courant.origine += ' ';
+    }
+    courant.origine += ligne;
+    for (std::size_t i = 0; i < ligne.size(); ++i) {
+      const char c = ligne[i];
+      if (dansGuillemets) {
+        if (c == q) {
+          if (i + 1 < ligne.size() && ligne[i + 1] == q) {
+            champ += q;
+            ++i;
+          } else {
+            dansGuillemets = false;
+          }
+        } else {
+          champ += c == '\t' ? ' ' : c;
+        }
+      } else if (q != '\0' && c == q && rogner(champ).empty() && debutChamp) {
+        champ.clear();
+        dansGuillemets = true;
+      } else if (ligne.compare(i, sep.size(), sep) == 0) {
+        courant.champs.push_back(rogner(champ));
+        champ.clear();
+        debutChamp = true;
+        i += sep.size() - 1;
+      } else {
+        champ += c;
+      }
+    }
+    if (!dansGuillemets) {
+      courant.champs.push_back(rogner(champ));
+      champ.clear();
+      debutChamp = true;
+      resultat.push_back(std::move(courant));
+      courant = {};
+    }
+  }
+  if (dansGuillemets) {
+    courant.champs.push_back(rogner(champ));
+    resultat.push_back(std::move(courant));
+  }
+  return resultat;
+}
+
+// Leading digits of a couplet field ("12", "12.", "12a"); empty when it does not begin with one.
+std::string numeroCouplet(std::string_view champ) {
+  std::size_t n = 0;
+  while (n < champ.size() && estChiffre(champ[n])) ++n;
+  if (n == 0 || n > 6) return {};
+  return std::string(champ.substr(0, n));
+}
+
+enum Colonne { SousCle = 0, De = 1, Texte = 2, Vers = 3 };
+
+// Column of a header cell, or -1.
+int colonneEntete(std::string nom) {
+  // Without a byte order mark and without the replacement character it may have become.
+  while (!nom.empty() && (texte::code(nom[0]) >= 0x80 || nom[0] == '?')) nom.erase(0, 1);
+  nom = minuscules(rogner(nom));
+  static const std::vector<std::pair<const char*, int>> noms = {
+      {"subkey", SousCle}, {"sub-key", SousCle}, {"sub key", SousCle}, {"sous-clé", SousCle},
+      {"sous clé", SousCle}, {"sous-cle", SousCle}, {"sous cle", SousCle}, {"key", SousCle},
+      {"clé", SousCle}, {"from", De}, {"de", De}, {"couplet", De}, {"parent", De},
+      {"id", De}, {"n°", De}, {"no", De}, {"number", De}, {"statement", Texte}, {"lead", Texte},
+      {"text", Texte}, {"texte", Texte}, {"description", Texte}, {"to", Vers}, {"vers", Vers},
+      {"renvoi", Vers}, {"item", Vers}, {"taxon", Vers}, {"goto", Vers}, {"next", Vers}};
+  for (const auto& [n, c] : noms) {
+    if (nom == cp1252::W(n)) return c;
+  }
+  return -1;
+}
+
+}  // namespace
+
+Cle convertirTableau(const Cle& lignes, const std::string& separateur, const std::string& guillemet,
+                     const std::string& devient, const std::string& rem) {
+  std::vector<LigneTableau> enregistrements = lireEnregistrements(lignes, separateur, guillemet);
+  std::array<int, 4> colonnes = {-1, 0, 1, 2};
+  std::size_t premier = 0;
+  if (!enregistrements.empty()) {
+    const Enregistrement& e = enregistrements[0].champs;
+    std::array<int, 4> lues = {-1, -1, -1, -1};
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      const int c = colonneEntete(e[k]);
+      if (c >= 0 && lues[static_cast<std::size_t>(c)] < 0) lues[static_cast<std::size_t>(c)] = static_cast<int>(k);
+    }
+    if (lues[De] >= 0 && lues[Texte] >= 0) {
+      colonnes = lues;
+      premier = 1;
+    } else {
+      // No header: a first column that is not a number before one that is holds the sub-key.
+      for (const LigneTableau& l : enregistrements) {
+        const Enregistrement& d = l.champs;
+        if (d.size() < 3) continue;
+        if (d.size() >= 4 && numeroCouplet(d[0]).empty() && !numeroCouplet(d[1]).empty()) colonnes = {0, 1, 2, 3};
+        break;
+      }
+    }
+  }
+  const auto champ = [&](const Enregistrement& e, int c) -> std::string {
+    if (c < 0 || static_cast<std::size_t>(c) >= e.size()) return {};
+    return e[static_cast<std::size_t>(c)];
+  };
+
+  // Sub-keys in the order in which they first appear.
+  std::vector<std::string> sousCles;
+  std::map<std::string, std::size_t> numeroSousCle;
+  for (std::size_t k = premier; k < enregistrements.size(); ++k) {
+    const std::string s = champ(enregistrements[k].champs, colonnes[SousCle]);
+    if (!s.empty() && !numeroCouplet(champ(enregistrements[k].champs, colonnes[De])).empty() &&
+        numeroSousCle.emplace(s, sousCles.size() + 1).second) {
+      sousCles.push_back(s);
+    }
+  }
+
+  std::vector<Cle> parSousCle(sousCles.size() + 1);
+  for (std::size_t k = premier; k < enregistrements.size(); ++k) {
+    const Enregistrement& e = enregistrements[k].champs;
+    const std::string de = numeroCouplet(champ(e, colonnes[De]));
+    const std::string s = champ(e, colonnes[SousCle]);
+    const std::size_t groupe = s.empty() ? 0 : numeroSousCle.count(s) ? numeroSousCle[s] : 0;
+    if (de.empty()) {
+      if (!rogner(enregistrements[k].origine).empty()) parSousCle[groupe].push_back(rem + enregistrements[k].origine);
+      continue;
+    }
+    const std::string texteLigne = champ(e, colonnes[Texte]);
+    const std::string vers = champ(e, colonnes[Vers]);
+    std::string ligne = std::to_string(valeur(de)) + ",";
+    if (toutChiffres(vers)) {
+      ligne += std::to_string(valeur(vers)) + " $ " + texteLigne;
+    } else if (numeroSousCle.count(vers) && !devient.empty()) {
+      ligne += devient + std::to_string(numeroSousCle[vers]) + " $ " + texteLigne;
+    } else {
+      ligne += "0 $ " + texteLigne + " $ " + vers;
+    }
+    parSousCle[groupe].push_back(std::move(ligne));
+  }
+  Cle resultat = std::move(parSousCle[0]);
+  for (std::size_t g = 1; g < parSousCle.size(); ++g) {
+    resultat.push_back(devient + std::to_string(g) + ",0 $ " + sousCles[g - 1]);
+    for (std::string& l : parSousCle[g]) resultat.push_back(std::move(l));
+  }
+  return resultat;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running text
+
+namespace {
+
+struct Etiquette {
+  bool trouvee = false;
+  bool tiret = false;   // a lead given by a dash: one more lead of the couplet in progress
+  long couplet = 0;
+  bool forte = false;   // the number carries its own punctuation ("12.", "12)", "3(1)")
+  bool suite = false;   // a prime or a letter past "a": a further lead of a couplet
+  bool minuscule = false;  // the text after the label begins with a small letter
+  std::size_t debutTexte = 0;
+};
+
+// Digits as optical reading sometimes gives them: "I" and "l" for 1, "o" and "O" for 0.
+bool chiffreLu(char c) { return estChiffre(c) || c == 'I' || c == 'o' || c == 'O'; }
+char vraiChiffre(char c) {
+  if (c == 'I') return '1';
+  if (c == 'o' || c == 'O') return '0';
+  return c;
+}
+
+Etiquette lireEtiquette(std::string_view s, Etiquettes style) {
+  Etiquette e;
+  if (s.empty()) return e;
+  const bool tiretsPermis = style == Etiquettes::Tiret || style == Etiquettes::RenvoiArriere;
+  if (estTiret(s[0]) && (s.size() == 1 || estBlanc(s[1]) || (s.size() > 2 && estTiret(s[1]) && estBlanc(s[2])))) {
+    if (!tiretsPermis) return e;
+    std::size_t i = 1;
+    while (i < s.size() && (estBlanc(s[i]) || estTiret(s[i]))) ++i;
+    e.trouvee = e.tiret = true;
+    e.debutTexte = i;
+    return e;
+  }
+  std::size_t i = 0;
+  std::string chiffres;
+  bool vrais = false;
+  while (i < s.size() && chiffreLu(s[i]) && chiffres.size() < 6) {
+    vrais = vrais || estChiffre(s[i]);
+    chiffres += vraiChiffre(s[i]);
+    ++i;
+  }
+  if (chiffres.empty() || (i < s.size() && chiffreLu(s[i]))) return e;
+  const char apres = i < s.size() ? s[i] : ' ';
+  // Letters read as digits only make a label when a full stop or a prime follows them.
+  if (!vrais) {
+    const bool pointApres = apres == '.' || (estPrime(apres) && i + 1 < s.size() && s[i + 1] == '.');
+    if (!pointApres || s.substr(0, i).find('I') == std::string_view::npos) return e;
+  }
+  e.couplet = valeur(chiffres);
+  bool marque = false;
+  while (i < s.size() && estPrime(s[i])) {
+    e.suite = marque = true;
+    ++i;
+  }
+  if (!marque && style == Etiquettes::Lettres && i < s.size() && s[i] >= 'a' && s[i] <= 'z' &&
+      (i + 1 >= s.size() || !estLettre(s[i + 1]))) {
+    e.suite = s[i] != 'a';
+    marque = true;
+    ++i;
+  }
+  if (style == Etiquettes::RenvoiArriere) {
+    std::size_t j = i;
+    if (j < s.size() && s[j] == ' ') ++j;
+    if (j < s.size() && s[j] == '(') {
+      std::size_t k = j + 1;
+      while (k < s.size() && estChiffre(s[k])) ++k;
+      if (k > j + 1 && k < s.size() && s[k] == ')') {
+        i = k + 1;
+        e.forte = true;
+      }
+    }
+  }
+  if (i < s.size() && (s[i] == '.' || s[i] == ':' || s[i] == ')' || s[i] == '?')) {
+    // "2.5 mm" is a measure, not a label.
+    if (i + 1 < s.size() && estChiffre(s[i + 1])) return e;
+    // The question mark stands for a full stop that the code page could not hold.
+    if (s[i] == '?' && !(i + 1 < s.size() && (estLettre(s[i + 1]) || estBlanc(s[i + 1])))) return e;
+    e.forte = true;
+    ++i;
+  } else if (!marque && !e.forte) {
+    if (i < s.size() && !estBlanc(s[i])) return e;
+  }
+  while (i < s.size() && estBlanc(s[i])) ++i;
+  if (i + 1 < s.size() && estTiret(s[i]) && estBlanc(s[i + 1])) {
+    ++i;
+    while (i < s.size() && estBlanc(s[i])) ++i;
+  }
+  e.minuscule = i < s.size() && estMinuscule(s[i]);
+  e.trouvee = true;
+  e.debutTexte = i;
+  return e;
+}
+
+bool estTitre(std::string_view s) {
+  if (!s.empty() && s[0] == '#') return true;
+  if (s.size() > 150) return false;
+  const std::string m = minuscules(s.substr(0, 12));
+  for (const char* debut : {"key to ", "keys to ", "key ", "clé ", "cle ", "clef ", "clés ", "clave ", "claves ",
+                            "chave ", "chiave ", "schlüssel"}) {
+    if (texte::commencePar(m, cp1252::W(debut))) return true;
+  }
+  return false;
+}
+
+std::string texteTitre(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size() && (s[i] == '#' || estBlanc(s[i]))) ++i;
+  return rogner(s.substr(i));
+}
+
+// A line of the page rather than of the key: rules, page marks, lines without a letter or digit.
+bool estArtefact(std::string_view s) {
+  if (texte::commencePar(s, "<!--")) return true;
+  return std::none_of(s.begin(), s.end(), [](char c) { return estLettre(c) || estChiffre(c); });
+}
+
+// Leader dots: a run of full stops (and blanks between them) holding at least two, or an
+// ellipsis character; a tab counts as a leader too.
+struct Conduite {
+  std::size_t debut = 0, fin = 0;  // [debut, fin)
+};
+
+std::vector<Conduite> conduites(std::string_view s) {
+  std::vector<Conduite> r;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '\t') {
+      r.push_back({i, i + 1});
+      ++i;
+      continue;
+    }
+    if (s[i] == '.' || texte::code(s[i]) == 0x85) {
+      std::size_t j = i, points = 0;
+      std::size_t dernier = i;
+      while (j < s.size() && (s[j] == '.' || texte::code(s[j]) == 0x85 || s[j] == ' ')) {
+        if (s[j] == '.') ++points;
+        if (texte::code(s[j]) == 0x85) points += 2;
+        if (s[j] != ' ') dernier = j;
+        ++j;
+      }
+      if (points >= 2) r.push_back({i, dernier + 1});
+      i = dernier + 1;
+      continue;
+    }
+    ++i;
+  }
+  return r;
+}
+
+// The name as a reader wants it: without a leading treatment number ("9. Omphalocarpum."), a
+// page reference ("(p. 30)") or a final full stop.
+std::string nettoyerNom(std::string_view brut) {
+  std::string n = rogner(brut);
+  std::size_t i = 0;
+  while (i < n.size() && !estLettre(n[i]) && !estChiffre(n[i]) && n[i] != '(') ++i;
+  n.erase(0, i);
+  std::size_t k = 0;
+  bool vrais = false;
+  for (; k < n.size() && chiffreLu(n[k]); ++k) {
+    if (estChiffre(n[k])) vrais = true;
+  }
+  if (k > 0 && vrais && k < n.size() && (n[k] == '.' || n[k] == '?')) {
+    std::size_t j = k + 1;
+    while (j < n.size() && estBlanc(n[j])) ++j;
+    if (j < n.size() && estLettre(n[j])) n.erase(0, j);
+  }
+  // Page reference at the end.
+  const std::size_t p = n.rfind('(');
+  if (p != std::string::npos && p > 0 && n.back() == ')') {
+    const std::string dedans = minuscules(n.substr(p + 1));
+    if (texte::commencePar(dedans, "p.") || texte::commencePar(dedans, "pp.") || texte::commencePar(dedans, "page")) {
+      n = rogner(n.substr(0, p));
+    }
+  }
+  while (!n.empty() && (n.back() == '.' || n.back() == ';' || n.back() == ',' || estBlanc(n.back()))) n.pop_back();
+  return n;
+}
+
+std::string finTexte(std::string_view t) {
+  std::string r = rogner(t);
+  while (!r.empty() && (r.back() == ';' || r.back() == ',' || estBlanc(r.back()))) r.pop_back();
+  return r;
+}
+
+// Stray leader dots left inside a lead by the page layout go.
+std::string sansConduites(std::string_view t) {
+  std::string r;
+  std::size_t i = 0;
+  for (const Conduite& c : conduites(t)) {
+    if (t[c.debut] == '\t' || c.fin - c.debut < 3) continue;
+    r.append(t.substr(i, c.debut - i));
+    if (!r.empty() && r.back() != ' ') r += ' ';
+    i = c.fin;
+  }
+  r.append(t.substr(i));
+  std::string sansDoubles;
+  for (char c : r) {
+    if (c == ' ' && !sansDoubles.empty() && sansDoubles.back() == ' ') continue;
+    sansDoubles += c;
+  }
+  return finTexte(sansDoubles);
+}
+
+struct Fin {
+  std::string texte;
+  std::optional<long> renvoi;
+  std::optional<std::string> nom;
+};
+
+// "k. Genus", "k.Genus" or "k. Genus species" ending a lead: a name numbered as its treatment.
+std::optional<std::size_t> nomNumeroteFinal(std::string_view t) {
+  std::string_view s = t;
+  while (!s.empty() && (s.back() == '.' || estBlanc(s.back()))) s.remove_suffix(1);
+  // At most three words after the number.
+  std::size_t mots = 0;
+  std::size_t i = s.size();
+  while (i > 0) {
+    std::size_t j = i;
+    while (j > 0 && !estBlanc(s[j - 1]) && s[j - 1] != '.' && s[j - 1] != '?') --j;
+    if (j == i) return std::nullopt;
+    ++mots;
+    if (mots > 3) return std::nullopt;
+    const std::string_view mot = s.substr(j, i - j);
+    std::size_t k = j;
+    while (k > 0 && estBlanc(s[k - 1])) --k;
+    if (k > 0 && (s[k - 1] == '.' || s[k - 1] == '?')) {
+      // The number before the full stop.
+      std::size_t d = k - 1;
+      while (d > 0 && chiffreLu(s[d - 1])) --d;
+      const std::string_view numero = s.substr(d, k - 1 - d);
+      const bool lu = std::any_of(numero.begin(), numero.end(), [](char x) { return estChiffre(x) || x == 'I'; });
+      if (!numero.empty() && numero.size() <= 4 && lu && estMajuscule(mot[0]) &&
+          (d == 0 || !estLettre(s[d - 1]))) {
+        return d;
+      }
+      return std::nullopt;
+    }
+    i = k;
+    if (k == 0) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Fin lireFin(std::string_view t, long couplet, PlaceRenvoi place) {
+  Fin f;
+  const std::vector<Conduite> cs = conduites(t);
+  for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
+    const std::string pointe = rogner(t.substr(c->fin));
+    if (pointe.empty()) continue;
+    f.texte = sansConduites(t.substr(0, c->debut));
+    const std::string nom = nettoyerNom(pointe);
+    if (toutChiffres(nom)) {
+      f.renvoi = valeur(nom);
+    } else {
+      f.nom = nom;
+    }
+    return f;
+  }
+  if (const auto d = nomNumeroteFinal(t)) {
+    f.texte = sansConduites(t.substr(0, *d));
+    f.nom = nettoyerNom(t.substr(*d));
+    return f;
+  }
+  f.texte = sansConduites(t);
+  if (place == PlaceRenvoi::FinDeLigne) {
+    std::size_t i = t.size();
+    while (i > 0 && estBlanc(t[i - 1])) --i;
+    std::size_t j = i;
+    while (j > 0 && estChiffre(t[j - 1])) --j;
+    if (j < i && j > 0 && estBlanc(t[j - 1]) && i - j <= 4 && valeur(t.substr(j, i - j)) > couplet) {
+      f.renvoi = valeur(t.substr(j, i - j));
+      f.texte = sansConduites(t.substr(0, j));
+    }
+  }
+  return f;
+}
+
+bool aSaFin(std::string_view t, long couplet, PlaceRenvoi place) {
+  const Fin f = lireFin(t, couplet, place);
+  return f.renvoi.has_value() || f.nom.has_value();
+}
+
+// Two pieces of a lead cut by a line break: a word broken at a hyphen is joined back.
+void joindre(std::string& t, std::string_view suite) {
+  if (t.empty()) {
+    t = suite;
+    return;
+  }
+  if (t.size() >= 2 && t.back() == '-' && estLettre(t[t.size() - 2]) && !suite.empty() && estMinuscule(suite[0])) {
+    t += suite;
+    return;
+  }
+  t += ' ';
+  t += suite;
+}
+
+struct Element {
+  enum Genre { Couplet, Commentaire, Titre } genre = Couplet;
+  long couplet = 0;
+  std::string texte;
+};
+
+}  // namespace
+
+Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const std::string& devient,
+                      const std::string& rem) {
+  std::vector<Element> elements;
+  std::set<long> commences, renvoyes;
+  long courant = 0, plusGrand = 0;
+  bool dansCouplet = false;  // the last element is a lead still open
+  std::size_t titres = 0;
+
+  const auto fermer = [&] {
+    if (!dansCouplet) return;
+    dansCouplet = false;
+    const Fin f = lireFin(elements.back().texte, elements.back().couplet, place);
+    if (f.renvoi) renvoyes.insert(*f.renvoi);
+  };
+
+  for (const std::string& brute : lignes) {
+    const std::string s = rogner(brute);
+    if (s.empty() || estArtefact(s)) continue;
+    const bool complet = dansCouplet && aSaFin(elements.back().texte, courant, place);
+    const bool ouvert = dansCouplet && !complet && place == PlaceRenvoi::FinDeLigne;
+
+    const Etiquette e = lireEtiquette(s, style);
+    bool nouveau = false;
+    long numero = courant;
+    if (e.trouvee && e.tiret) {
+      nouveau = courant != 0 && !ouvert && !commences.empty();
+    } else if (e.trouvee) {
+      numero = e.couplet;
+      const bool premier = commences.empty();
+      const bool memeCouplet = numero == courant && (e.suite || e.forte || style == Etiquettes::NumeroRepete);
+      // A number or two may be missing from a printed key (or from its reading).
+      const bool attendu = (renvoyes.count(numero) && !commences.count(numero)) || numero == plusGrand + 1 ||
+                           (e.forte && place == PlaceRenvoi::LigneSuivante && numero > plusGrand &&
+                            numero <= plusGrand + 3);
+      const bool retour = commences.count(numero) && numero != courant && e.suite;
+      nouveau = premier || memeCouplet || attendu || retour;
+      if (ouvert && !e.forte && !e.suite) nouveau = false;
+      if (!e.forte && !e.suite && e.minuscule) nouveau = false;
+      if (numero <= 0) nouveau = false;
+      // "2. Letestua." alone on its line: a name numbered as its treatment, not a lead.
+      if (nouveau && !e.suite && nomNumeroteFinal(s) == std::optional<std::size_t>(0) &&
+          s.find(' ', e.debutTexte) == std::string::npos) {
+        nouveau = false;
+      }
+    }
+    if (!nouveau && estTitre(s) && !ouvert) {
+      fermer();
+      const std::string titre = texteTitre(s);
+      if (titre.empty()) continue;
+      if (commences.empty()) {
+        elements.push_back({Element::Commentaire, 0, titre});
+      } else if (!elements.empty() && elements.back().genre == Element::Titre) {
+        elements.back().texte += " - " + titre;
+      } else {
+        elements.push_back({Element::Titre, 0, titre});
+        ++titres;
+        // Numbering starts again in a sub-key.
+        commences.clear();
+        renvoyes.clear();
+        courant = plusGrand = 0;
+        commences.insert(0);
+      }
+      continue;
+    }
+    if (nouveau) {
+      fermer();
+      if (commences.count(0) && commences.size() == 1) commences.clear();
+      courant = numero;
+      commences.insert(numero);
+      plusGrand = std::max(plusGrand, numero);
+      elements.push_back({Element::Couplet, numero, std::string(s.substr(e.debutTexte))});
+      dansCouplet = true;
+      continue;
+    }
+    if (dansCouplet && (ouvert || place == PlaceRenvoi::LigneSuivante || !complet)) {
+      joindre(elements.back().texte, s);
+      continue;
+    }
+    fermer();
+    elements.push_back({Element::Commentaire, 0, s});
+  }
+  fermer();
+  (void)titres;
+
+  Cle resultat;
+  resultat.reserve(elements.size());
+  std::size_t numeroTitre = 0;
+  for (std::size_t k = 0; k < elements.size(); ++k) {
+    const Element& el = elements[k];
+    if (el.genre == Element::Commentaire) {
+      resultat.push_back(rem + el.texte);
+      continue;
+    }
+    if (el.genre == Element::Titre) {
+      resultat.push_back(devient + std::to_string(++numeroTitre) + ",0 $ " + el.texte);
+      continue;
+    }
+    Fin f = lireFin(el.texte, el.couplet, place);
+    if (!f.renvoi && !f.nom) {
+      // Nothing written: the lead goes on to the couplet that follows it, when that one
+      // begins there.
+      for (std::size_t j = k + 1; j < elements.size(); ++j) {
+        if (elements[j].genre == Element::Titre) break;
+        if (elements[j].genre != Element::Couplet) continue;
+        bool vuAvant = elements[j].couplet == el.couplet;
+        for (std::size_t a = j; a-- > 0 && !vuAvant;) {
+          if (elements[a].genre == Element::Titre) break;
+          vuAvant = elements[a].genre == Element::Couplet && elements[a].couplet == elements[j].couplet;
+        }
+        if (!vuAvant) f.renvoi = elements[j].couplet;
+        break;
+      }
+    }
+    std::string ligne = std::to_string(el.couplet) + ",";
+    if (f.renvoi) {
+      ligne += std::to_string(*f.renvoi) + " $ " + f.texte;
+    } else {
+      ligne += "0 $ " + f.texte + " $ " + f.nom.value_or(std::string());
+    }
+    resultat.push_back(std::move(ligne));
+  }
+  return resultat;
+}
+
+}  // namespace styles
+
+void actionTableauCouplets(ContexteAction& c) {
+  c.SignalerLigne(0);
+  c.cle = styles::convertirTableau(c.cle, c.p.SeparateurTableau, c.p.Guillemets, c.p.Devient, c.p.Rem);
+  c.rapport.fixerMaximumSimple(static_cast<long long>(c.cle.size()) - 1);
+  c.SignalerEtape(cp1252::W("Lit le tableau des couplets"));
+}
+
+void actionCoupletsEnTexte(ContexteAction& c) {
+  c.SignalerLigne(0);
+  c.cle = styles::convertirCouplets(c.cle, static_cast<styles::Etiquettes>(std::max(0, c.p.Etiquettes)),
+                                    static_cast<styles::PlaceRenvoi>(std::max(0, c.p.PlaceRenvoi)), c.p.Devient,
+                                    c.p.Rem);
+  c.rapport.fixerMaximumSimple(static_cast<long long>(c.cle.size()) - 1);
+  c.SignalerEtape(cp1252::W("Lit les couplets du texte"));
+}
+
+}  // namespace arbolys
