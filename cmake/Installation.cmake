@@ -10,6 +10,8 @@ set(ARBOLYS_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/arbolys/help)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/arbolys/samples)
+# The library of house styles (order lists with their descriptions), found beside the help.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/styles/ DESTINATION ${CMAKE_INSTALL_DATADIR}/arbolys/styles)
 install(FILES ${ARBOLYS_PACKAGING_DIR}/${ARBOLYS_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 if(ARBOLYS_BUILD_UI)
   install(FILES ${ARBOLYS_PACKAGING_DIR}/${ARBOLYS_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

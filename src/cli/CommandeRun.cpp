@@ -6,10 +6,13 @@
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/QuestionsLigneDeCommande.h"
+#include "cli/StylesCli.h"
 #include "core/actions/EtatActions.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/run/Lancement.h"
 #include "core/report/Rapport.h"
+#include "core/run/Styles.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::cli {
 
@@ -18,6 +21,7 @@ namespace {
 struct OptionsRun {
   std::string fichier;
   std::string configuration;
+  std::string style;
   Sorties sorties;
 };
 
@@ -25,11 +29,69 @@ constexpr int SyntaxeCorrecte = 0;
 constexpr int SyntaxeFautive = 1;
 constexpr int Echec = 2;
 
+std::string nombre(std::size_t n) { return std::to_string(n); }
+
+// The ranking on standard error: the chosen style, then one line per style.
+void direClassement(const BibliothequeStyles& b, const std::vector<EvaluationStyle>& classement) {
+  const Style& choisi = b.styles[classement.front().style];
+  direSurErreur(cp1252::W("style : ") + choisi.identifiant + " (" + choisi.nom + ")");
+  direSurErreur(cp1252::W("classement (style, erreurs de syntaxe, noms atteints, chemins rompus) :"));
+  for (const EvaluationStyle& e : classement) {
+    const Style& s = b.styles[e.style];
+    std::string ligne = "  " + s.identifiant + "\t" + nombre(e.erreursSyntaxe) + "\t" + nombre(e.noms) + "\t" + nombre(e.defauts);
+    if (!e.termine) ligne += cp1252::W("\tordre refusé : ") + e.erreur;
+    if (e.partiel) ligne += cp1252::W("\t(premières lignes seulement)");
+    direSurErreur(ligne);
+  }
+}
+
+// Which style's orders the run applies: `--style NAME`, or the best of the library for
+// `--style auto`. Returns the exit status to give up with, or -1 to go on; `refus` when no
+// style reads the key (syntax errors everywhere, or no name reached).
+int choisirStyle(const OptionsRun& o, const Cle& source, std::vector<std::string>& ordres, bool& refus) {
+  BibliothequeStyles b;
+  if (!chargerBibliotheque(b)) return Echec;
+  if (o.style != "auto") {
+    const Style* s = trouverStyle(b.styles, argumentCp1252(o.style));
+    if (s == nullptr) {
+      direSurErreur(cp1252::W("arbolys-cli : style inconnu : ") + argumentCp1252(o.style) +
+                    cp1252::W(" (voir arbolys-cli styles)"));
+      return Echec;
+    }
+    ordres = s->ordres;
+    return -1;
+  }
+  const std::vector<EvaluationStyle> classement = classerStyles(source, b.styles, false, {3000, 2});
+  direClassement(b, classement);
+  const EvaluationStyle& meilleur = classement.front();
+  const Style& choisi = b.styles[meilleur.style];
+  ordres = choisi.ordres;
+  if (!meilleur.sansErreur()) {
+    direSurErreur(cp1252::W("arbolys-cli : aucun style de la bibliothèque ne convertit cette clé sans erreur de "
+                            "syntaxe ; le plus proche est « ") +
+                  choisi.identifiant + cp1252::W(" » (") + nombre(meilleur.erreursSyntaxe) +
+                  cp1252::W(" erreur(s)), premières lignes fautives :"));
+    for (const LigneErronee& e : meilleur.premieresErreurs) direSurErreur("  " + nombre(e.index) + ": " + e.texte);
+    refus = true;
+  } else if (meilleur.noms == 0) {
+    direSurErreur(cp1252::W("arbolys-cli : aucun style de la bibliothèque ne trouve de nom atteint dans cette clé ; "
+                            "le plus proche est « ") +
+                  choisi.identifiant + cp1252::W(" »"));
+    refus = true;
+  }
+  return -1;
+}
+
 int executerRun(const OptionsRun& o) {
   Cle source;
   if (!lireFichier(o.fichier, source)) return Echec;
   std::vector<std::string> ordres = OrdresPredefinis();
   if (!o.configuration.empty() && !lireFichier(o.configuration, ordres)) return Echec;
+  bool refus = false;
+  if (!o.style.empty()) {
+    const int abandon = choisirStyle(o, source, ordres, refus);
+    if (abandon >= 0) return abandon;
+  }
 
   EtatActions actions;
   Rapport rapport;
@@ -49,6 +111,8 @@ int executerRun(const OptionsRun& o) {
   }
   // The key is written even after a failed order: it holds the work done up to it.
   if (!ecrireSorties(o.sorties, final, rapport)) return Echec;
+  // No style of the library reads the key: the closest one's work is written, and it fails.
+  if (refus && code == SyntaxeCorrecte) code = SyntaxeFautive;
   return code;
 }
 
@@ -58,7 +122,12 @@ void ajouterCommandeRun(CLI::App& app, int& code) {
   auto options = std::make_shared<OptionsRun>();
   CLI::App* run = app.add_subcommand(
       "run", "Lancement complet : copie, ordres (les 15 ordres prédéfinis sans -c), renvois, syntaxe");
-  run->add_option("-c,--config", options->configuration, "Liste d'ordres (.cfg), un ordre par ligne");
+  CLI::Option* config =
+      run->add_option("-c,--config", options->configuration, "Liste d'ordres (.cfg), un ordre par ligne");
+  run->add_option("--style", options->style,
+                  "Style de la bibliothèque (voir arbolys-cli styles), ou auto : essaie chaque style et garde le "
+                  "meilleur ; le classement va sur la sortie d'erreur")
+      ->excludes(config);
   run->add_option("-o,--output", options->sorties.cle, "Clé transformée (sortie standard par défaut)");
   run->add_option("--log", options->sorties.journal, "Journal de la transformation");
   run->add_option("--history", options->sorties.historique, "Historique des modifications");

@@ -10,5 +10,6 @@ void ajouterCommandeApply(CLI::App& app, int& code);
 void ajouterCommandeRun(CLI::App& app, int& code);
 void ajouterCommandeCheck(CLI::App& app, int& code);
 void ajouterCommandeSort(CLI::App& app, int& code);
+void ajouterCommandeStyles(CLI::App& app, int& code);
 
 }  // namespace arbolys::cli

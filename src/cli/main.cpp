@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   arbolys::cli::ajouterCommandeRun(app, code);
   arbolys::cli::ajouterCommandeCheck(app, code);
   arbolys::cli::ajouterCommandeSort(app, code);
+  arbolys::cli::ajouterCommandeStyles(app, code);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -437,7 +437,22 @@ struct Fin {
   std::string texte;
   std::optional<long> renvoi;
   std::optional<std::string> nom;
+  std::optional<long> sousCle;  // "Clé N° 3", "Key 3" in place of a renvoi
 };
+
+// The number a sub-key title carries near its start ("Clé N° 3 Graminées", "Key 2"); none
+// when it has none.
+std::optional<long> numeroTitre(std::string_view titre) {
+  const std::size_t limite = std::min<std::size_t>(titre.size(), 16);
+  for (std::size_t i = 0; i < limite; ++i) {
+    if (!estChiffre(titre[i])) continue;
+    std::size_t j = i;
+    while (j < titre.size() && estChiffre(titre[j])) ++j;
+    if (j - i > 4) return std::nullopt;
+    return valeur(titre.substr(i, j - i));
+  }
+  return std::nullopt;
+}
 
 // "k. Genus", "k.Genus" or "k. Genus species" ending a lead: a name numbered as its treatment.
 std::optional<std::size_t> nomNumeroteFinal(std::string_view t) {
@@ -461,7 +476,15 @@ std::optional<std::size_t> nomNumeroteFinal(std::string_view t) {
       while (d > 0 && chiffreLu(s[d - 1])) --d;
       const std::string_view numero = s.substr(d, k - 1 - d);
       const bool lu = std::any_of(numero.begin(), numero.end(), [](char x) { return estChiffre(x) || x == 'I'; });
-      if (!numero.empty() && numero.size() <= 4 && lu && estMajuscule(mot[0]) &&
+      // The name: a capitalised word, then small words ("Acer negundo", "B. subsp. x").
+      const std::string_view nom = s.substr(j);
+      bool nomPropre = estMajuscule(mot[0]);
+      for (std::size_t x = 0; x < nom.size() && nomPropre; ++x) {
+        const char c = nom[x];
+        nomPropre = estLettre(c) || c == ' ' || c == '-' || c == '.' || (x > 0 && estMajuscule(c) == false && !estChiffre(c) && c != ':' && c != ';' && c != ',' && c != '(' && c != ')');
+        if (x > 0 && nom[x - 1] == ' ' && estMajuscule(c)) nomPropre = false;
+      }
+      if (!numero.empty() && numero.size() <= 4 && lu && nomPropre &&
           (d == 0 || !estLettre(s[d - 1]))) {
         return d;
       }
@@ -483,6 +506,8 @@ Fin lireFin(std::string_view t, long couplet, PlaceRenvoi place) {
     const std::string nom = nettoyerNom(pointe);
     if (toutChiffres(nom)) {
       f.renvoi = valeur(nom);
+    } else if (estTitre(pointe) && numeroTitre(pointe)) {
+      f.sousCle = numeroTitre(pointe);
     } else {
       f.nom = nom;
     }
@@ -509,7 +534,7 @@ Fin lireFin(std::string_view t, long couplet, PlaceRenvoi place) {
 
 bool aSaFin(std::string_view t, long couplet, PlaceRenvoi place) {
   const Fin f = lireFin(t, couplet, place);
-  return f.renvoi.has_value() || f.nom.has_value();
+  return f.renvoi.has_value() || f.nom.has_value() || f.sousCle.has_value();
 }
 
 // Two pieces of a lead cut by a line break: a word broken at a hyphen is joined back.
@@ -548,6 +573,7 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
     const Fin f = lireFin(elements.back().texte, elements.back().couplet, place);
     if (f.renvoi) renvoyes.insert(*f.renvoi);
   };
+  (void)titres;
 
   for (const std::string& brute : lignes) {
     const std::string s = rogner(brute);
@@ -620,7 +646,11 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
 
   Cle resultat;
   resultat.reserve(elements.size());
-  std::size_t numeroTitre = 0;
+  // Sub-keys keep the number their title gives; the others are numbered after the largest.
+  long dernierNumero = 0;
+  for (const Element& el : elements) {
+    if (el.genre == Element::Titre) dernierNumero = std::max(dernierNumero, numeroTitre(el.texte).value_or(0L));
+  }
   for (std::size_t k = 0; k < elements.size(); ++k) {
     const Element& el = elements[k];
     if (el.genre == Element::Commentaire) {
@@ -628,11 +658,12 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
       continue;
     }
     if (el.genre == Element::Titre) {
-      resultat.push_back(devient + std::to_string(++numeroTitre) + ",0 $ " + el.texte);
+      const auto n = numeroTitre(el.texte);
+      resultat.push_back(devient + std::to_string(n ? *n : ++dernierNumero) + ",0 $ " + el.texte);
       continue;
     }
     Fin f = lireFin(el.texte, el.couplet, place);
-    if (!f.renvoi && !f.nom) {
+    if (!f.renvoi && !f.nom && !f.sousCle) {
       // Nothing written: the lead goes on to the couplet that follows it, when that one
       // begins there.
       for (std::size_t j = k + 1; j < elements.size(); ++j) {
@@ -650,6 +681,8 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
     std::string ligne = std::to_string(el.couplet) + ",";
     if (f.renvoi) {
       ligne += std::to_string(*f.renvoi) + " $ " + f.texte;
+    } else if (f.sousCle) {
+      ligne += devient + std::to_string(*f.sousCle) + " $ " + f.texte;
     } else {
       ligne += "0 $ " + f.texte + " $ " + f.nom.value_or(std::string());
     }

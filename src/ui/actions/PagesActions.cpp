@@ -76,6 +76,8 @@ const std::vector<LienTexte>& liensTextes() {
       {"parfin", &Parametres::parfin, 2},
       {"remplacerdebut", &Parametres::remplacerdebut, 2},
       {"pardebut", &Parametres::pardebut, 2},
+      {"SeparateurTableau", &Parametres::SeparateurTableau, 0},
+      {"Guillemets", &Parametres::Guillemets, 0},
   };
   return liens;
 }
@@ -109,6 +111,18 @@ const std::vector<LienChoix>& liensChoix() {
        {"Demande si c'est un renvoi", "Ne rien faire", "C'est un renvoi !", "Demander à chaque ligne"},
        &Parametres::renvoisactions,
        &Parametres::fixerRenvoisactions},
+      {"Etiquettes",
+       "Forme des étiquettes",
+       {"1. et 1'. (primes)", "1a et 1b (lettres)", "1. et - (tiret pour la branche suivante)",
+        "3(1) (renvoi arrière) et -", "1 et 1 (numéro répété)"},
+       &Parametres::Etiquettes,
+       &Parametres::fixerEtiquettes},
+      {"PlaceRenvoi",
+       "Renvoi",
+       {"En fin de branche (points de conduite, tabulation ou nombre)",
+        "Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)"},
+       &Parametres::PlaceRenvoi,
+       &Parametres::fixerPlaceRenvoi},
   };
   return liens;
 }
@@ -451,6 +465,26 @@ void PagesActions::construirePages() {
         lignes(page, {{"Remplacer", "remplacerdebut"}, {"Par", "pardebut"}});
         l->addWidget(phraseAvecNombre(u("Si le texte commence avant le"), u("° carractère"),
                                       QStringLiteral("DebutNbCar"), page));
+        break;
+      case arbolys::catalogue::ActionTableau: {
+        lignes(page, {{"Séparateur des colonnes", "SeparateurTableau"}, {"Guillemet des champs", "Guillemets"}});
+        l->addWidget(sousTitre(tr("Une ligne par branche : de, texte, vers (en-tête et colonne de sous-clé "
+                                  "reconnues). Une tabulation si le séparateur est vide."),
+                               page, true));
+        auto* boutons = new QHBoxLayout;
+        QPushButton* tab = boutonTabulation(QStringLiteral("TabTableau"), page);
+        boutons->addWidget(tab);
+        boutons->addStretch();
+        l->addLayout(boutons);
+        connect(tab, &QPushButton::clicked, this, [this] { ajouterTabulation("SeparateurTableau"); });
+        break;
+      }
+      case arbolys::catalogue::ActionCouplets:
+        for (const char* nom : {"Etiquettes", "PlaceRenvoi"}) {
+          QGroupBox* cadre = cadresChoix_.value(QLatin1String(nom));
+          cadre->setParent(page);
+          l->addWidget(cadre);
+        }
         break;
       default:
         l->addWidget(sousTitre(u("Pas d'option pour cette action"), page, true));

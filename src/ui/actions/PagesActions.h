@@ -1,4 +1,4 @@
-// The eighteen pages of the actions dialog, one per action, and their parameter fields.
+// The pages of the actions dialog, one per action, and their parameter fields.
 // Every field is bound to one member of TParametresActions: an edit writes the value at
 // once (clamped as the engine clamps it), and rafraichir() shows the values as they stand
 // after a parse or a run.
@@ -25,7 +25,7 @@ class PagesActions : public QStackedWidget {
 
   // Shows every field with the value of its parameter.
   void rafraichir();
-  // Shows the page of an action (0..17).
+  // Shows the page of an action.
   void montrer(int action);
 
   // A field by its parameter name ("Remplacer2", "SiPasNb", "Maxi"...), or null.

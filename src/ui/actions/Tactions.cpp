@@ -1,5 +1,11 @@
 #include "ui/actions/Tactions.h"
 
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "ui/actions/ApercuOrdres.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +34,8 @@ namespace {
 
 constexpr int Largeur = 797;
 constexpr int Hauteur = 621;
+// The preview pane, when shown, widens the dialog by this much.
+constexpr int LargeurApercu = 420;
 constexpr int Groupe = -1;
 constexpr int RoleAction = Qt::UserRole;
 
@@ -68,6 +76,9 @@ const Noeud Catalogue[] = {
     {nullptr, 4, 19},
     {nullptr, 7, 19},
     {nullptr, 1, 19},
+    {"Clés publiées", Groupe, -1},
+    {nullptr, 18, 23},
+    {nullptr, 19, 23},
 };
 
 QFont timesNewRoman() {
@@ -169,9 +180,36 @@ void Tactions::construire() {
   a_corriger_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   a_corriger_->installEventFilter(this);
 
+  apercu_ = new ApercuOrdres(this);
+  apercu_->setFixedWidth(LargeurApercu - 12);
+  apercu_->hide();
+  boutonApercu_ = bouton(QStringLiteral("boutonApercu"), tr("Aperçu >>"), this);
+  boutonApercu_->setCheckable(true);
+  boutons->insertWidget(3, boutonApercu_);
+  connect(boutonApercu_, &QPushButton::toggled, this, [this](bool montre) {
+    apercu_->setVisible(montre);
+    setFixedSize(Largeur + (montre ? LargeurApercu : 0), Hauteur);
+    if (montre) {
+      demanderApercu();
+      apercu_->calculer();
+    }
+  });
+  // Every change of an order, of the selection or of a parameter asks for a new preview.
+  connect(ordres_, &QListWidget::currentRowChanged, this, [this] { demanderApercu(); });
+  connect(TreeView1_, &QTreeWidget::currentItemChanged, this, [this] { demanderApercu(); }, Qt::QueuedConnection);
+  for (QLineEdit* e : pages_->findChildren<QLineEdit*>())
+    connect(e, &QLineEdit::textChanged, this, [this] { demanderApercu(); });
+  for (QSpinBox* n : pages_->findChildren<QSpinBox*>())
+    connect(n, &QSpinBox::valueChanged, this, [this] { demanderApercu(); });
+  for (QButtonGroup* g : pages_->findChildren<QButtonGroup*>())
+    connect(g, &QButtonGroup::idClicked, this, [this] { demanderApercu(); });
+
+  auto* corps = new QHBoxLayout;
+  corps->addLayout(haut, 1);
+  corps->addWidget(apercu_);
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(8, 8, 8, 4);
-  principal->addLayout(haut, 1);
+  principal->addLayout(corps, 1);
   principal->addLayout(boutons);
   principal->addWidget(a_corriger_);
 }
@@ -288,6 +326,20 @@ bool Tactions::a_corrigerClick() {
 
 void Tactions::V_parametresClick() { etat_.V_parametresClick(); }
 void Tactions::LesactionsChange() { V_parametresClick(); }
+
+void Tactions::fixerSource(std::function<arbolys::Cle()> source) { apercu_->fixerSource(std::move(source)); }
+
+void Tactions::demanderApercu() {
+  if (!apercu_->isVisible()) return;
+  const int choisi = ordres_->currentRow();
+  const int fin = choisi >= 0 ? choisi : ordres_->count();
+  std::vector<std::string> avant;
+  for (int i = 0; i < fin; ++i) avant.push_back(versCp1252(ordres_->item(i)->text()));
+  // The order as the page composes it now, without touching the dialog's own texts.
+  arbolys::EtatActions copie = etat_;
+  copie.V_parametresClick();
+  apercu_->demander(std::move(avant), copie.resultat.empty() ? std::string() : copie.ordreCompose());
+}
 
 // --- Running the dialog ---
 

@@ -10,7 +10,10 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 #include "core/actions/EtatActions.h"
+#include "core/text/Texte.h"
 
 class QLabel;
 class QListWidget;
@@ -21,6 +24,7 @@ class QTreeWidgetItem;
 
 namespace arbolys::ui {
 
+class ApercuOrdres;
 class PagesActions;
 
 class Tactions : public QDialog {
@@ -66,6 +70,12 @@ class Tactions : public QDialog {
   QLabel* labelACorriger() const { return a_corriger_; }
   PagesActions* pages() const { return pages_; }
   arbolys::EtatActions& etat() const { return etat_; }
+  // The preview pane (hidden until "Aperçu" is ticked) and the source key it reads.
+  ApercuOrdres* apercu() const { return apercu_; }
+  QPushButton* boutonApercu() const { return boutonApercu_; }
+  void fixerSource(std::function<arbolys::Cle()> source);
+  // Asks the preview for the orders above the selected one and the order the page composes.
+  void demanderApercu();
   // The tree node at a depth-first index (0..22).
   QTreeWidgetItem* noeud(int index) const;
 
@@ -123,6 +133,8 @@ class Tactions : public QDialog {
   QPushButton* Ok_ = nullptr;
   QPushButton* Annuler_ = nullptr;
   QLabel* a_corriger_ = nullptr;
+  ApercuOrdres* apercu_ = nullptr;
+  QPushButton* boutonApercu_ = nullptr;
   QList<QTreeWidgetItem*> noeuds_;
   QStackedWidget* zonePages_ = nullptr;
   // Set while the code itself changes a selection, which is no click of the user.

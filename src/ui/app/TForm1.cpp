@@ -54,7 +54,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() { rapport_.fixerObservateur(nullptr); }
 
-void TForm1::brancher(const FenetresSecondaires& fenetres) { fenetres_ = fenetres; }
+void TForm1::brancher(const FenetresSecondaires& fenetres) {
+  fenetres_ = fenetres;
+  brancherApercu();
+}
 
 void TForm1::construire() {
   auto* centre = new QWidget(this);
@@ -74,6 +77,7 @@ void TForm1::construire() {
   disposition->addWidget(Splitter1_);
   setCentralWidget(centre);
   statusBar();
+  creerOffreStyle();
 }
 
 QWidget* TForm1::construireZoneCles() {

@@ -31,6 +31,8 @@ class BarreFenetrePrincipale;
 class ChoixCouleur;
 class ControleurLancement;
 class EditeurCle;
+class FenetreStyles;
+class OffreStyle;
 class FenetreAide;
 class ObservateurProgression;
 class TAllerLigne;
@@ -79,6 +81,10 @@ class TForm1 final : public QMainWindow {
   arbolys::Rapport& rapport() { return rapport_; }
   arbolys::EtatActions& etatActions() { return etat_; }
   QListWidget* listeOrdres() const { return Liste_ordres_; }
+  FenetreStyles* fenetreStyles() const { return fenetreStyles_; }
+  OffreStyle* offreStyle() const { return offreStyle_; }
+  // Puts a style's orders in the order list and says so in the log.
+  void utiliserStyle(const std::vector<std::string>& ordres, const QString& nom);
   QStringList ordres() const;
   void fixerOrdres(const QStringList& ordres);
   CouleursOptions couleurs() const;
@@ -166,6 +172,10 @@ class TForm1 final : public QMainWindow {
   void Police1Click();
   // "Transformation"
   void MiseEnFormeClick();
+  void StyleCleClick();
+  void creerOffreStyle();
+  // The actions dialog's preview reads the first lines of the source key.
+  void brancherApercu();
   void Modeexpert1Click();
   void Historiquedestransformations1Click();
   // "Paramètres"
@@ -222,6 +232,8 @@ class TForm1 final : public QMainWindow {
   std::unique_ptr<ControleurLancement> lancement_;
 
   EditeurCle* cle_ = nullptr;
+  FenetreStyles* fenetreStyles_ = nullptr;  // created on first use
+  OffreStyle* offreStyle_ = nullptr;
   EditeurCle* final_ = nullptr;
   QLabel* LC_cle_ = nullptr;
   QLabel* LC_Final_ = nullptr;

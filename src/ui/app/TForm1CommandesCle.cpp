@@ -9,6 +9,7 @@
 #include "ui/common/Conversion.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
+#include "ui/app/OffreStyle.h"
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
 #include "ui/dialogs/TCleBase.h"
@@ -40,6 +41,7 @@ bool TForm1::ouvrirCle(const QString& chemin) {
   Open_.fixerNomFichier(complet);
   final_->fixerLignes({});
   cle_->fixerLignes(*lignes);
+  if (offreStyle_ != nullptr) offreStyle_->cleOuverte(*lignes);
   setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
   rapport_.journal.vider();
   journal(QStringLiteral("Tout est effacé"));

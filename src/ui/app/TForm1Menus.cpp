@@ -83,6 +83,10 @@ void TForm1::construireMenus() {
   QMenu* transformation = barre->addMenu(QStringLiteral("Transformation"));
   transformation->setToolTipsVisible(true);
   ajouterCommande(transformation, "MiseEnForme", "Lancer", "Lance les transformations", 20, &TForm1::MiseEnFormeClick);
+  // Not one of the toolbar's commands: added to the menu only.
+  QAction* style = transformation->addAction(tr("Style de la clé ..."), this, &TForm1::StyleCleClick);
+  style->setObjectName(QStringLiteral("StyleCle"));
+  style->setStatusTip(tr("Classe les styles de clé de la bibliothèque pour la clé d'origine"));
   transformation->addSeparator();
   ajouterCommande(transformation, "Modeexpert1", "Mode expert", "", SansImage, &TForm1::Modeexpert1Click)
       ->setCheckable(true);

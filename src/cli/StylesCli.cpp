@@ -1,0 +1,33 @@
+#include "cli/StylesCli.h"
+
+#include <filesystem>
+
+#include "cli/FichiersCli.h"
+#include "core/text/Cp1252.h"
+
+#ifndef ARBOLYS_STYLES_SOURCE_DIR
+#define ARBOLYS_STYLES_SOURCE_DIR ""
+#endif
+
+namespace arbolys::cli {
+
+bool chargerBibliotheque(BibliothequeStyles& bibliotheque) {
+  namespace fs = std::filesystem;
+  std::error_code e;
+  const fs::path programme = fs::read_symlink("/proc/self/exe", e).parent_path();
+  const std::string dossier = trouverDossierStyles({(programme / "../share/arbolys/styles").lexically_normal().string(),
+                                                    (programme / "styles").string(), ARBOLYS_STYLES_SOURCE_DIR});
+  if (dossier.empty()) {
+    direSurErreur(cp1252::W("arbolys-cli : bibliothèque de styles introuvable (dossier share/arbolys/styles)"));
+    return false;
+  }
+  bibliotheque = chargerStyles(dossier);
+  for (const std::string& erreur : bibliotheque.erreurs) direSurErreur(cp1252::W("arbolys-cli : ") + erreur);
+  if (bibliotheque.styles.empty()) {
+    direSurErreur(cp1252::W("arbolys-cli : aucun style dans ") + cp1252::W(dossier));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace arbolys::cli

@@ -1,0 +1,178 @@
+#include "core/run/Styles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "core/actions/EtatActions.h"
+#include "core/analysis/Extraction.h"
+#include "core/report/QuestionsScriptees.h"
+#include "core/report/Rapport.h"
+#include "core/run/Lancement.h"
+#include "core/text/FichierLignes.h"
+
+namespace arbolys {
+
+namespace fs = std::filesystem;
+
+std::string trouverDossierStyles(const std::vector<std::string>& candidats) {
+  for (const std::string& c : candidats) {
+    std::error_code e;
+    if (!c.empty() && fs::is_directory(c, e)) return c;
+  }
+  return {};
+}
+
+namespace {
+
+std::string identifiantDe(const std::string& nomFichier) {
+  std::size_t i = 0;
+  while (i < nomFichier.size() && nomFichier[i] >= '0' && nomFichier[i] <= '9') ++i;
+  if (i > 0 && i < nomFichier.size() && nomFichier[i] == '-') return nomFichier.substr(i + 1);
+  return nomFichier;
+}
+
+void lireDescription(const std::string& chemin, Style& s) {
+  const LectureLignes l = lireLignes(chemin);
+  if (!l.reussi) return;
+  for (const std::string& ligne : l.lignes) {
+    const std::size_t egal = ligne.find('=');
+    if (egal == std::string::npos) continue;
+    const std::string cle = ligne.substr(0, egal);
+    std::string valeur = ligne.substr(egal + 1);
+    if (cle == "nom") s.nom = std::move(valeur);
+    else if (cle == "description") s.description = std::move(valeur);
+    else if (cle == "avant") s.avant.push_back(std::move(valeur));
+    else if (cle == "apres") s.apres.push_back(std::move(valeur));
+  }
+}
+
+}  // namespace
+
+BibliothequeStyles chargerStyles(const std::string& dossier) {
+  BibliothequeStyles b;
+  b.dossier = dossier;
+  std::error_code e;
+  std::vector<fs::path> fichiers;
+  for (fs::directory_iterator it(dossier, e), fin; !e && it != fin; it.increment(e)) {
+    if (it->path().extension() == ".cfg") fichiers.push_back(it->path());
+  }
+  std::sort(fichiers.begin(), fichiers.end());
+  for (const fs::path& f : fichiers) {
+    const LectureLignes l = lireLignes(f.string());
+    if (!l.reussi) {
+      b.erreurs.push_back(f.string() + " : " + l.erreur);
+      continue;
+    }
+    Style s;
+    s.chemin = f.string();
+    s.identifiant = identifiantDe(f.stem().string());
+    for (const std::string& o : l.lignes) {
+      if (!o.empty()) s.ordres.push_back(o);
+    }
+    fs::path description = f;
+    description.replace_extension(".style");
+    lireDescription(description.string(), s);
+    if (s.nom.empty()) s.nom = s.identifiant;
+    b.styles.push_back(std::move(s));
+  }
+  return b;
+}
+
+const Style* trouverStyle(const std::vector<Style>& styles, std::string_view nom) {
+  for (const Style& s : styles) {
+    if (s.identifiant == nom || fs::path(s.chemin).stem().string() == nom || s.nom == nom) return &s;
+  }
+  return nullptr;
+}
+
+EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t index, bool garderCle) {
+  EvaluationStyle ev;
+  ev.style = index;
+  EtatActions actions;
+  Rapport rapport;
+  rapport.historiqueActif = false;
+  QuestionsScriptees questions;
+  Lancement lancement(actions, rapport, questions);
+  Cle final;
+  const ResultatLancement r = lancement.lancer(source, style.ordres, final);
+  ev.termine = r.termine;
+  ev.erreur = r.erreur;
+  ev.erreursSyntaxe = r.erreursSyntaxe.size();
+  constexpr std::size_t Premieres = 5;
+  for (std::size_t k = 0; k < r.erreursSyntaxe.size() && k < Premieres; ++k) ev.premieresErreurs.push_back(r.erreursSyntaxe[k]);
+  if (ev.sansErreur()) {
+    auto partagee = std::make_shared<const Cle>(garderCle ? final : std::move(final));
+    Extraction x = Extraction::partagee(partagee, ReglagesAnalyse(actions.parametres));
+    if (x.FormActivate()) {
+      for (std::string item : x.lesfins()) {
+        if (texte::contient(item, Extraction::MarqueSousCle)) continue;
+        texte::supprimerTout(item, Extraction::MarqueErreur);
+        const std::size_t crochet = item.find(']');
+        if (item.find_first_not_of(' ', crochet == std::string::npos ? 0 : crochet + 1) != std::string::npos) ++ev.noms;
+      }
+      ev.defauts = static_cast<std::size_t>(std::max(0, x.erreurs()));
+      // A name counts as reached when its path goes back to the top of the key.
+      ev.noms -= std::min(ev.noms, ev.defauts);
+    }
+    if (garderCle) ev.cle = *partagee;
+  } else if (garderCle) {
+    ev.cle = std::move(final);
+  }
+  return ev;
+}
+
+bool meilleurQue(const EvaluationStyle& a, const EvaluationStyle& b) {
+  if (a.termine != b.termine) return a.termine;
+  if (a.sansErreur() != b.sansErreur()) return a.sansErreur();
+  if (a.erreursSyntaxe != b.erreursSyntaxe) return a.erreursSyntaxe < b.erreursSyntaxe;
+  if (a.noms != b.noms) return a.noms > b.noms;
+  if (a.defauts != b.defauts) return a.defauts < b.defauts;
+  return a.style < b.style;
+}
+
+namespace {
+
+std::vector<EvaluationStyle> evaluerEnParallele(const Cle& source, const std::vector<Style>& styles,
+                                                const std::vector<std::size_t>& lesquels, bool garderCles) {
+  std::vector<std::future<EvaluationStyle>> taches;
+  taches.reserve(lesquels.size());
+  for (std::size_t k : lesquels) {
+    taches.push_back(std::async(std::launch::async, [&source, &styles, k, garderCles] {
+      return evaluerStyle(source, styles[k], k, garderCles);
+    }));
+  }
+  std::vector<EvaluationStyle> resultats;
+  resultats.reserve(lesquels.size());
+  for (auto& t : taches) resultats.push_back(t.get());
+  return resultats;
+}
+
+}  // namespace
+
+std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<Style>& styles, bool garderCles,
+                                           const ReglagesClassement& reglages) {
+  std::vector<std::size_t> tous(styles.size());
+  for (std::size_t k = 0; k < tous.size(); ++k) tous[k] = k;
+  if (reglages.echantillon == 0 || source.size() <= reglages.echantillon || styles.size() <= reglages.retenus) {
+    std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, tous, garderCles);
+    std::stable_sort(r.begin(), r.end(), meilleurQue);
+    return r;
+  }
+  // A long key: every style on its first lines, then the best few on the whole key.
+  const Cle debut(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(reglages.echantillon));
+  std::vector<EvaluationStyle> essais = evaluerEnParallele(debut, styles, tous, garderCles);
+  std::stable_sort(essais.begin(), essais.end(), meilleurQue);
+  std::vector<std::size_t> retenus;
+  for (std::size_t k = 0; k < reglages.retenus; ++k) retenus.push_back(essais[k].style);
+  std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, retenus, garderCles);
+  std::stable_sort(r.begin(), r.end(), meilleurQue);
+  for (std::size_t k = reglages.retenus; k < essais.size(); ++k) {
+    essais[k].partiel = true;
+    r.push_back(std::move(essais[k]));
+  }
+  return r;
+}
+
+}  // namespace arbolys

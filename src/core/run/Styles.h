@@ -1,0 +1,74 @@
+// The library of house styles: one order list (".cfg") per way of typing a key, each with a
+// sidecar file (".style", same name) that gives its name, a one-line description and a
+// before/after example. The ".cfg" stays a plain order list, so any reader of order lists
+// reads it. Files are sorted by name; a leading number ("04-tiret") sets the order in which
+// styles are listed and breaks ties in the ranking, and the name without it ("tiret") is the
+// style's identifier.
+//
+// Ranking a key: every style is run on it (in parallel) and the styles are ordered by: the run
+// ends and the syntax check passes, then fewer syntax errors, then more names reached (a name whose path goes
+// back to the top of the key), then fewer broken paths, then library order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/text/Texte.h"
+
+namespace arbolys {
+
+struct Style {
+  std::string identifiant;  // file name without its leading number and extension
+  std::string nom;          // Windows-1252, like every text below
+  std::string description;
+  Cle avant, apres;         // the example
+  std::vector<std::string> ordres;
+  std::string chemin;       // the ".cfg"
+};
+
+struct BibliothequeStyles {
+  std::string dossier;
+  std::vector<Style> styles;
+  std::vector<std::string> erreurs;  // files that could not be read, with the reason
+};
+
+// The first of `candidats` that is a folder; empty when none is.
+std::string trouverDossierStyles(const std::vector<std::string>& candidats);
+BibliothequeStyles chargerStyles(const std::string& dossier);
+// By identifier, by file name or by name (case-sensitive); null when none matches.
+const Style* trouverStyle(const std::vector<Style>& styles, std::string_view nom);
+
+struct EvaluationStyle {
+  std::size_t style = 0;  // index in the library
+  bool termine = true;    // false when an order could not be parsed
+  std::string erreur;
+  std::size_t erreursSyntaxe = 0;
+  std::vector<LigneErronee> premieresErreurs;  // the first few bad lines
+  std::size_t noms = 0;     // names, not empty, whose path goes back to the top of the key
+  std::size_t defauts = 0;  // names whose path does not go back to the top of the key
+  Cle cle;                  // the transformed key, when asked for
+  bool partiel = false;      // counted on the first lines of a long key only
+  bool sansErreur() const { return termine && erreursSyntaxe == 0; }
+};
+
+// On a key longer than `echantillon` lines, every style is first run on that many first lines,
+// and only the `retenus` best of them on the whole key (they rank first; the others follow,
+// marked `partiel`). 0 runs every style on the whole key.
+struct ReglagesClassement {
+  std::size_t echantillon = 3000;
+  std::size_t retenus = 3;
+};
+
+// Every style run on `source`, best first. With `garderCles` each evaluation keeps its
+// transformed key.
+std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<Style>& styles, bool garderCles,
+                                           const ReglagesClassement& reglages = {});
+// One style run on `source`, with its counts.
+EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t index, bool garderCle);
+// True when `a` ranks before `b`.
+bool meilleurQue(const EvaluationStyle& a, const EvaluationStyle& b);
+
+}  // namespace arbolys

@@ -1,0 +1,188 @@
+#include "ui/app/FenetreStyles.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "ui/common/Conversion.h"
+
+#ifndef ARBOLYS_STYLES_SOURCE_DIR
+#define ARBOLYS_STYLES_SOURCE_DIR ""
+#endif
+
+namespace arbolys::ui {
+
+namespace {
+
+constexpr int LignesApercu = 20;
+
+QString premieresLignes(const arbolys::Cle& cle) {
+  QStringList l;
+  for (std::size_t i = 0; i < cle.size() && i < static_cast<std::size_t>(LignesApercu); ++i) l << versQString(cle[i]);
+  return l.join(QLatin1Char('\n'));
+}
+
+QPlainTextEdit* apercu(QWidget* parent, const QString& nom) {
+  auto* t = new QPlainTextEdit(parent);
+  t->setObjectName(nom);
+  t->setReadOnly(true);
+  t->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return t;
+}
+
+}  // namespace
+
+QString FenetreStyles::dossierStyles() {
+  const QString programme = QCoreApplication::applicationDirPath();
+  std::vector<std::string> candidats;
+  for (const QString& c : {QDir::cleanPath(programme + QStringLiteral("/../share/arbolys/styles")),
+                           QDir::cleanPath(programme + QStringLiteral("/styles")),
+                           QStringLiteral(ARBOLYS_STYLES_SOURCE_DIR)}) {
+    candidats.push_back(c.toStdString());
+  }
+  return QString::fromStdString(arbolys::trouverDossierStyles(candidats));
+}
+
+FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FenetreStyles"));
+  setWindowTitle(tr("Style de la clé"));
+  resize(900, 560);
+  auto* v = new QVBoxLayout(this);
+  etat_ = new QLabel(this);
+  etat_->setObjectName(QStringLiteral("etat"));
+  etat_->setTextFormat(Qt::PlainText);
+  v->addWidget(etat_);
+
+  table_ = new QTableWidget(0, 4, this);
+  table_->setObjectName(QStringLiteral("classement"));
+  table_->setHorizontalHeaderLabels(
+      {tr("Style"), tr("Erreurs de syntaxe"), tr("Noms atteints"), tr("Chemins rompus")});
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  table_->verticalHeader()->setVisible(false);
+  table_->setMaximumHeight(230);
+  v->addWidget(table_);
+
+  description_ = new QLabel(this);
+  description_->setObjectName(QStringLiteral("description"));
+  description_->setTextFormat(Qt::PlainText);
+  description_->setWordWrap(true);
+  v->addWidget(description_);
+
+  auto* apercus = new QSplitter(Qt::Horizontal, this);
+  auto* gauche = new QWidget(apercus);
+  auto* vg = new QVBoxLayout(gauche);
+  vg->setContentsMargins(0, 0, 0, 0);
+  vg->addWidget(new QLabel(tr("Avant (vingt premières lignes)"), gauche));
+  avant_ = apercu(gauche, QStringLiteral("avant"));
+  vg->addWidget(avant_);
+  auto* droite = new QWidget(apercus);
+  auto* vd = new QVBoxLayout(droite);
+  vd->setContentsMargins(0, 0, 0, 0);
+  vd->addWidget(new QLabel(tr("Après ce style"), droite));
+  apres_ = apercu(droite, QStringLiteral("apres"));
+  vd->addWidget(apres_);
+  apercus->addWidget(gauche);
+  apercus->addWidget(droite);
+  v->addWidget(apercus, 1);
+
+  auto* boutons = new QDialogButtonBox(this);
+  utiliser_ = boutons->addButton(tr("Utiliser ce style"), QDialogButtonBox::AcceptRole);
+  utiliser_->setObjectName(QStringLiteral("utiliser"));
+  utiliser_->setEnabled(false);
+  boutons->addButton(QDialogButtonBox::Close);
+  v->addWidget(boutons);
+  connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(utiliser_, &QPushButton::clicked, this, [this] {
+    const int rang = table_->currentRow();
+    if (rang < 0 || static_cast<std::size_t>(rang) >= classement_.size()) return;
+    const arbolys::Style& s = bibliotheque_.styles[classement_[static_cast<std::size_t>(rang)].style];
+    emit styleChoisi(s.ordres, versQString(s.nom));
+    accept();
+  });
+  connect(table_, &QTableWidget::currentCellChanged, this, [this](int rang) { montrerStyle(rang); });
+
+  horloge_ = new QTimer(this);
+  horloge_->setInterval(50);
+  connect(horloge_, &QTimer::timeout, this, &FenetreStyles::verifier);
+}
+
+FenetreStyles::~FenetreStyles() {
+  if (enCours_.valid()) enCours_.wait();
+}
+
+void FenetreStyles::analyser(const arbolys::Cle& source) {
+  if (enCours_.valid()) enCours_.wait();
+  classement_.clear();
+  table_->setRowCount(0);
+  avant_->clear();
+  apres_->clear();
+  description_->clear();
+  utiliser_->setEnabled(false);
+  const QString dossier = dossierStyles();
+  bibliotheque_ = dossier.isEmpty() ? arbolys::BibliothequeStyles{} : arbolys::chargerStyles(dossier.toStdString());
+  if (bibliotheque_.styles.empty()) {
+    etat_->setText(tr("Aucun style trouvé : le dossier « styles » manque à côté du programme."));
+    return;
+  }
+  debutSource_.assign(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                                          source.size(), LignesApercu)));
+  etat_->setText(tr("Essai de chaque style sur la clé d'origine ..."));
+  // The worker keeps its own copies: the window's key and library may change meanwhile.
+  enCours_ = std::async(std::launch::async, [cle = source, styles = bibliotheque_.styles] {
+    return arbolys::classerStyles(cle, styles, true);
+  });
+  horloge_->start();
+}
+
+void FenetreStyles::verifier() {
+  if (!enCours_.valid() || enCours_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  horloge_->stop();
+  classement_ = enCours_.get();
+  montrerClassement();
+}
+
+void FenetreStyles::montrerClassement() {
+  table_->setRowCount(static_cast<int>(classement_.size()));
+  for (std::size_t r = 0; r < classement_.size(); ++r) {
+    const arbolys::EvaluationStyle& e = classement_[r];
+    const arbolys::Style& s = bibliotheque_.styles[e.style];
+    const int ligne = static_cast<int>(r);
+    table_->setItem(ligne, 0, new QTableWidgetItem(versQString(s.nom)));
+    table_->setItem(ligne, 1, new QTableWidgetItem(QString::number(e.erreursSyntaxe)));
+    table_->setItem(ligne, 2, new QTableWidgetItem(QString::number(e.noms)));
+    table_->setItem(ligne, 3, new QTableWidgetItem(QString::number(e.defauts)));
+  }
+  const bool lisible = !classement_.empty() && classement_.front().sansErreur() && classement_.front().noms > 0;
+  etat_->setText(lisible ? tr("Styles classés pour la clé d'origine : le premier est le plus probable.")
+                         : tr("Aucun style ne lit cette clé sans erreur ; le plus proche est en tête."));
+  if (!classement_.empty()) table_->setCurrentCell(0, 0);
+}
+
+void FenetreStyles::montrerStyle(int rang) {
+  if (rang < 0 || static_cast<std::size_t>(rang) >= classement_.size()) {
+    utiliser_->setEnabled(false);
+    return;
+  }
+  const arbolys::EvaluationStyle& e = classement_[static_cast<std::size_t>(rang)];
+  const arbolys::Style& s = bibliotheque_.styles[e.style];
+  description_->setText(versQString(s.description));
+  avant_->setPlainText(premieresLignes(debutSource_));
+  apres_->setPlainText(premieresLignes(e.cle));
+  utiliser_->setEnabled(true);
+}
+
+}  // namespace arbolys::ui

@@ -1,0 +1,74 @@
+#include "ui/app/OffreStyle.h"
+
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <chrono>
+
+#include "ui/app/FenetreStyles.h"
+#include "ui/common/Conversion.h"
+
+namespace arbolys::ui {
+
+OffreStyle::OffreStyle(QStatusBar* barre, std::function<QStringList()> ordresActuels,
+                       std::function<void(const std::vector<std::string>&, const QString&)> utiliser, QObject* parent)
+    : QObject(parent), barre_(barre), ordresActuels_(std::move(ordresActuels)), utiliser_(std::move(utiliser)) {
+  horloge_ = new QTimer(this);
+  horloge_->setInterval(100);
+  connect(horloge_, &QTimer::timeout, this, &OffreStyle::verifier);
+  bouton_ = new QPushButton(tr("Utiliser ce style"), barre_);
+  bouton_->setObjectName(QStringLiteral("offreStyle"));
+  bouton_->setFlat(true);
+  bouton_->hide();
+  barre_->addPermanentWidget(bouton_);
+  connect(bouton_, &QPushButton::clicked, this, [this] {
+    if (propose_ != nullptr) utiliser_(propose_->ordres, versQString(propose_->nom));
+    bouton_->hide();
+    barre_->clearMessage();
+    propose_ = nullptr;
+  });
+  // The offer is made once: a new message replaces it.
+  connect(barre_, &QStatusBar::messageChanged, this, [this](const QString& m) {
+    if (m.isEmpty()) bouton_->hide();
+  });
+}
+
+OffreStyle::~OffreStyle() {
+  if (enCours_.valid()) enCours_.wait();
+}
+
+void OffreStyle::cleOuverte(const arbolys::Cle& source) {
+  if (enCours_.valid()) enCours_.wait();
+  bouton_->hide();
+  propose_ = nullptr;
+  const QString dossier = FenetreStyles::dossierStyles();
+  if (dossier.isEmpty()) return;
+  bibliotheque_ = arbolys::chargerStyles(dossier.toStdString());
+  if (bibliotheque_.styles.empty()) return;
+  enCours_ = std::async(std::launch::async, [cle = source, styles = bibliotheque_.styles] {
+    return arbolys::classerStyles(cle, styles, false);
+  });
+  horloge_->start();
+}
+
+void OffreStyle::verifier() {
+  if (!enCours_.valid() || enCours_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  horloge_->stop();
+  const std::vector<arbolys::EvaluationStyle> classement = enCours_.get();
+  if (classement.empty() || !classement.front().sansErreur() || classement.front().noms == 0) return;
+  const arbolys::Style& meilleur = bibliotheque_.styles[classement.front().style];
+  if (versQStringList(meilleur.ordres) == ordresActuels_()) return;
+  // Another style with the same counts reads the key as well: the current list may be one of them.
+  for (const arbolys::EvaluationStyle& e : classement) {
+    if (e.erreursSyntaxe != classement.front().erreursSyntaxe || e.noms != classement.front().noms ||
+        e.defauts != classement.front().defauts)
+      break;
+    if (versQStringList(bibliotheque_.styles[e.style].ordres) == ordresActuels_()) return;
+  }
+  propose_ = &meilleur;
+  barre_->showMessage(tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.")
+                          .arg(versQString(meilleur.nom)));
+  bouton_->show();
+}
+
+}  // namespace arbolys::ui

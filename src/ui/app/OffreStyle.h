@@ -1,0 +1,45 @@
+// After a key is opened: its house style is detected on a worker thread and, when it is not
+// the style of the current order list, offered once in the status area (a message and a
+// button "Utiliser ce style"), without any modal box.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <future>
+#include <vector>
+
+#include "core/run/Styles.h"
+
+class QPushButton;
+class QStatusBar;
+class QTimer;
+
+namespace arbolys::ui {
+
+class OffreStyle : public QObject {
+  Q_OBJECT
+ public:
+  // `ordresActuels` gives the order list as it stands; `utiliser` puts a style's orders in it.
+  OffreStyle(QStatusBar* barre, std::function<QStringList()> ordresActuels,
+             std::function<void(const std::vector<std::string>&, const QString&)> utiliser, QObject* parent = nullptr);
+  ~OffreStyle() override;
+
+  void cleOuverte(const arbolys::Cle& source);
+  QPushButton* bouton() const { return bouton_; }
+  bool enCours() const { return enCours_.valid(); }
+
+ private:
+  void verifier();
+
+  QStatusBar* barre_;
+  std::function<QStringList()> ordresActuels_;
+  std::function<void(const std::vector<std::string>&, const QString&)> utiliser_;
+  std::future<std::vector<arbolys::EvaluationStyle>> enCours_;
+  arbolys::BibliothequeStyles bibliotheque_;
+  const arbolys::Style* propose_ = nullptr;
+  QTimer* horloge_;
+  QPushButton* bouton_;
+};
+
+}  // namespace arbolys::ui

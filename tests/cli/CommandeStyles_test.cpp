@@ -1,0 +1,61 @@
+// arbolys-cli styles and run --style: the library of house styles from the command line.
+#include <string>
+
+#include "cli/ExecutionCli.h"
+
+namespace arbolys::test {
+namespace {
+
+using CommandeStyles = ExecutionCli;
+
+TEST_F(CommandeStyles, ListsTheLibraryOneStylePerLine) {
+  const ResultatCli r = lancer({"styles"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie.rfind("predefini\t", 0), 0u);
+  EXPECT_NE(r.sortie.find("\nkeybase-tabulations\t"), std::string::npos);
+  EXPECT_NE(r.sortie.find("\ntiret\t"), std::string::npos);
+}
+
+TEST_F(CommandeStyles, ShowsTheOrdersAndTheExampleOfOneStyle) {
+  const ResultatCli r = lancer({"styles", "tiret"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("Couplets en texte(2^0)"), std::string::npos);
+  EXPECT_NE(r.sortie.find("Apr\xC3\xA8s :"), std::string::npos);
+  EXPECT_EQ(lancer({"styles", "inconnu"}).code, 2);
+}
+
+TEST_F(CommandeStyles, AutoChoosesTheTableStyleAndTellsTheRanking) {
+  ecrire("cle.txt", fichierCrLf({"from\tstatement\tto", "1\tFeuilles oppos\xE9" "es\t2", "1\tFeuilles alternes\tQuercus",
+                                 "2\tFleurs jaunes\tAcer", "2\tFleurs blanches\tNegundo"}));
+  const ResultatCli r = lancer({"run", "--style", "auto", "cle.txt"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles oppos\xE9" "es", "1,0 $ Feuilles alternes $ Quercus",
+                                   "2,0 $ Fleurs jaunes $ Acer", "2,0 $ Fleurs blanches $ Negundo"}));
+  EXPECT_EQ(r.erreur.rfind("style : keybase-tabulations", 0), 0u) << r.erreur;
+  EXPECT_NE(r.erreur.find("\n  keybase-tabulations\t0\t3\t0\n"), std::string::npos) << r.erreur;
+  EXPECT_NE(r.erreur.find("\n  predefini\t"), std::string::npos);
+}
+
+TEST_F(CommandeStyles, ANamedStyleIsForcedAndAnUnknownOneRefused) {
+  ecrire("cle.txt", fichierCrLf({"1. Feuilles ..... 2", "1'. Tiges ..... Quercus", "2. Fleurs ..... Acer",
+                                 "2'. Racines ..... Fagus"}));
+  const ResultatCli r = lancer({"run", "--style", "primes", "cle.txt"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles", "1,0 $ Tiges $ Quercus", "2,0 $ Fleurs $ Acer",
+                                   "2,0 $ Racines $ Fagus"}));
+  const ResultatCli inconnu = lancer({"run", "--style", "aucun", "cle.txt"});
+  EXPECT_EQ(inconnu.code, 2);
+  EXPECT_NE(inconnu.erreur.find("style inconnu : aucun"), std::string::npos);
+  EXPECT_EQ(lancer({"run", "--style", "primes", "-c", "cle.txt", "cle.txt"}).code, 2);
+}
+
+TEST_F(CommandeStyles, AKeyThatNoStyleReadsIsRefusedWithTheClosestStyle) {
+  ecrire("cle.txt", fichierCrLf({"Ceci n'est pas une cl\xE9.", "Juste deux lignes de prose."}));
+  const ResultatCli r = lancer({"run", "--style", "auto", "cle.txt"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreur.find("aucun style de la biblioth\xC3\xA8que"), std::string::npos) << r.erreur;
+  EXPECT_NE(r.erreur.find("le plus proche est"), std::string::npos) << r.erreur;
+}
+
+}  // namespace
+}  // namespace arbolys::test
