@@ -1,11 +1,15 @@
 #include "ui/dialogs/FenetreAide.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/dialogs/BoiteMessage.h"
 
@@ -63,9 +67,57 @@ void FenetreAide::ouvrir(int contexte) {
   QUrl adresse = QUrl::fromLocalFile(fichier);
   adresse.setFragment(QStringLiteral("contexte-%1").arg(contexte));
   navigateur_->setSource(adresse);
+  suivreDialogueModal();
+  if (!isVisible()) centrerSurSonProprietaire();
   show();
   raise();
   activateWindow();
+}
+
+// A modal dialog blocks every window but its own: asked from one (F1 on a field), the help
+// becomes that dialog's window for as long as it is open, above it and taking input, then goes
+// back to its owner where it stands, with its page.
+void FenetreAide::suivreDialogueModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == this || modal == parentWidget()) return;
+  if (dialogueSuivi_ == nullptr) proprietaire_ = parentWidget();
+  if (dialogueSuivi_ != nullptr) dialogueSuivi_->removeEventFilter(this);
+  dialogueSuivi_ = modal;
+  modal->installEventFilter(this);
+  changerDeParent(modal);
+}
+
+void FenetreAide::changerDeParent(QWidget* parent) {
+  const QRect place = geometry();
+  const bool visible = isVisible();
+  setParent(parent, windowFlags());
+  if (visible) {
+    setGeometry(place);
+    show();
+  }
+}
+
+// Opened over the window that asked for it, title bar in view.
+void FenetreAide::centrerSurSonProprietaire() {
+  const QWidget* proprietaire = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (proprietaire == nullptr || !proprietaire->isVisible()) return;
+  QRect cadre(QPoint(0, 0), size());
+  cadre.moveCenter(proprietaire->frameGeometry().center());
+  if (const QScreen* ecran = proprietaire->screen()) {
+    const QRect bureau = ecran->availableGeometry();
+    cadre.moveTop(std::max(cadre.top(), bureau.top()));
+    cadre.moveLeft(std::max(cadre.left(), bureau.left()));
+  }
+  move(cadre.topLeft());
+}
+
+bool FenetreAide::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == dialogueSuivi_ && evenement->type() == QEvent::Hide) {
+    dialogueSuivi_->removeEventFilter(this);
+    dialogueSuivi_ = nullptr;
+    changerDeParent(proprietaire_);
+  }
+  return QWidget::eventFilter(objet, evenement);
 }
 
 }  // namespace arbolys::ui
