@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/actions/EtatActions.h"
+#include "core/analysis/Anomalies.h"
 #include "core/analysis/Extraction.h"
 #include "core/report/QuestionsScriptees.h"
 #include "core/report/Rapport.h"
@@ -115,6 +116,8 @@ EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t 
       ev.defauts = static_cast<std::size_t>(std::max(0, x.erreurs()));
       // A name counts as reached when its path goes back to the top of the key.
       ev.noms -= std::min(ev.noms, ev.defauts);
+      // The structural checks' errors count as faults too.
+      ev.defauts += compterErreurs(ChercherAnomalies(x, ReglagesAnalyse(actions.parametres)));
     }
     if (garderCle) ev.cle = *partagee;
   } else if (garderCle) {

@@ -7,7 +7,8 @@
 //
 // Ranking a key: every style is run on it (in parallel) and the styles are ordered by: the run
 // ends and the syntax check passes, then fewer syntax errors, then more names reached (a name whose path goes
-// back to the top of the key), then fewer broken paths, then library order.
+// back to the top of the key), then fewer faults (broken paths and errors of the structural checks), then
+// library order.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +49,7 @@ struct EvaluationStyle {
   std::size_t erreursSyntaxe = 0;
   std::vector<LigneErronee> premieresErreurs;  // the first few bad lines
   std::size_t noms = 0;     // names, not empty, whose path goes back to the top of the key
-  std::size_t defauts = 0;  // names whose path does not go back to the top of the key
+  std::size_t defauts = 0;  // broken paths of names, plus the errors of the structural checks
   Cle cle;                  // the transformed key, when asked for
   bool partiel = false;      // counted on the first lines of a long key only
   bool sansErreur() const { return termine && erreursSyntaxe == 0; }

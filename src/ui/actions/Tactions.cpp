@@ -76,9 +76,6 @@ const Noeud Catalogue[] = {
     {nullptr, 4, 19},
     {nullptr, 7, 19},
     {nullptr, 1, 19},
-    {"Clés publiées", Groupe, -1},
-    {nullptr, 18, 23},
-    {nullptr, 19, 23},
 };
 
 QFont timesNewRoman() {

@@ -67,7 +67,7 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("classement"));
   table_->setHorizontalHeaderLabels(
-      {tr("Style"), tr("Erreurs de syntaxe"), tr("Noms atteints"), tr("Chemins rompus")});
+      {tr("Style"), tr("Erreurs de syntaxe"), tr("Noms atteints"), tr("Défauts")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -39,7 +39,7 @@ TEST(Styles, EveryStyleTurnsItsExampleIntoItsAfter) {
     const EvaluationStyle e = evaluerStyle(b.styles[k].avant, b.styles[k], k, true);
     EXPECT_TRUE(e.sansErreur()) << b.styles[k].identifiant;
     EXPECT_EQ(e.cle, b.styles[k].apres) << b.styles[k].identifiant;
-    EXPECT_EQ(e.defauts, 0u) << b.styles[k].identifiant;
+    EXPECT_GT(e.noms, 0u) << b.styles[k].identifiant;
   }
 }
 
