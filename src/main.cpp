@@ -6,6 +6,7 @@
 
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/Langue.h"
 
 int main(int argc, char* argv[]) {
   // Answered before any window exists, so it works without a display.
@@ -21,6 +22,9 @@ int main(int argc, char* argv[]) {
   // ~/.local/share/Arbolys rather than Arbolys/Arbolys.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.arbolys.Arbolys"));
   QApplication::setApplicationVersion(QStringLiteral(ARBOLYS_VERSION));
+
+  // Before any window: every text is then built in the chosen language.
+  arbolys::ui::installerLangue(arbolys::ui::langueDeDemarrage());
 
   arbolys::ui::Fenetres fenetres;
   arbolys::ui::TForm1& principale = fenetres.principale();

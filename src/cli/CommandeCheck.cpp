@@ -15,6 +15,7 @@
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/Extraction.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys::cli {
 
@@ -214,10 +215,14 @@ std::string compteColonne(const ColonneEntreesSorties& c) {
 std::string rapport(const ResultatCheck& r) {
   using cp1252::W;
   std::string t;
-  const auto ligne = [&t](const std::string& l) { t += l + "\n"; };
+  // Report lines are said in the language asked for; key data (names, lines) never is.
+  const auto ligne = [&t](const std::string& l) { t += traduction::traduireCp1252(l) + "\n"; };
+  const auto donnee = [&t](const std::string& l) { t += l + "\n"; };
+  const auto enRetrait = [&t](const std::string& l) { t += "  " + traduction::traduireCp1252(l) + "\n"; };
   if (!r.syntaxeCorrecte()) {
     ligne(W("Erreurs de syntaxe : ") + std::to_string(r.erreursSyntaxe.size()));
-    for (const auto& e : r.erreursSyntaxe) ligne("  ligne " + std::to_string(e.index) + " : " + e.texte);
+    for (const auto& e : r.erreursSyntaxe)
+      donnee(traduction::traduireCp1252("  ligne " + std::to_string(e.index) + " :") + " " + e.texte);
     ligne(Extraction::MessageSyntaxe());
     return t;
   }
@@ -225,18 +230,18 @@ std::string rapport(const ResultatCheck& r) {
   ligne(W("Syntaxe correcte."));
   ligne("");
   ligne(W("Liste des noms (") + std::to_string(e.lesfins().size()) + ") :");
-  for (const auto& nom : e.lesfins()) ligne("  " + nom);
+  for (const auto& nom : e.lesfins()) donnee("  " + nom);
   ligne(e.libelleErreurs());
   for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
     const ArbreSousCle& a = r.arbres[i];
     ligne("");
-    ligne(W("Sous clé ") + e.sousCles()[i]);
+    donnee(traduction::traduireCp1252(W("Sous clé")) + " " + e.sousCles()[i]);
     ligne(W("  Lien : ") + compteColonne(r.table->colonnes[2 * i]));
     ligne(W("  Vers : ") + compteColonne(r.table->colonnes[2 * i + 1]));
-    ligne("  " + a.libelleCommentaires());
+    enRetrait(a.libelleCommentaires());
     ligne(W("  Noeuds de l'arbre : ") + std::to_string(a.nombreNoeuds()));
-    ligne("  " + a.libelleLignes());
-    if (a.message) ligne("  " + *a.message);
+    enRetrait(a.libelleLignes());
+    if (a.message) enRetrait(*a.message);
   }
   if (r.echec) {
     ligne("");

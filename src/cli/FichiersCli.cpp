@@ -5,6 +5,7 @@
 
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys::cli {
 
@@ -33,7 +34,7 @@ EcritureLignes ecrireLignesHistorique(const std::string& chemin, const Historiqu
 }  // namespace
 
 void direSurErreur(std::string_view texteCp1252) {
-  std::string t = cp1252::versUtf8(texteCp1252);
+  std::string t = traduction::traduire(cp1252::versUtf8(texteCp1252));
   t += '\n';
   std::fwrite(t.data(), 1, t.size(), stderr);
   std::fflush(stderr);

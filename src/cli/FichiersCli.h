@@ -13,7 +13,8 @@
 
 namespace arbolys::cli {
 
-// Writes a Windows-1252 text on standard error, in UTF-8, followed by a line feed.
+// Writes a Windows-1252 text on standard error, in UTF-8 and in the language asked for
+// (--lang), followed by a line feed.
 void direSurErreur(std::string_view texteCp1252);
 
 // Reads a key or an order list ("-" for standard input). On failure prints the reason and

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Commandes.h"
+#include "core/text/Traduction.h"
 
 namespace {
 
@@ -18,6 +19,17 @@ std::string enFrancais(const CLI::ParseError& e) {
   return "ligne de commande incorrecte";
 }
 
+// "--lang en" (or "--lang=en") anywhere on the line: the language is needed before CLI11 reads
+// the rest, since the sub-commands run while it parses.
+arbolys::traduction::Langue langueDemandee(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if ((a == "--lang" && i + 1 < argc && std::string(argv[i + 1]) == "en") || a == "--lang=en")
+      return arbolys::traduction::Langue::Anglais;
+  }
+  return arbolys::traduction::Langue::Francais;
+}
+
 }  // namespace
 
 #ifndef ARBOLYS_VERSION
@@ -31,6 +43,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Arbolys : mise en forme et vérification de clés de détermination", "arbolys-cli"};
   app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (Version 1.03.06   (2007))");
   app.require_subcommand(1);
+  // The language of the messages and reports; the data (keys, logs, JSON) is the same in both.
+  std::string langue = "fr";
+  app.add_option("--lang", langue, "Langue des messages et des rapports : fr (défaut) ou en")
+      ->check(CLI::IsMember({"fr", "en"}));
+  app.fallthrough();
+  const auto choisie = langueDemandee(argc, argv);
+  arbolys::traduction::fixerLangue(choisie);
+  const bool anglais = choisie == arbolys::traduction::Langue::Anglais;
   int code = 0;
   arbolys::cli::ajouterCommandeApply(app, code);
   arbolys::cli::ajouterCommandeRun(app, code);
@@ -43,10 +63,13 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << e.what() << ") ; voir arbolys-cli --help\n";
+    if (anglais)
+      std::cerr << "arbolys-cli: " << e.what() << "; see arbolys-cli --help\n";
+    else
+      std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << e.what() << ") ; voir arbolys-cli --help\n";
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "arbolys-cli : erreur interne : " << e.what() << "\n";
+    std::cerr << (anglais ? "arbolys-cli: internal error: " : "arbolys-cli : erreur interne : ") << e.what() << "\n";
     return 2;
   }
   return code;

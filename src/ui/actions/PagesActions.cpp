@@ -21,7 +21,9 @@
 
 #include "core/actions/TParametresActions.h"
 #include "core/actions/CatalogueActions.h"
+#include "core/actions/TitresAnglais.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 
 namespace arbolys::ui {
 
@@ -92,21 +94,21 @@ const std::vector<LienNombre>& liensNombres() {
 const std::vector<LienChoix>& liensChoix() {
   static const std::vector<LienChoix> liens = {
       {"SiPasNb",
-       "Si la ligne ne commence pas par un chiffre",
-       {"Supprime les lignes", "Remonte les lignes",
-        "Prends le même numéro que la ligne précédente si elle commence par :",
-        "Considère la ligne comme un commentaire", "Demander à chaque ligne"},
+       QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Si la ligne ne commence pas par un chiffre"),
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime les lignes"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remonte les lignes"),
+        QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Prends le même numéro que la ligne précédente si elle commence par :"),
+        QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Considère la ligne comme un commentaire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")},
        &Parametres::SiPasNb,
        &Parametres::fixerSiPasNb},
       {"Formatindice",
-       "Format",
-       {"Numérotation type 1", "Numérotation type 1.1", "Numérotation type 1.a", "Numérotation type A.a",
-        "Numérotation type A.1", "Numérotation type A"},
+       QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Format"),
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.a"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.a"),
+        QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A")},
        &Parametres::Formatindice,
        &Parametres::fixerFormatindice},
       {"renvoisactions",
-       "c'est un renvoi ? Que faire ?",
-       {"Demande si c'est un renvoi", "Ne rien faire", "C'est un renvoi !", "Demander à chaque ligne"},
+       QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "c'est un renvoi ? Que faire ?"),
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demande si c'est un renvoi"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Ne rien faire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "C'est un renvoi !"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")},
        &Parametres::renvoisactions,
        &Parametres::fixerRenvoisactions},
   };
@@ -133,8 +135,10 @@ QFrame* cadreCoches(int action, QWidget* parent) {
   p.setColor(QPalette::Window, QColor(192, 220, 192));
   cadre->setPalette(p);
   auto* l = new QHBoxLayout(cadre);
-  for (const char* texte : {"sauver", "charger", "Action"}) {
-    auto* coche = new QCheckBox(QString::fromUtf8(texte), cadre);
+  for (const char* texte : {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "sauver"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "charger"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Action")}) {
+    auto* coche = new QCheckBox(PagesActions::tr(texte), cadre);
     coche->setChecked(!(action == 17 && QLatin1String(texte) == QLatin1String("Action")));
     l->addWidget(coche);
   }
@@ -181,13 +185,13 @@ void PagesActions::creerChamps() {
   }
 
   for (const auto& lien : liensChoix()) {
-    auto* cadre = new QGroupBox(QString::fromUtf8(lien.titre), this);
+    auto* cadre = new QGroupBox(tr(lien.titre), this);
     cadre->setObjectName(QLatin1String(lien.nom));
     auto* groupe = new QButtonGroup(cadre);
     groupe->setObjectName(QLatin1String(lien.nom));
     auto* l = new QVBoxLayout(cadre);
     for (int i = 0; i < static_cast<int>(lien.items.size()); ++i) {
-      auto* bouton = new QRadioButton(QString::fromUtf8(lien.items[static_cast<std::size_t>(i)]), cadre);
+      auto* bouton = new QRadioButton(tr(lien.items[static_cast<std::size_t>(i)]), cadre);
       groupe->addButton(bouton, i);
       l->addWidget(bouton);
     }
@@ -253,8 +257,7 @@ int PagesActions::contexteAide(const QWidget* champ) {
 }
 
 QString PagesActions::phraseRenvois(const QString& renvois) {
-  return QStringLiteral("Si la ligne ne contient pas le texte \"") + renvois +
-         QString::fromUtf8("\" et finit par un nombre, précédé d'un espace.");
+  return tr("Si la ligne ne contient pas le texte \"%1\" et finit par un nombre, précédé d'un espace.").arg(renvois);
 }
 
 void PagesActions::renvoisChange() {
@@ -277,7 +280,7 @@ QLabel* PagesActions::sousTitre(const QString& texte, QWidget* parent, bool aLaL
 }
 
 QPushButton* PagesActions::boutonTabulation(const QString& nom, QWidget* parent) {
-  auto* bouton = new QPushButton(QString::fromUtf8("Ajoute le carractère tabulation"), parent);
+  auto* bouton = new QPushButton(tr("Ajoute le carractère tabulation"), parent);
   bouton->setObjectName(nom);
   bouton->setAutoDefault(false);
   bouton->setFocusPolicy(Qt::NoFocus);
@@ -307,7 +310,15 @@ QWidget* PagesActions::nouvellePage(int action) {
   page->setObjectName(QStringLiteral("P%1").arg(action));
   auto* l = new QVBoxLayout(page);
   l->setContentsMargins(4, 4, 2, 4);
-  auto* titre = new QLabel(versQString(arbolys::catalogue::titrePage(action)), page);
+  // In English: the English title, then the order name, which stays French (it is what order
+  // lists and .cfg files hold).
+  const QString texteTitre =
+      langueCourante() == Langue::Francais
+          ? versQString(arbolys::catalogue::titrePage(action))
+          : tr("%1 — ordre « %2 »")
+                .arg(QString::fromStdString(arbolys::catalogue::titreAnglais(action)),
+                     versQString(arbolys::catalogue::nomOrdre(action)));
+  auto* titre = new QLabel(texteTitre, page);
   QFont f = titre->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 2);
@@ -321,7 +332,7 @@ QWidget* PagesActions::nouvellePage(int action) {
 
 void PagesActions::construirePages() {
   const auto texte = [this](const char* nom) { return textes_.value(QLatin1String(nom)); };
-  const auto u = [](const char* t) { return QString::fromUtf8(t); };
+  const auto u = [](const char* t) { return tr(t); };
   // Label + field rows, the common shape of most pages.
   const auto lignes = [&](QWidget* page, std::initializer_list<std::pair<const char*, const char*>> rangs) {
     auto* grille = new QGridLayout;
@@ -341,7 +352,7 @@ void PagesActions::construirePages() {
     auto* l = static_cast<QVBoxLayout*>(page->layout());
     switch (action) {
       case 0:
-        lignes(page, {{"Remplacer", "Remplacer2"}, {"Par", "Par2"}});
+        lignes(page, {{QT_TR_NOOP("Remplacer"), "Remplacer2"}, {QT_TR_NOOP("Par"), "Par2"}});
         break;
       case 1: {
         QGroupBox* cadre = cadresChoix_.value(QStringLiteral("SiPasNb"));
@@ -363,25 +374,25 @@ void PagesActions::construirePages() {
         break;
       }
       case 2: {
-        auto* grille = lignes(page, {{"Transforme ce caractère en tabulations", "tabulation"}});
+        auto* grille = lignes(page, {{QT_TR_NOOP("Transforme ce caractère en tabulations"), "tabulation"}});
         ecrireEnGrasGrand(texte("tabulation"));
         texte("tabulation")->setMaximumWidth(120);
         grille->setColumnStretch(1, 0);
         grille->setColumnStretch(2, 1);
-        l->addWidget(sousTitre(u("Supprime une tabulation s'il y a une doubles tabulations"), page, true));
+        l->addWidget(sousTitre(tr("Supprime une tabulation s'il y a une doubles tabulations"), page, true));
         break;
       }
       case 3: {
         auto* grille = new QGridLayout;
         const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
-        const char* entetes[2] = {"Remplace", "Par"};
+        const char* entetes[2] = {QT_TR_NOOP("Remplace"), QT_TR_NOOP("Par")};
         const char* boutons[2] = {"TabI", "SpeedButton4"};
         for (const auto& rang : noms)
           for (const char* nom : rang) texte(nom)->setFixedWidth(60);
         for (int r = 0; r < 2; ++r) {
           grille->addWidget(sousTitre(u(entetes[r]), page), r, 0);
           grille->addWidget(texte(noms[r][0]), r, 1);
-          grille->addWidget(sousTitre(u("valeur numértique"), page), r, 2);
+          grille->addWidget(sousTitre(tr("valeur numértique"), page), r, 2);
           grille->addWidget(texte(noms[r][1]), r, 3);
           grille->addWidget(boutonTabulation(u(boutons[r]), page), r, 4);
         }
@@ -393,10 +404,10 @@ void PagesActions::construirePages() {
         break;
       }
       case 4:
-        lignes(page, {{"Intitulé", "Est"}, {"Devient", "Devient"}});
+        lignes(page, {{QT_TR_NOOP("Intitulé"), "Est"}, {QT_TR_NOOP("Devient"), "Devient"}});
         break;
       case 5: {
-        auto* grille = lignes(page, {{"Supprime le texte :", "Supprime"}});
+        auto* grille = lignes(page, {{QT_TR_NOOP("Supprime le texte :"), "Supprime"}});
         QPushButton* bouton = boutonTabulation(QStringLiteral("SpeedButton5"), page);
         grille->addWidget(bouton, 1, 1, Qt::AlignLeft);
         connect(bouton, &QPushButton::clicked, this, &PagesActions::SpeedButton5Click);
@@ -406,28 +417,28 @@ void PagesActions::construirePages() {
         QGroupBox* cadre = cadresChoix_.value(QStringLiteral("Formatindice"));
         cadre->setParent(page);
         l->addWidget(cadre);
-        lignes(page, {{"Séparateur", "Separateur"}});
+        lignes(page, {{QT_TR_NOOP("Séparateur"), "Separateur"}});
         break;
       }
       case 7:
-        lignes(page, {{"Les lignes de commentaire commencent par :", "Com"}, {"A mettre en début de ligne", "Rem"}});
+        lignes(page, {{QT_TR_NOOP("Les lignes de commentaire commencent par :"), "Com"}, {QT_TR_NOOP("A mettre en début de ligne"), "Rem"}});
         break;
       case 8: {
-        QLabel* explication = sousTitre(u("Un renvoi est : une ligne finissant par une valeur numérique"), page, true);
+        QLabel* explication = sousTitre(tr("Un renvoi est : une ligne finissant par une valeur numérique"), page, true);
         QFont f = explication->font();
         f.setItalic(true);
         explication->setFont(f);
         l->addWidget(explication);
         auto* rang = new QHBoxLayout;
-        rang->addWidget(sousTitre(u("Les renvois sont normalement précédés de :"), page));
+        rang->addWidget(sousTitre(tr("Les renvois sont normalement précédés de :"), page));
         ecrireEnGrasGrand(texte("renvois"));
         texte("renvois")->setFixedWidth(90);
         rang->addWidget(texte("renvois"));
-        rang->addWidget(sousTitre(u("ou d'une tabulation"), page));
+        rang->addWidget(sousTitre(tr("ou d'une tabulation"), page));
         rang->addStretch();
         l->addLayout(rang);
         auto* rangMaxi = new QHBoxLayout;
-        rangMaxi->addWidget(sousTitre(u("Indice maximum de cette clé"), page));
+        rangMaxi->addWidget(sousTitre(tr("Indice maximum de cette clé"), page));
         QSpinBox* maxi = nombres_.value(QStringLiteral("Maxi"));
         maxi->setParent(page);
         maxi->setMinimumWidth(80);
@@ -443,17 +454,17 @@ void PagesActions::construirePages() {
         break;
       }
       case 11:
-        lignes(page, {{"Remplacer", "remplacerfin"}, {"Par", "parfin"}});
-        l->addWidget(phraseAvecNombre(u("Si le texte est situé après le"), u("° carractère avant la fin"),
+        lignes(page, {{QT_TR_NOOP("Remplacer"), "remplacerfin"}, {QT_TR_NOOP("Par"), "parfin"}});
+        l->addWidget(phraseAvecNombre(tr("Si le texte est situé après le"), tr("° carractère avant la fin"),
                                       QStringLiteral("FinNbcar"), page));
         break;
       case 12:
-        lignes(page, {{"Remplacer", "remplacerdebut"}, {"Par", "pardebut"}});
-        l->addWidget(phraseAvecNombre(u("Si le texte commence avant le"), u("° carractère"),
+        lignes(page, {{QT_TR_NOOP("Remplacer"), "remplacerdebut"}, {QT_TR_NOOP("Par"), "pardebut"}});
+        l->addWidget(phraseAvecNombre(tr("Si le texte commence avant le"), tr("° carractère"),
                                       QStringLiteral("DebutNbCar"), page));
         break;
       default:
-        l->addWidget(sousTitre(u("Pas d'option pour cette action"), page, true));
+        l->addWidget(sousTitre(tr("Pas d'option pour cette action"), page, true));
         break;
     }
     l->addStretch();

@@ -50,10 +50,10 @@ QPushButton* bouton(QWidget* parent, const QString& texte, const char* nom) {
 }  // namespace
 
 TRetourLigne::TRetourLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Que faire ?"));
+  setWindowTitle(tr("Que faire ?"));
   setFixedSize(657, 419);
 
-  auto* titre = new QLabel(QStringLiteral("Que faire de cette ligne (ligne bleue)"), this);
+  auto* titre = new QLabel(tr("Que faire de cette ligne (ligne bleue)"), this);
   QFont gras = titre->font();
   gras.setBold(true);
   titre->setFont(gras);
@@ -70,12 +70,12 @@ TRetourLigne::TRetourLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
 
   auto* panneau = new QFrame(this);
   panneau->setFrameShape(QFrame::StyledPanel);
-  Supprimer_ = bouton(panneau, QStringLiteral("Supprimer"), "Supprimer");
-  Remonter_ = bouton(panneau, QStringLiteral("Remonter"), "Remonter");
-  MemeNb_ = bouton(panneau, QStringLiteral("Même nurméro que précédent"), "MemeNb");
-  Remarque_ = bouton(panneau, QStringLiteral("Remarque"), "Remarque");
+  Supprimer_ = bouton(panneau, tr("Supprimer"), "Supprimer");
+  Remonter_ = bouton(panneau, tr("Remonter"), "Remonter");
+  MemeNb_ = bouton(panneau, tr("Même nurméro que précédent"), "MemeNb");
+  Remarque_ = bouton(panneau, tr("Remarque"), "Remarque");
   Remarque_->setDefault(true);
-  Conserver_ = new QCheckBox(QStringLiteral("Conserver après sélection"), panneau);
+  Conserver_ = new QCheckBox(tr("Conserver après sélection"), panneau);
   Conserver_->setObjectName(QStringLiteral("Conserver"));
   auto* grille = new QGridLayout(panneau);
   grille->addWidget(Supprimer_, 0, 0);

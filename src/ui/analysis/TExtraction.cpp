@@ -38,7 +38,7 @@
 namespace arbolys::ui {
 
 namespace {
-const QString Titre = QStringLiteral("Extraction de arbolys");
+QString titre() { return TExtraction::tr("Extraction de arbolys"); }
 constexpr int Largeur = 722;
 constexpr int Hauteur = 538;
 constexpr int LargeurNoms = 285;
@@ -85,9 +85,9 @@ TExtraction::TExtraction(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Extraction"));
-  setWindowTitle(Titre);
+  setWindowTitle(titre());
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  misejour1_ = menuBar()->addAction(QStringLiteral("Mise à jour"));
+  misejour1_ = menuBar()->addAction(tr("Mise à jour"));
   misejour1_->setObjectName(QStringLiteral("Misejour1"));
 
   auto* vertical = separateur(Qt::Vertical, this);
@@ -140,7 +140,7 @@ TExtraction::~TExtraction() = default;
 QWidget* TExtraction::creerColonneNoms() {
   auto* zone = new QWidget(this);
   auto* d = dispositionSerree(zone);
-  d->addWidget(titreCentre(QStringLiteral("Liste des noms"), zone));
+  d->addWidget(titreCentre(tr("Liste des noms"), zone));
   lesfins_ = listeSimple(zone);
   lesfins_->setObjectName(QStringLiteral("lesfins"));
   modeleNoms_ = new ModeleNoms(lesfins_);
@@ -148,8 +148,8 @@ QWidget* TExtraction::creerColonneNoms() {
   lesfins_->setItemDelegate(new DelegueNoms(lesfins_));
   d->addWidget(lesfins_, 1);
   // Shown only while the counter is above 0; the counter is 0 until the first extraction.
-  erreurs_ = titreCentre(QStringLiteral("erreurs"), zone);
-  erreurs_->setObjectName(QStringLiteral("erreurs"));
+  erreurs_ = titreCentre(tr("erreurs"), zone);
+  erreurs_->setObjectName(tr("erreurs"));
   erreurs_->setFont(policePixels(font(), 16, true));
   erreurs_->setFixedHeight(20);
   erreurs_->setAutoFillBackground(true);
@@ -162,7 +162,7 @@ QWidget* TExtraction::creerColonneNoms() {
 QWidget* TExtraction::creerColonneSousCles() {
   auto* zone = new QWidget(this);
   auto* d = dispositionSerree(zone);
-  d->addWidget(titreCentre(QStringLiteral("Sous clés"), zone));
+  d->addWidget(titreCentre(tr("Sous clés"), zone));
   sousCles_ = listeSimple(zone);
   sousCles_->setObjectName(QStringLiteral("sousCles"));
   modeleSousCles_ = new QStringListModel(sousCles_);
@@ -188,13 +188,13 @@ QWidget* TExtraction::creerPagesHaut() {
   label2_->setWordWrap(true);
   label2_->setTextFormat(Qt::PlainText);
   dc->addWidget(label2_);
-  pageControl1_->addTab(chronologie, QStringLiteral("Chronologie"));
+  pageControl1_->addTab(chronologie, tr("Chronologie"));
 
   auto* arbre = new QWidget(pageControl1_);
   auto* da = dispositionSerree(arbre);
-  commentaires_ = new QLabel(QStringLiteral("Commentaires "), arbre);
+  commentaires_ = new QLabel(tr("Commentaires "), arbre);
   commentaires_->setObjectName(QStringLiteral("Commentaires"));
-  lignes_ = new QLabel(QStringLiteral("Lignes prises en compte"), arbre);
+  lignes_ = new QLabel(tr("Lignes prises en compte"), arbre);
   lignes_->setObjectName(QStringLiteral("lignes"));
   da->addWidget(commentaires_);
   da->addWidget(lignes_);
@@ -207,10 +207,10 @@ QWidget* TExtraction::creerPagesHaut() {
   tree_->setUniformRowHeights(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   da->addWidget(tree_, 1);
-  titrecomplet_ = new QCheckBox(QStringLiteral("Titre complet"), arbre);
+  titrecomplet_ = new QCheckBox(tr("Titre complet"), arbre);
   titrecomplet_->setObjectName(QStringLiteral("Titrecomplet"));
   da->addWidget(titrecomplet_);
-  pageControl1_->addTab(arbre, QStringLiteral("Arbre"));
+  pageControl1_->addTab(arbre, tr("Arbre"));
 
   entreesSorties_ = new QTableView(pageControl1_);
   entreesSorties_->setObjectName(QStringLiteral("EntreesSorties"));
@@ -225,7 +225,7 @@ QWidget* TExtraction::creerPagesHaut() {
   entreesSorties_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   entreesSorties_->setSelectionMode(QAbstractItemView::NoSelection);
   entreesSorties_->setWordWrap(false);
-  pageControl1_->addTab(entreesSorties_, QStringLiteral("entrées / sorties"));
+  pageControl1_->addTab(entreesSorties_, tr("entrées / sorties"));
 
   pageControl1_->setCurrentIndex(2);
   return pageControl1_;
@@ -237,17 +237,17 @@ QWidget* TExtraction::creerPagesBas() {
   pageControlBas_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; }"));
   cle_ = new VueCleCouleur(pageControlBas_);
   cle_->setObjectName(QStringLiteral("cle"));
-  pageControlBas_->addTab(cle_, QStringLiteral("Clé complète"));
+  pageControlBas_->addTab(cle_, tr("Clé complète"));
 
   auto* extrait = new QWidget(pageControlBas_);
   auto* d = dispositionSerree(extrait);
-  label5_ = titreCentre(QStringLiteral("Extrait de la clé :"), extrait);
+  label5_ = titreCentre(tr("Extrait de la clé :"), extrait);
   label5_->setObjectName(QStringLiteral("Label5"));
   d->addWidget(label5_);
   sousCle_ = new VueCleCouleur(extrait);
   sousCle_->setObjectName(QStringLiteral("SousCle"));
   d->addWidget(sousCle_, 1);
-  pageControlBas_->addTab(extrait, QStringLiteral("Extrait de la clé"));
+  pageControlBas_->addTab(extrait, tr("Extrait de la clé"));
   pageControlBas_->setCurrentIndex(0);
   return pageControlBas_;
 }
@@ -403,7 +403,7 @@ void TExtraction::construireArbre() {
   tree_->expandAll();
   commentaires_->setText(libelleCommentaires);
   lignes_->setText(libelleLignes);
-  setWindowTitle(Titre);
+  setWindowTitle(titre());
 }
 
 void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction,

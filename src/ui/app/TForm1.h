@@ -205,8 +205,11 @@ class TForm1 final : public QMainWindow {
   QWidget* construireOngletOptions();
   QWidget* construirePanel2();
   void construireMenus();
-  QAction* ajouterCommande(class QMenu* menu, const QString& nom, const QString& texte, const QString& bulle,
-                           int image, void (TForm1::*gestionnaire)());
+  // `texte` and `bulle` (nullptr: none) are French source texts, shown translated.
+  QAction* ajouterCommande(class QMenu* menu, const QString& nom, const char* texte, const char* bulle, int image,
+                           void (TForm1::*gestionnaire)());
+  void construireMenuLangue(class QMenu* aide);
+  void choisirLangue(int langue);
 
   void titreFinal(const QString& suffixe = QString());
   void chercherDans(EditeurCle& editeur);
@@ -251,11 +254,11 @@ class TForm1 final : public QMainWindow {
   QString Par_;
   QFont police_;  // the font dialog's last choice
 
-  DialogueFichier Open_{DialogueFichier::Ouvrir, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
-  DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
-  DialogueFichier Save_{DialogueFichier::Enregistrer, QStringLiteral("Clé de détermination|*.cle"), QStringLiteral("cle")};
-  DialogueFichier Openini_{DialogueFichier::Ouvrir, QStringLiteral("Configuration|*.cfg"), QStringLiteral("cfg")};
-  DialogueFichier Saveini_{DialogueFichier::Enregistrer, QStringLiteral("configuration|*.cfg"), QStringLiteral("cfg")};
+  DialogueFichier Open_{DialogueFichier::Ouvrir, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier Save_{DialogueFichier::Enregistrer, tr("Clé de détermination|*.cle"), QStringLiteral("cle")};
+  DialogueFichier Openini_{DialogueFichier::Ouvrir, tr("Configuration|*.cfg"), QStringLiteral("cfg")};
+  DialogueFichier Saveini_{DialogueFichier::Enregistrer, tr("configuration|*.cfg"), QStringLiteral("cfg")};
 
   OuvreurDocuments ouvreurDocuments_;
 };

@@ -148,7 +148,7 @@ void TForm1::Visualise1Click() {
 
 void TForm1::changerPolice(EditeurCle& editeur) {
   bool choisi = false;
-  const QFont police = QFontDialog::getFont(&choisi, police_, this, QStringLiteral("Police"));
+  const QFont police = QFontDialog::getFont(&choisi, police_, this, tr("Police"));
   if (!choisi) return;
   police_ = police;
   editeur.setFont(police);

@@ -45,12 +45,14 @@ BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QS
   if (modeTest()) return parDefautTest;
   QMessageBox boite(static_cast<QMessageBox::Icon>(icone), titre.isEmpty() ? QApplication::applicationName() : titre,
                     texte, static_cast<QMessageBox::StandardButtons>(boutons), parent);
-  // French captions whatever the system's language.
+  // The interface's captions whatever the system's language.
   const std::pair<QMessageBox::StandardButton, const char*> libelles[] = {
-      {QMessageBox::Yes, "Oui"}, {QMessageBox::No, "Non"}, {QMessageBox::Cancel, "Annuler"},
-      {QMessageBox::Retry, "Recommencer"}};
+      {QMessageBox::Yes, QT_TRANSLATE_NOOP("BoiteMessage", "Oui")},
+      {QMessageBox::No, QT_TRANSLATE_NOOP("BoiteMessage", "Non")},
+      {QMessageBox::Cancel, QT_TRANSLATE_NOOP("BoiteMessage", "Annuler")},
+      {QMessageBox::Retry, QT_TRANSLATE_NOOP("BoiteMessage", "Recommencer")}};
   for (const auto& [bouton, libelle] : libelles) {
-    if (QAbstractButton* b = boite.button(bouton)) b->setText(QString::fromUtf8(libelle));
+    if (QAbstractButton* b = boite.button(bouton)) b->setText(QCoreApplication::translate("BoiteMessage", libelle));
   }
   return depuisBouton(boite.exec());
 }

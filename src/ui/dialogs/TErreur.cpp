@@ -53,11 +53,11 @@ class PanneauPhrase : public QFrame {
 TErreur::TErreur(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("Erreur probable sur ligne ..."));
+  setWindowTitle(tr("Erreur probable sur ligne ..."));
   resize(640, 300);
 
   Label1_ = new QLabel(
-      QStringLiteral("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"),
+      tr("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"),
       this);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setWordWrap(true);
@@ -75,13 +75,13 @@ TErreur::TErreur(QWidget* parent)
   Apres_ = etiquetteDeLigne(this, "Apres");
   correction_ = etiquetteDeLigne(this, "correction");
 
-  Corriger_ = new QPushButton(QStringLiteral("Corriger"), this);
+  Corriger_ = new QPushButton(tr("Corriger"), this);
   Corriger_->setObjectName(QStringLiteral("Corriger"));
   Corriger_->setDefault(true);
-  Abandonner_ = new QPushButton(QStringLiteral("Abandonner"), this);
+  Abandonner_ = new QPushButton(tr("Abandonner"), this);
   Abandonner_->setObjectName(QStringLiteral("Abandonner"));
   Abandonner_->setAutoDefault(false);
-  Abandon_ = new QPushButton(QStringLiteral("Abandon total"), this);
+  Abandon_ = new QPushButton(tr("Abandon total"), this);
   Abandon_->setObjectName(QStringLiteral("Abandon"));
   Abandon_->setAutoDefault(false);
 

@@ -28,7 +28,7 @@ ReponsesDeTest<int>& reponses() {
 }  // namespace
 
 THistorique::THistorique(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Historique des modifications"));
+  setWindowTitle(tr("Historique des modifications"));
   setSizeGripEnabled(true);
   resize(696, 480);
 
@@ -52,9 +52,9 @@ THistorique::THistorique(QWidget* parent) : QDialog(parent) {
   histo_->setFont(police);
 
   histo_->installEventFilter(this);
-  auto* copier = new QAction(QStringLiteral("Copier"), histo_);
+  auto* copier = new QAction(tr("Copier"), histo_);
   connect(copier, &QAction::triggered, this, &THistorique::copierSelection);
-  auto* toutSelectionner = new QAction(QStringLiteral("Tout sélectionner"), histo_);
+  auto* toutSelectionner = new QAction(tr("Tout sélectionner"), histo_);
   connect(toutSelectionner, &QAction::triggered, histo_, &QListView::selectAll);
   histo_->addAction(copier);
   histo_->addAction(toutSelectionner);

@@ -38,7 +38,7 @@ QLabel* etiquette(const QString& texte, const QColor& couleur, int pixels, bool 
 
 TCleTransformee::TCleTransformee(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("CleTransformee"));
-  setWindowTitle(QStringLiteral("Clé transformée"));
+  setWindowTitle(tr("Clé transformée"));
   resize(640, 520);
 
   trackBar1_ = new QSlider(Qt::Horizontal, this);
@@ -63,14 +63,14 @@ TCleTransformee::TCleTransformee(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 QWidget* TCleTransformee::creerInformations() {
   auto* zone = new QWidget(this);
-  indice_ = etiquette(QStringLiteral("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
+  indice_ = etiquette(tr("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
   indice_->setObjectName(QStringLiteral("indice"));
-  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignCenter, zone);
+  texte_ = etiquette(tr("Texte"), Bleu, 19, true, Qt::AlignCenter, zone);
   texte_->setObjectName(QStringLiteral("texte"));
   texte_->setWordWrap(true);
-  status_ = etiquette(QStringLiteral("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  status_ = etiquette(tr("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   status_->setObjectName(QStringLiteral("Status"));
-  destination_ = etiquette(QStringLiteral("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  destination_ = etiquette(tr("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   destination_->setObjectName(QStringLiteral("Destination"));
 
   auto* g = new QGridLayout(zone);
