@@ -32,10 +32,28 @@
     </message>
 </context>
 <context>
+    <name>ListeErreursSyntaxe</name>
+    <message>
+        <source>Voir toutes les erreurs</source>
+        <translation>See every error</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::BarreFenetrePrincipale</name>
     <message>
         <source>Impossible de supprimer le fichier « %1 » : </source>
         <translation>Cannot delete the file &quot;%1&quot;: </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::DialoguePolice</name>
+    <message>
+        <source>Couleur ...</source>
+        <translation>Colour ...</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
     </message>
 </context>
 <context>
@@ -57,10 +75,46 @@
     </message>
 </context>
 <context>
+    <name>arbolys::ui::ListeErreursSyntaxe</name>
+    <message>
+        <source>Erreurs de syntaxe</source>
+        <translation>Syntax errors</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) avec une erreur de syntaxe</source>
+        <translation>
+            <numerusform>%n line with a syntax error</numerusform>
+            <numerusform>%n lines with a syntax error</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ModeleAnomalies</name>
+    <message>
+        <source>erreur</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>avertissement</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::ModeleEntreesSorties</name>
     <message>
         <source>Terminé</source>
         <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ModeleErreursSyntaxe</name>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -454,13 +508,31 @@
         <source>Extrait de la clé</source>
         <translation>Key extract</translation>
     </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalies</translation>
+    </message>
+    <message>
+        <source>Aucune anomalie</source>
+        <translation>No anomaly</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n anomalie(s)</source>
+        <translation>
+            <numerusform>%n anomaly</numerusform>
+            <numerusform>%n anomalies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, dont %n erreur(s)</source>
+        <translation>
+            <numerusform>, %n of them an error</numerusform>
+            <numerusform>, %n of them errors</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::TForm1</name>
-    <message>
-        <source>Clé d&apos;origine</source>
-        <translation>Source key</translation>
-    </message>
     <message>
         <source>Efface tout</source>
         <translation>Clear all</translation>
@@ -542,10 +614,6 @@
         <translation>Changes the font of the source key</translation>
     </message>
     <message>
-        <source>Clé transformée</source>
-        <translation>Transformed key</translation>
-    </message>
-    <message>
         <source>Enregistrer sous ...</source>
         <translation>Save as ...</translation>
     </message>
@@ -592,10 +660,6 @@
     <message>
         <source>Change la police de la clé transformée</source>
         <translation>Changes the font of the transformed key</translation>
-    </message>
-    <message>
-        <source>Transformation</source>
-        <translation>Transformation</translation>
     </message>
     <message>
         <source>Lancer</source>
@@ -792,6 +856,26 @@
     <message>
         <source>configuration|*.cfg</source>
         <translation>configuration|*.cfg</translation>
+    </message>
+    <message>
+        <source>&amp;Clé d&apos;origine</source>
+        <translation>&amp;Source key</translation>
+    </message>
+    <message>
+        <source>C&amp;lé transformée</source>
+        <translation>T&amp;ransformed key</translation>
+    </message>
+    <message>
+        <source>&amp;Transformation</source>
+        <translation>&amp;Transformation</translation>
+    </message>
+    <message>
+        <source>&amp;Paramètres</source>
+        <translation>S&amp;ettings</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

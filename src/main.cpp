@@ -22,8 +22,7 @@ int main(int argc, char* argv[]) {
   // ~/.local/share/Arbolys rather than Arbolys/Arbolys.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.arbolys.Arbolys"));
   QApplication::setApplicationVersion(QStringLiteral(ARBOLYS_VERSION));
-
-  // Before any window: every text is then built in the chosen language.
+  // Before any window: every text is then built in the chosen language, Qt's own dialogs too.
   arbolys::ui::installerLangue(arbolys::ui::langueDeDemarrage());
 
   arbolys::ui::Fenetres fenetres;

@@ -5,6 +5,7 @@ ARBOLYS_PAQUETS=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
+  qt6-translations-l10n
   dpkg-dev desktop-file-utils
 )
 

@@ -1,5 +1,6 @@
-// The interface's language: the system's or the one chosen, kept across restarts; the windows
-// built in each language.
+// The interface in English and in French: every window and dialog is built in a language and
+// every text a widget shows is compared with the translation's French source texts; the
+// language is the system's or the one chosen, kept across restarts.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +20,10 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QPushButton>
+#include <QListWidget>
+#include <QListWidgetItem>
 #include <QXmlStreamReader>
 #include <functional>
 #include <memory>
@@ -26,8 +31,14 @@
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
 #include "ui/app/Fenetres.h"
+#include "ui/walk/TCleTransformee.h"
+#include "ui/toolbar/BarreFenetrePrincipale.h"
+#include "ui/toolbar/TBarreIconePerso.h"
+#include "ui/toolbar/TToolBarPerso.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/Conversion.h"
 #include "ui/common/Langue.h"
+#include "ui/app/EditeurCle.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
 #include "ui/dialogs/FenetreAide.h"
@@ -46,6 +57,7 @@ struct Traduction {
   QSet<QString> sources;                  // exact texts
   QList<QRegularExpression> modeles;      // texts with %1, %2 ...: anything in their place
   QSet<QString> anglais;                  // the English of those texts
+  QSet<QString> toutesSources;            // every source text, also those English keeps as is
 };
 
 Traduction lireTraduction() {
@@ -59,12 +71,15 @@ Traduction lireTraduction() {
     if (xml.name() == QStringLiteral("source")) {
       source = xml.readElementText();
     } else if (xml.name() == QStringLiteral("translation")) {
-      const QString anglais = xml.readElementText();
+      // Plural forms come as <numerusform> children: their texts run together, which is enough
+      // to tell them from the source.
+      const QString anglais = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+      t.toutesSources.insert(source);
       if (anglais == source) continue;
       t.anglais.insert(anglais);
-      if (source.contains(QRegularExpression(QStringLiteral("%\\d")))) {
+      if (source.contains(QRegularExpression(QStringLiteral("%[\\dn]")))) {
         QString motif = QRegularExpression::escape(source);
-        motif.replace(QRegularExpression(QStringLiteral("%\\d")), QStringLiteral(".*"));
+        motif.replace(QRegularExpression(QStringLiteral("%[\\dn]")), QStringLiteral(".*"));
         t.modeles.append(QRegularExpression(QStringLiteral("\\A") + motif + QStringLiteral("\\z"),
                                             QRegularExpression::DotMatchesEverythingOption));
       } else {
@@ -79,7 +94,9 @@ Traduction lireTraduction() {
 
 // Views whose rows are the user's data (keys, orders, names): their items are not interface.
 bool vueDeDonnees(const QAbstractItemView* vue) {
-  static const QSet<QString> donnees = {QStringLiteral("ordres"), QStringLiteral("Liste_ordres")};
+  // The order lists, and the toolbar dialog's lists of French menu paths (the settings' own texts).
+  static const QSet<QString> donnees = {QStringLiteral("ordres"), QStringLiteral("Liste_ordres"),
+                                        QStringLiteral("liste"), QStringLiteral("listefin")};
   return donnees.contains(vue->objectName());
 }
 
@@ -151,7 +168,17 @@ class Langues : public ::testing::Test {
   QList<QPair<QString, QString>> textesDesFenetres(Langue langue) {
     installerLangue(langue);
     fenetres_ = std::make_unique<Fenetres>();
-    fenetres_->principale().show();
+    TForm1& f = fenetres_->principale();
+    f.show();
+    // A small key with a sub-key, extracted: the extraction window shows its results.
+    f.final()->fixerLignes(versLignesCp1252({QStringLiteral("1,2 $ Feuilles"), QStringLiteral("1,CS1 $ Fleurs"),
+                                             QStringLiteral("2,0 $ Rondes $ Tilia"), QStringLiteral("2,0 $ Ovales $ Fagus"),
+                                             QStringLiteral("CS1,0 $ Fleurs"), QStringLiteral("3,0 $ Rouges $ Rosa"),
+                                             QStringLiteral("3,0 $ Blanches $ Malus")}));
+    f.VerifierEtExtraire();
+    f.fenetres().actions->show();
+    f.fenetres().cleTransformee->show();
+    QApplication::processEvents();
     QList<QPair<QString, QString>> textes;
     const auto voir = [&textes](const QString& texte, const QString& ou) {
       if (!texte.isEmpty()) textes.append({texte, ou});
@@ -167,6 +194,43 @@ class Langues : public ::testing::Test {
 
 Traduction* Langues::traduction_ = nullptr;
 
+TEST_F(Langues, NoFrenchSourceTextIsLeftOnAnyWidgetInEnglish) {
+  QStringList restes;
+  for (const auto& [texte, ou] : textesDesFenetres(Langue::Anglais)) {
+    bool francais = traduction_->sources.contains(texte);
+    for (const QRegularExpression& modele : traduction_->modeles) francais = francais || modele.match(texte).hasMatch();
+    if (francais) restes << ou + QStringLiteral(" : ") + texte;
+  }
+  restes.removeDuplicates();
+  EXPECT_TRUE(restes.isEmpty()) << restes.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text never wrapped for translation is not among the sources: French letters give it away.
+TEST_F(Langues, NoAccentedFrenchWordInEnglish) {
+  // The language menu names French in French, for those who read it.
+  const QSet<QString> permis = {QStringLiteral("Français")};
+  const QRegularExpression accents(QStringLiteral("[éèêàâçîôûùœÉÈÀ]"));
+  QStringList restes;
+  for (const auto& [texte, ou] : textesDesFenetres(Langue::Anglais))
+  {
+    // Order names are data, French in both languages; the English pages quote them.
+    QString hors = texte;
+    hors.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    if (accents.match(hors).hasMatch() && !permis.contains(texte)) restes << ou + QStringLiteral(" : ") + texte;
+  }
+  restes.removeDuplicates();
+  EXPECT_TRUE(restes.isEmpty()) << restes.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(Langues, NoEnglishTextAppearsInFrench) {
+  QStringList anglais;
+  for (const auto& [texte, ou] : textesDesFenetres(Langue::Francais))
+    if (traduction_->anglais.contains(texte) && !traduction_->toutesSources.contains(texte))
+      anglais << ou + QStringLiteral(" : ") + texte;
+  anglais.removeDuplicates();
+  EXPECT_TRUE(anglais.isEmpty()) << anglais.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(Langues, MenusInEachLanguage) {
   const auto titres = [this](Langue langue) {
     textesDesFenetres(langue);
@@ -175,9 +239,9 @@ TEST_F(Langues, MenusInEachLanguage) {
     return t;
   };
   EXPECT_EQ(titres(Langue::Francais).join(QLatin1Char('|')).toStdString(),
-            "Clé d'origine|Clé transformée|Transformation|Paramètres|Aide");
+            "&Clé d'origine|C&lé transformée|&Transformation|&Paramètres|&Aide");
   EXPECT_EQ(titres(Langue::Anglais).join(QLatin1Char('|')).toStdString(),
-            "Source key|Transformed key|Transformation|Settings|Help");
+            "&Source key|T&ransformed key|&Transformation|S&ettings|&Help");
 }
 
 TEST(LangueDuSysteme, FrenchForFrLocalesEnglishOtherwise) {
@@ -234,8 +298,70 @@ TEST_F(Langues, TheChoiceSurvivesARestart) {
     EXPECT_TRUE(fenetres_->principale().findChild<QAction*>(
         choisie == Langue::Anglais ? QStringLiteral("LangueAnglais") : QStringLiteral("LangueFrancais"))->isChecked());
     EXPECT_EQ(fenetres_->principale().menuBar()->actions().front()->text(),
-              choisie == Langue::Anglais ? QStringLiteral("Source key") : QStringLiteral("Clé d'origine"));
+              choisie == Langue::Anglais ? QStringLiteral("&Source key") : QStringLiteral("&Clé d'origine"));
   }
+}
+
+TEST_F(Langues, AConfigurationWrittenInEnglishIsReadInFrench) {
+  const QString cfg = dossier_.filePath(QStringLiteral("ordres.cfg"));
+  textesDesFenetres(Langue::Anglais);
+  TForm1& anglais = fenetres_->principale();
+  anglais.fixerOrdres({QStringLiteral("Supprime les espaces()"), QStringLiteral("Numérotation(0^.)"),
+                       QStringLiteral("Remplacement simple(N° ^N°)")});
+  const QStringList ordres = anglais.ordres();
+  DialogueFichier::ajouterReponse(cfg);
+  anglais.action(QStringLiteral("Sauver1"))->trigger();
+  fenetres_.reset();
+
+  textesDesFenetres(Langue::Francais);
+  TForm1& francais = fenetres_->principale();
+  francais.fixerOrdres({});
+  DialogueFichier::ajouterReponse(cfg);
+  francais.action(QStringLiteral("Charger1"))->trigger();
+  EXPECT_EQ(francais.ordres(), ordres);
+}
+
+TEST_F(Langues, AToolbarSetUpInEnglishIsTheSameInFrench) {
+  const QString programme = dossier_.filePath(QStringLiteral("arbolys"));
+  {
+    QFile f(programme);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("programme");
+  }
+  QStringList entrees;
+  {
+    textesDesFenetres(Langue::Anglais);
+    BarreFenetrePrincipale* barre = fenetres_->principale().barreIcones();
+    barre->fixerProgramme(programme);
+    barre->BarrediconeInitiale1Click();
+    TBarreIconePerso* d = barre->ToolBarPerso1()->dialogue();
+    // The dialog lists the commands by their French menu paths: the settings' own texts.
+    QTimer::singleShot(0, d, [d] {
+      d->EffacerClick();
+      const QList<QListWidgetItem*> propos = d->liste()->findItems(QStringLiteral("A propos"), Qt::MatchContains);
+      ASSERT_EQ(propos.size(), 1);
+      d->liste()->setCurrentItem(propos.front());
+      d->AjouterClick();
+      d->boutonOk()->click();
+    });
+    barre->Paramtrerlabarredicone1Click();
+    entrees = barre->ToolBarPerso1()->entrees();
+    ASSERT_EQ(entrees.size(), 1);
+    EXPECT_TRUE(entrees.front().startsWith(QStringLiteral("&Aide =>| A propos ..."))) << entrees.front().toStdString();
+    // In English the button's hint is the English command.
+    ASSERT_EQ(barre->ToolBarPerso1()->boutons().size(), 1);
+    EXPECT_TRUE(barre->ToolBarPerso1()->boutons().front()->toolTip().startsWith(QStringLiteral("About ...")))
+        << barre->ToolBarPerso1()->boutons().front()->toolTip().toStdString();
+    fenetres_.reset();
+  }
+  textesDesFenetres(Langue::Francais);
+  BarreFenetrePrincipale* barre = fenetres_->principale().barreIcones();
+  barre->fixerProgramme(programme);
+  barre->FormActivate();
+  EXPECT_EQ(barre->ToolBarPerso1()->entrees(), entrees);
+  ASSERT_EQ(barre->ToolBarPerso1()->boutons().size(), 1);
+  EXPECT_TRUE(barre->ToolBarPerso1()->boutons().front()->toolTip().startsWith(QStringLiteral("A propos ...")))
+      << barre->ToolBarPerso1()->boutons().front()->toolTip().toStdString();
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ const EntreeCatalogue Catalogue[] = {
      "Warning: a reference is above the maximum you announced"},
     {"Commentaires : %1", "Comments: %1"},
     {"Lignes prises en compte : %1 / %2", "Lines taken into account: %1 / %2"},
-    {"Extrait de la clé : %1", "Extract of the key: %1"},
+    {"Extrait de la clé : %1", "Key extract: %1"},
+    {"0] Début de la clé", "0] Start of the key"},
     {"%1 erreurs", "%1 errors"},
     {"erreur de syntaxe : \n%1", "syntax error: \n%1"},
     // arbolys-cli reports

@@ -32,6 +32,7 @@ class ChoixCouleur;
 class ControleurLancement;
 class EditeurCle;
 class FenetreAide;
+class ListeErreursSyntaxe;
 class ObservateurProgression;
 class TAllerLigne;
 class TBChercher;
@@ -130,6 +131,8 @@ class TForm1 final : public QMainWindow {
   bool VerifierEtExtraire();
   // The same with the bad lines already known (the run checks the syntax itself).
   bool VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs);
+  // The list of every bad line ("Voir toutes les erreurs"), made at its first use.
+  ListeErreursSyntaxe& listeErreursSyntaxe();
   // Lets window events run and moves the progress bars, when the clock says it is time.
   void laisserPasserEvenements();
   QString cheminTrace() const;
@@ -194,6 +197,7 @@ class TForm1 final : public QMainWindow {
   // Activation re-reads the toolbar settings file when it changed.
   bool event(QEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // After the unsaved-work question, closes every other window with this one.
   void closeEvent(QCloseEvent* evenement) override;
 
  private:
@@ -211,6 +215,7 @@ class TForm1 final : public QMainWindow {
   void construireMenuLangue(class QMenu* aide);
   void choisirLangue(int langue);
 
+  void fermerFenetresSecondaires();
   void titreFinal(const QString& suffixe = QString());
   void chercherDans(EditeurCle& editeur);
   void allerALaLigne(EditeurCle& editeur, int depart);
@@ -261,6 +266,7 @@ class TForm1 final : public QMainWindow {
   DialogueFichier Saveini_{DialogueFichier::Enregistrer, tr("configuration|*.cfg"), QStringLiteral("cfg")};
 
   OuvreurDocuments ouvreurDocuments_;
+  ListeErreursSyntaxe* listeErreurs_ = nullptr;  // child of this window
 };
 
 }  // namespace arbolys::ui

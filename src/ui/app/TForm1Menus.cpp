@@ -45,9 +45,11 @@ QMenu* ajouterMenu(Parent* parent, const char* titre) {
 
 void TForm1::construireMenus() {
   QMenuBar* barre = menuBar();
+  // Alt + the underlined letter opens a menu, as the names of the initial toolbar entries
+  // ("&Clé d'origine =>| ...") have always said.
   constexpr int SansImage = -1;
 
-  QMenu* origine = ajouterMenu(barre, QT_TR_NOOP("Clé d'origine"));
+  QMenu* origine = ajouterMenu(barre, QT_TR_NOOP("&Clé d'origine"));
   origine->setToolTipsVisible(true);
   ajouterCommande(origine, "Effacetout1", QT_TR_NOOP("Efface tout"), QT_TR_NOOP("Efface tout (les deux clés)"), 0, &TForm1::Effacetout1Click);
   origine->addSeparator();
@@ -74,7 +76,7 @@ void TForm1::construireMenus() {
   origine->addSeparator();
   ajouterCommande(origine, "PoliceCle", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé d'origine"), 35, &TForm1::PoliceCleClick);
 
-  QMenu* transformee = ajouterMenu(barre, QT_TR_NOOP("Clé transformée"));
+  QMenu* transformee = ajouterMenu(barre, QT_TR_NOOP("C&lé transformée"));
   transformee->setToolTipsVisible(true);
   ajouterCommande(transformee, "Sauvesous1", QT_TR_NOOP("Enregistrer sous ..."), QT_TR_NOOP("Sauve la clé transformée"), 11,
                   &TForm1::Sauvesous1Click);
@@ -99,7 +101,7 @@ void TForm1::construireMenus() {
   transformee->addSeparator();
   ajouterCommande(transformee, "Police1", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé transformée"), 36, &TForm1::Police1Click);
 
-  QMenu* transformation = ajouterMenu(barre, QT_TR_NOOP("Transformation"));
+  QMenu* transformation = ajouterMenu(barre, QT_TR_NOOP("&Transformation"));
   transformation->setToolTipsVisible(true);
   ajouterCommande(transformation, "MiseEnForme", QT_TR_NOOP("Lancer"), QT_TR_NOOP("Lance les transformations"), 20, &TForm1::MiseEnFormeClick);
   transformation->addSeparator();
@@ -109,7 +111,7 @@ void TForm1::construireMenus() {
   ajouterCommande(transformation, "Historiquedestransformations1", QT_TR_NOOP("Historique des transformations"),
                   QT_TR_NOOP("Suivi de toutes les transformations"), 21, &TForm1::Historiquedestransformations1Click);
 
-  QMenu* parametres = ajouterMenu(barre, QT_TR_NOOP("Paramètres"));
+  QMenu* parametres = ajouterMenu(barre, QT_TR_NOOP("&Paramètres"));
   parametres->setToolTipsVisible(true);
   QAction* visualiser = ajouterCommande(parametres, "Visualiserparamtrage1", QT_TR_NOOP("Visualiser paramètrage"),
                                         QT_TR_NOOP("Visualise ou masque la zone de paramètrage"), 15,
@@ -130,7 +132,7 @@ void TForm1::construireMenus() {
   ajouterCommande(presentation, "Horizontal1", QT_TR_NOOP("Horizontale"), QT_TR_NOOP("Présentation des clés horizontalement"), 25,
                   &TForm1::Horizontal1Click);
 
-  QMenu* aide = ajouterMenu(barre, QT_TR_NOOP("Aide"));
+  QMenu* aide = ajouterMenu(barre, QT_TR_NOOP("&Aide"));
   aide->setToolTipsVisible(true);
   QAction* aide2 = ajouterCommande(aide, "Aide2", QT_TR_NOOP("Aide"), QT_TR_NOOP("Aide sur le programme"), 26, &TForm1::Aide2Click);
   aide2->setShortcut(QKeySequence(Qt::Key_F1));

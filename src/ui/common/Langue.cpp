@@ -1,13 +1,16 @@
 #include "ui/common/Langue.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 #include <memory>
 #include <vector>
 
+#include "core/text/Traduction.h"
+#include "ui/common/Conversion.h"
 #include "ui/common/DossierFichiers.h"
+#include "ui/common/TraductionsQt.h"
 
 namespace arbolys::ui {
 
@@ -82,14 +85,16 @@ void installerLangue(Langue langue) {
   for (auto& traducteur : traducteurs()) QCoreApplication::removeTranslator(traducteur.get());
   traducteurs().clear();
   langueInstallee() = langue;
+  traduction::fixerLangue(langue == Langue::Francais ? traduction::Langue::Francais : traduction::Langue::Anglais);
   const QString code = codeLangue(langue);
-  // Qt's own texts; the sources of Qt are English, so only French needs a file.
-  if (langue == Langue::Francais)
-    ajouterTraducteur(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  else
-    ajouterTraducteur(QStringLiteral("arbolys_en"), QStringLiteral(":/i18n"));
+  // Qt's own texts (file, font and colour dialogs, standard buttons) in the same language.
+  installerTraductionsQt(langue == Langue::Francais ? QLocale(QLocale::French, QLocale::France)
+                                                    : QLocale(QLocale::English));
+  if (langue == Langue::Anglais) ajouterTraducteur(QStringLiteral("arbolys_en"), QStringLiteral(":/i18n"));
 }
 
 Langue langueCourante() { return langueInstallee(); }
+
+QString messageMoteur(const std::string& texteCp1252) { return versQString(traduction::traduireCp1252(texteCp1252)); }
 
 }  // namespace arbolys::ui

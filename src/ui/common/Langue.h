@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace arbolys::ui {
 
@@ -44,5 +45,9 @@ Langue langueDeDemarrage();
 void installerLangue(Langue langue);
 // The language installed last (French before any call).
 Langue langueCourante();
+
+// An engine message (Windows-1252) as the interface shows it: in English through the engine's
+// catalogue (core/text/Traduction) when the interface is in English. Never for key data.
+QString messageMoteur(const std::string& texteCp1252);
 
 }  // namespace arbolys::ui
