@@ -4,12 +4,12 @@
 <context>
     <name>AccesFichiers</name>
     <message>
-        <source>Ce ficher existe déjà.  L&apos;écraser ?</source>
+        <source>Ce ficher existe déjà.  L'écraser ?</source>
         <translation>This file already exists. Overwrite it?</translation>
     </message>
     <message>
         <source>Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent dans le jeu de caractères des clés ont été remplacés par « ? ».</source>
-        <translation>The file &quot;%1&quot; is written in UTF-8: %2 character(s) with no equivalent in the character set of keys were replaced by &quot;?&quot;.</translation>
+        <translation>The file "%1" is written in UTF-8: %2 character(s) with no equivalent in the character set of keys were replaced by "?".</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     <name>arbolys::ui::BarreFenetrePrincipale</name>
     <message>
         <source>Impossible de supprimer le fichier « %1 » : </source>
-        <translation>Cannot delete the file &quot;%1&quot;: </translation>
+        <translation>Cannot delete the file "%1": </translation>
     </message>
 </context>
 <context>
@@ -66,11 +66,11 @@
 <context>
     <name>arbolys::ui::FenetreAide</name>
     <message>
-        <source>Aide d&apos;Arbolys</source>
+        <source>Aide d'Arbolys</source>
         <translation>Arbolys Help</translation>
     </message>
     <message>
-        <source>Le fichier d&apos;aide est introuvable : %1</source>
+        <source>Le fichier d'aide est introuvable : %1</source>
         <translation>The help file cannot be found: %1</translation>
     </message>
 </context>
@@ -82,10 +82,7 @@
     </message>
     <message numerus="yes">
         <source>%n ligne(s) avec une erreur de syntaxe</source>
-        <translation>
-            <numerusform>%n line with a syntax error</numerusform>
-            <numerusform>%n lines with a syntax error</numerusform>
-        </translation>
+        <translation><numerusform>%n line with a syntax error</numerusform><numerusform>%n lines with a syntax error</numerusform></translation>
     </message>
 </context>
 <context>
@@ -172,11 +169,11 @@
         <translation>Numbering style A</translation>
     </message>
     <message>
-        <source>c&apos;est un renvoi ? Que faire ?</source>
+        <source>c'est un renvoi ? Que faire ?</source>
         <translation>is it a reference? What to do?</translation>
     </message>
     <message>
-        <source>Demande si c&apos;est un renvoi</source>
+        <source>Demande si c'est un renvoi</source>
         <translation>Ask whether it is a reference</translation>
     </message>
     <message>
@@ -184,7 +181,7 @@
         <translation>Do nothing</translation>
     </message>
     <message>
-        <source>C&apos;est un renvoi !</source>
+        <source>C'est un renvoi !</source>
         <translation>It is a reference!</translation>
     </message>
     <message>
@@ -200,8 +197,8 @@
         <translation>Action</translation>
     </message>
     <message>
-        <source>Si la ligne ne contient pas le texte &quot;%1&quot; et finit par un nombre, précédé d&apos;un espace.</source>
-        <translation>If the line does not hold the text &quot;%1&quot; and ends with a number after a space.</translation>
+        <source>Si la ligne ne contient pas le texte "%1" et finit par un nombre, précédé d'un espace.</source>
+        <translation>If the line does not hold the text "%1" and ends with a number after a space.</translation>
     </message>
     <message>
         <source>Ajoute le carractère tabulation</source>
@@ -209,7 +206,7 @@
     </message>
     <message>
         <source>%1 — ordre « %2 »</source>
-        <translation>%1 — order &quot;%2&quot;</translation>
+        <translation>%1 — order "%2"</translation>
     </message>
     <message>
         <source>Remplacer</source>
@@ -224,7 +221,7 @@
         <translation>Turn this character into tabs</translation>
     </message>
     <message>
-        <source>Supprime une tabulation s&apos;il y a une doubles tabulations</source>
+        <source>Supprime une tabulation s'il y a une doubles tabulations</source>
         <translation>Removes one tab where there is a double tab</translation>
     </message>
     <message>
@@ -268,7 +265,7 @@
         <translation>References are normally preceded by:</translation>
     </message>
     <message>
-        <source>ou d&apos;une tabulation</source>
+        <source>ou d'une tabulation</source>
         <translation>or by a tab</translation>
     </message>
     <message>
@@ -292,7 +289,7 @@
         <translation>of the line</translation>
     </message>
     <message>
-        <source>Pas d&apos;option pour cette action</source>
+        <source>Pas d'option pour cette action</source>
         <translation>No option for this action</translation>
     </message>
 </context>
@@ -377,8 +374,8 @@
         <translation>Hints with shortcuts</translation>
     </message>
     <message>
-        <source>Aide avec l&apos;aide du menu</source>
-        <translation>Hints with the menu&apos;s hint</translation>
+        <source>Aide avec l'aide du menu</source>
+        <translation>Hints with the menu's hint</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -518,17 +515,11 @@
     </message>
     <message numerus="yes">
         <source>%n anomalie(s)</source>
-        <translation>
-            <numerusform>%n anomaly</numerusform>
-            <numerusform>%n anomalies</numerusform>
-        </translation>
+        <translation><numerusform>%n anomaly</numerusform><numerusform>%n anomalies</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>, dont %n erreur(s)</source>
-        <translation>
-            <numerusform>, %n of them an error</numerusform>
-            <numerusform>, %n of them errors</numerusform>
-        </translation>
+        <translation><numerusform>, %n of them an error</numerusform><numerusform>, %n of them errors</numerusform></translation>
     </message>
 </context>
 <context>
@@ -546,7 +537,7 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>Efface tout et ouvre une nouvelle clé d&apos;origine</source>
+        <source>Efface tout et ouvre une nouvelle clé d'origine</source>
         <translation>Clears everything and opens a new source key</translation>
     </message>
     <message>
@@ -562,7 +553,7 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Copier depuis la clé d&apos;origine</source>
+        <source>Copier depuis la clé d'origine</source>
         <translation>Copy from the source key</translation>
     </message>
     <message>
@@ -570,7 +561,7 @@
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Colle dans la clé d&apos;origine</source>
+        <source>Colle dans la clé d'origine</source>
         <translation>Pastes into the source key</translation>
     </message>
     <message>
@@ -578,7 +569,7 @@
         <translation>Find</translation>
     </message>
     <message>
-        <source>Cherche dans la clé d&apos;origine</source>
+        <source>Cherche dans la clé d'origine</source>
         <translation>Searches the source key</translation>
     </message>
     <message>
@@ -586,7 +577,7 @@
         <translation>Replace ... with ...</translation>
     </message>
     <message>
-        <source>Cherche et remplace dans la clé d&apos;origine</source>
+        <source>Cherche et remplace dans la clé d'origine</source>
         <translation>Finds and replaces in the source key</translation>
     </message>
     <message>
@@ -594,7 +585,7 @@
         <translation>Go to line ...</translation>
     </message>
     <message>
-        <source>Aller à la ligne n°... de la clé d&apos;origine</source>
+        <source>Aller à la ligne n°... de la clé d'origine</source>
         <translation>Go to line no. ... of the source key</translation>
     </message>
     <message>
@@ -602,7 +593,7 @@
         <translation>View</translation>
     </message>
     <message>
-        <source>Visualise la clé d&apos;origine en pleine écran</source>
+        <source>Visualise la clé d'origine en pleine écran</source>
         <translation>Shows the source key full screen</translation>
     </message>
     <message>
@@ -610,7 +601,7 @@
         <translation>Font</translation>
     </message>
     <message>
-        <source>Change la police de la clé d&apos;origine</source>
+        <source>Change la police de la clé d'origine</source>
         <translation>Changes the font of the source key</translation>
     </message>
     <message>
@@ -730,16 +721,16 @@
         <translation>About ...</translation>
     </message>
     <message>
-        <source>Paramétrer la barre d&apos;icones</source>
+        <source>Paramétrer la barre d'icones</source>
         <translation>Customise the toolbar</translation>
     </message>
     <message>
-        <source>Barre d&apos;icones Initiale</source>
+        <source>Barre d'icones Initiale</source>
         <translation>Initial toolbar</translation>
     </message>
     <message>
-        <source>Ouvrir le fichier &quot;recherche d&apos;erreurs&quot;</source>
-        <translation>Open the &quot;error search&quot; file</translation>
+        <source>Ouvrir le fichier "recherche d'erreurs"</source>
+        <translation>Open the "error search" file</translation>
     </message>
     <message>
         <source>Le choix de la langue ne peut pas être enregistré dans %1.</source>
@@ -838,7 +829,7 @@
         <translation>saved</translation>
     </message>
     <message>
-        <source>Vous ne devez plus avoir d&apos;erreur de syntaxe pour accéder à cette boite de dialogue</source>
+        <source>Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue</source>
         <translation>Correct every syntax error before opening this dialog</translation>
     </message>
     <message>
@@ -858,7 +849,7 @@
         <translation>configuration|*.cfg</translation>
     </message>
     <message>
-        <source>&amp;Clé d&apos;origine</source>
+        <source>&amp;Clé d'origine</source>
         <translation>&amp;Source key</translation>
     </message>
     <message>
@@ -974,7 +965,7 @@
         <translation>Actions</translation>
     </message>
     <message>
-        <source>Le choix n&apos;est pas valide</source>
+        <source>Le choix n'est pas valide</source>
         <translation>The choice is not valid</translation>
     </message>
     <message>
@@ -986,7 +977,7 @@
         <translation>Insert this action</translation>
     </message>
     <message>
-        <source>Corrige l&apos;action</source>
+        <source>Corrige l'action</source>
         <translation>Correct the action</translation>
     </message>
     <message>
