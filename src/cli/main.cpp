@@ -60,10 +60,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    if (anglais)
-      std::cerr << "arbolys-cli: " << e.what() << "; see arbolys-cli --help\n";
-    else
-      std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << e.what() << ") ; voir arbolys-cli --help\n";
+    if (anglais) std::cerr << "arbolys-cli: " << e.what() << "; see arbolys-cli --help\n";
+    else std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << e.what() << ") ; voir arbolys-cli --help\n";
     return 2;
   } catch (const std::exception& e) {
     std::cerr << (anglais ? "arbolys-cli: internal error: " : "arbolys-cli : erreur interne : ") << e.what() << "\n";

@@ -10,8 +10,9 @@ namespace {
 using Langue = ExecutionCli;
 
 // A transformed key with one sub-key, correct.
-std::string cleCorrecte() { return fichierCrLf({"1,2 $ Feuilles", "1,3 $ Fleurs", "2,0 $ Quercus", "2,0 $ Fagus",
-                                                "3,0 $ Rosa", "3,0 $ Malus"}); }
+std::string cleCorrecte() {
+  return fichierCrLf({"1,2 $ Feuilles", "1,3 $ Fleurs", "2,0 $ Quercus", "2,0 $ Fagus", "3,0 $ Rosa", "3,0 $ Malus"});
+}
 
 TEST_F(Langue, FrenchByDefaultEnglishOnRequest) {
   ecrire("cle.txt", cleCorrecte());

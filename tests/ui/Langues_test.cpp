@@ -54,10 +54,10 @@ namespace {
 
 // The source texts of i18n/arbolys_en.ts whose English differs from the French.
 struct Traduction {
-  QSet<QString> sources;                  // exact texts
-  QList<QRegularExpression> modeles;      // texts with %1, %2 ...: anything in their place
-  QSet<QString> anglais;                  // the English of those texts
-  QSet<QString> toutesSources;            // every source text, also those English keeps as is
+  QSet<QString> sources;              // exact texts
+  QList<QRegularExpression> modeles;  // texts with %1, %2 ...: anything in their place
+  QSet<QString> anglais;              // the English of those texts
+  QSet<QString> toutesSources;        // every source text, also those English keeps as is
 };
 
 Traduction lireTraduction() {
@@ -171,10 +171,10 @@ class Langues : public ::testing::Test {
     TForm1& f = fenetres_->principale();
     f.show();
     // A small key with a sub-key, extracted: the extraction window shows its results.
-    f.final()->fixerLignes(versLignesCp1252({QStringLiteral("1,2 $ Feuilles"), QStringLiteral("1,CS1 $ Fleurs"),
-                                             QStringLiteral("2,0 $ Rondes $ Tilia"), QStringLiteral("2,0 $ Ovales $ Fagus"),
-                                             QStringLiteral("CS1,0 $ Fleurs"), QStringLiteral("3,0 $ Rouges $ Rosa"),
-                                             QStringLiteral("3,0 $ Blanches $ Malus")}));
+    f.final()->fixerLignes(versLignesCp1252(
+        {QStringLiteral("1,2 $ Feuilles"), QStringLiteral("1,CS1 $ Fleurs"), QStringLiteral("2,0 $ Rondes $ Tilia"),
+         QStringLiteral("2,0 $ Ovales $ Fagus"), QStringLiteral("CS1,0 $ Fleurs"),
+         QStringLiteral("3,0 $ Rouges $ Rosa"), QStringLiteral("3,0 $ Blanches $ Malus")}));
     f.VerifierEtExtraire();
     f.fenetres().actions->show();
     f.fenetres().cleTransformee->show();
@@ -211,8 +211,7 @@ TEST_F(Langues, NoAccentedFrenchWordInEnglish) {
   const QSet<QString> permis = {QStringLiteral("Français")};
   const QRegularExpression accents(QStringLiteral("[éèêàâçîôûùœÉÈÀ]"));
   QStringList restes;
-  for (const auto& [texte, ou] : textesDesFenetres(Langue::Anglais))
-  {
+  for (const auto& [texte, ou] : textesDesFenetres(Langue::Anglais)) {
     // Order names are data, French in both languages; the English pages quote them.
     QString hors = texte;
     hors.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
@@ -286,17 +285,19 @@ TEST_F(Langues, TheChoiceSurvivesARestart) {
     BoiteMessage::effacer();
     choix->trigger();
     ASSERT_EQ(BoiteMessage::textesMontres().size(), 1);  // said once, in the chosen language
-    EXPECT_EQ(BoiteMessage::textesMontres().front(), choisie == Langue::Anglais
-                                                         ? QStringLiteral("Arbolys will be in English from its next start.")
-                                                         : QStringLiteral("Arbolys sera en français à son prochain démarrage."));
+    EXPECT_EQ(BoiteMessage::textesMontres().front(),
+              choisie == Langue::Anglais ? QStringLiteral("Arbolys will be in English from its next start.")
+                                         : QStringLiteral("Arbolys sera en français à son prochain démarrage."));
     // The restart: the windows go, the program starts again in the recorded language.
     fenetres_.reset();
     installerLangue(Langue::Francais);
     EXPECT_EQ(langueEnregistree(), choisie);
     EXPECT_EQ(langueDeDemarrage(), choisie);
     textesDesFenetres(langueDeDemarrage());
-    EXPECT_TRUE(fenetres_->principale().findChild<QAction*>(
-        choisie == Langue::Anglais ? QStringLiteral("LangueAnglais") : QStringLiteral("LangueFrancais"))->isChecked());
+    EXPECT_TRUE(fenetres_->principale()
+                    .findChild<QAction*>(choisie == Langue::Anglais ? QStringLiteral("LangueAnglais")
+                                                                    : QStringLiteral("LangueFrancais"))
+                    ->isChecked());
     EXPECT_EQ(fenetres_->principale().menuBar()->actions().front()->text(),
               choisie == Langue::Anglais ? QStringLiteral("&Source key") : QStringLiteral("&Clé d'origine"));
   }

@@ -94,10 +94,8 @@ const Index& index() {
     Index r;
     for (const EntreeCatalogue& e : Catalogue) {
       std::vector<Morceau> m = decouper(e.francais);
-      if (m.size() == 1)
-        r.exacts.emplace(e.francais, e.anglais);
-      else
-        r.modeles.push_back({std::move(m), e.anglais});
+      if (m.size() == 1) r.exacts.emplace(e.francais, e.anglais);
+      else r.modeles.push_back({std::move(m), e.anglais});
     }
     return r;
   }();

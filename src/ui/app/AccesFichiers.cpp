@@ -11,7 +11,9 @@
 
 namespace arbolys::ui {
 
-QString questionEcraser() { return QCoreApplication::translate("AccesFichiers", "Ce ficher existe déjà.  L'écraser ?"); }
+QString questionEcraser() {
+  return QCoreApplication::translate("AccesFichiers", "Ce ficher existe déjà.  L'écraser ?");
+}
 
 ChoixEnregistrement choisirFichierAEcrire(QWidget* parent, DialogueFichier& dialogue) {
   while (true) {
@@ -39,8 +41,8 @@ std::optional<arbolys::Cle> lireFichier(QWidget* parent, const QString& chemin) 
   if (lu.remplaces > 0) {
     BoiteMessage::information(
         parent, QCoreApplication::translate("AccesFichiers",
-                                           "Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent "
-                                           "dans le jeu de caractères des clés ont été remplacés par « ? ».")
+                                            "Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent "
+                                            "dans le jeu de caractères des clés ont été remplacés par « ? ».")
                     .arg(QFileInfo(chemin).fileName())
                     .arg(lu.remplaces));
   }

@@ -42,9 +42,7 @@ void ajouterTraducteur(const QString& fichier, const QString& dossier) {
 
 }  // namespace
 
-QString codeLangue(Langue langue) {
-  return langue == Langue::Francais ? QStringLiteral("fr") : QStringLiteral("en");
-}
+QString codeLangue(Langue langue) { return langue == Langue::Francais ? QStringLiteral("fr") : QStringLiteral("en"); }
 
 std::optional<Langue> langueDuCode(const QString& code) {
   const QString c = code.trimmed();

@@ -68,9 +68,8 @@ TErreur::TErreur(QWidget* parent)
   setWindowTitle(tr("Erreur probable sur ligne ..."));
   resize(640, 300);
 
-  Label1_ = new QLabel(
-      tr("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"),
-      this);
+  Label1_ =
+      new QLabel(tr("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"), this);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setWordWrap(true);
   auto* ecart = new QFrame(this);

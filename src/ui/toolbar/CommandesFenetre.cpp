@@ -34,7 +34,8 @@ class Collecte {
   void parcourir(const QList<QAction*>& actions, std::vector<std::string> chemin, bool popup) {
     for (QAction* a : actions) {
       std::vector<std::string> cheminAction = chemin;
-      cheminAction.push_back(a->isSeparator() ? std::string("-") : versCp1252(texteSource(a, ProprieteTexteSource, a->text())));
+      cheminAction.push_back(a->isSeparator() ? std::string("-")
+                                              : versCp1252(texteSource(a, ProprieteTexteSource, a->text())));
       ajouter(a, cheminAction, popup);
       if (QMenu* sousMenu = a->menu()) {
         vus_.insert(sousMenu);
