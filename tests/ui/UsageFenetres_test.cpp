@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "ContexteCleFactice.h"
 #include "core/report/Questions.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
@@ -55,9 +56,10 @@
 #include "ui/toolbar/ListeImages.h"
 #include "ui/toolbar/TBarreIconePerso.h"
 #include "ui/walk/TCleTransformee.h"
-#include "ContexteCleFactice.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace arbolys::ui {
 namespace {
@@ -201,9 +203,9 @@ TEST_F(Usage, ClosingRefusedKeepsTheOtherWindowsOpen) {
 TEST_F(Usage, MenusHaveTheirAcceleratorsAndAltOpensThem) {
   QStringList titres;
   for (QAction* a : f->menuBar()->actions()) titres.append(a->text());
-  EXPECT_EQ(titres, (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
-                                 QStringLiteral("&Transformation"), QStringLiteral("&Paramètres"),
-                                 QStringLiteral("&Aide")}));
+  EXPECT_EQ(titres,
+            (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
+                         QStringLiteral("&Transformation"), QStringLiteral("&Paramètres"), QStringLiteral("&Aide")}));
 
   f->show();
   f->activateWindow();
@@ -299,8 +301,8 @@ class RetourExtraction : public ::testing::Test {
   void SetUp() override {
     BoiteMessage::effacer();
     fenetre.fixerContexte(&contexte);
-    contexte.fixerLignes({"1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Rubus", "3,0 $ e $ Viola",
-                          "3,0 $ f $ Poa"});
+    contexte.fixerLignes(
+        {"1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Rubus", "3,0 $ e $ Viola", "3,0 $ f $ Poa"});
     fenetre.show();
     fenetre.FormActivate();
     autre.show();
