@@ -338,7 +338,7 @@ TEST_F(ExtractionComingBack, AClickBeforeTheActivationActsOnTheRefreshedLists) {
 TEST_F(ExtractionComingBack, AClickJustAfterTheActivationWaitsForTheRefresh) {
   changerLaCle();
   fenetre.activateWindow();
-  QTest::qWaitForWindowActive(&fenetre);  // the activation is queued, its refresh not run yet
+  (void)QTest::qWaitForWindowActive(&fenetre);  // the activation is queued, its refresh not run yet
   cliquer(fenetre.lesfins(), fenetre.modeleNoms()->index(1));
   verifierCheminDeRubus();
   laisserPasser();
