@@ -56,7 +56,9 @@ void DialoguePolice::choisirCouleur() {
   if (choisie.isValid()) fixerCouleur(choisie);
 }
 
-ChoixPolice DialoguePolice::choix() const { return {police_->currentFont(), couleur_}; }
+ChoixPolice DialoguePolice::choix() const {
+  return {police_->currentFont(), couleur_};
+}
 
 std::optional<ChoixPolice> DialoguePolice::choisir(QWidget* parent, const QFont& police, const QColor& couleur) {
   if (auto r = reponses().prendre()) return *r;
@@ -66,7 +68,11 @@ std::optional<ChoixPolice> DialoguePolice::choisir(QWidget* parent, const QFont&
   return dialogue.choix();
 }
 
-void DialoguePolice::ajouterReponse(const std::optional<ChoixPolice>& reponse) { reponses().ajouter(reponse); }
-void DialoguePolice::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+void DialoguePolice::ajouterReponse(const std::optional<ChoixPolice>& reponse) {
+  reponses().ajouter(reponse);
+}
+void DialoguePolice::activerModeTest(bool actif) {
+  reponses().activerModeTest(actif);
+}
 
 }  // namespace arbolys::ui
