@@ -71,10 +71,17 @@ TEST_F(CommandeCheck, JsonComplet) {
             "{\"text\":\"1\",\"line\":1,\"image\":2,\"children\":[]},"
             "{\"text\":\"1\",\"line\":0,\"image\":0,\"children\":["
             "{\"text\":\"2\",\"line\":3,\"image\":1,\"children\":[]},"
-            "{\"text\":\"2\",\"line\":2,\"image\":2,\"children\":[]}]}]},"
+            "{\"text\":\"2\",\"line\":2,\"image\":2,\"children\":[]}]}],"
+            "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":1,\"image\":2},"
+            "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":0,\"image\":0},"
+            "{\"id\":2,\"parent\":1,\"text\":\"2\",\"line\":3,\"image\":1},"
+            "{\"id\":3,\"parent\":1,\"text\":\"2\",\"line\":2,\"image\":2}]},"
             "{\"subkey\":\"4] 2 / Genres\",\"message\":null,\"comments\":1,\"nodes\":3,\"extract\":3,\"roots\":["
             "{\"text\":\"1\",\"line\":7,\"image\":2,\"children\":[]},"
-            "{\"text\":\"1\",\"line\":6,\"image\":0,\"children\":[{\"text\":\"3\",\"line\":8,\"image\":2,\"children\":[]}]}]}],"
+            "{\"text\":\"1\",\"line\":6,\"image\":0,\"children\":[{\"text\":\"3\",\"line\":8,\"image\":2,\"children\":[]}]}],"
+            "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":7,\"image\":2},"
+            "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":6,\"image\":0},"
+            "{\"id\":2,\"parent\":1,\"text\":\"3\",\"line\":8,\"image\":2}]}],"
             "\"failure\":null}\n");
 }
 
