@@ -9,6 +9,7 @@
 
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/RapportCheck.h"
 #include "cli/SortieTerminal.h"
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
@@ -287,6 +288,12 @@ int executerCheck(const OptionsCheck& o) {
 }
 
 }  // namespace
+
+std::string rapportCheckJson(Cle cle, const TParametresActions& p) { return json(analyser(std::move(cle), p)); }
+
+std::string rapportCheckLisible(Cle cle, const TParametresActions& p) {
+  return pourTerminal(cp1252::versUtf8(rapport(analyser(std::move(cle), p))));
+}
 
 void ajouterCommandeCheck(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsCheck>();

@@ -310,6 +310,14 @@ std::vector<CasHostile> casHostiles() {
       {"MaxiPlusPetitEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("-2147483648"); }, "run", {0, 1}, ""},
       {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {2},
        "'2147483648' n'est pas une valeur entière correcte"},
+      // Each order doubles the line: the run stops before a line passes 64 MiB.
+      {"OrdresQuiDoublentUneLigne", [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
+       [] {
+         std::string s;
+         for (int i = 0; i < 40; ++i) s += "Remplacement simple(a^aa)\r\n";
+         return s;
+       },
+       "run", {2}, "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo", true},
       {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
        "run", {2}, "'123456789012345678901234567890' n'est pas une valeur entière correcte"},
   };
@@ -350,6 +358,7 @@ TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) 
     EXPECT_FALSE(r.erreur.empty());
     EXPECT_TRUE(r.erreur.find(SyntaxeFr) != std::string::npos ||
                 r.erreur.find("n'est pas une valeur entière correcte") != std::string::npos ||
+                r.erreur.find("a été arrêté à la ligne") != std::string::npos ||
                 r.erreur.find("Impossible d") != std::string::npos)
         << debut(r.erreur);
   }
@@ -395,7 +404,9 @@ TEST_P(FichiersHostilesMoteur, ReadRunAnalyseAndSortWithoutHarm) {
   Cle final;
   const ResultatLancement r = lancement.lancer(source.lignes, ordres, final);
   if (!r.termine) {
-    EXPECT_NE(r.erreur.find(W("n'est pas une valeur entière correcte")), std::string::npos) << r.erreur;
+    EXPECT_TRUE(r.erreur.find(W("n'est pas une valeur entière correcte")) != std::string::npos ||
+                r.erreur.find(W("La clé est restée telle qu'avant cet ordre.")) != std::string::npos)
+        << r.erreur;
     return;
   }
   const bool lourd = source.lignes.size() == 1 && source.lignes[0].size() > (1u << 24);
@@ -783,6 +794,37 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigneDeCommande{"MarqueurQuiNEstPasDeLUtf8", {"sort", "--marker", "C\xE9", "cle.txt"},
                            "n'est pas un texte UTF-8 valide"}),
     [](const testing::TestParamInfo<CasLigneDeCommande>& i) { return std::string(i.param.nom); });
+
+
+// ---------------------------------------------------------------------------------------------
+// Input that never ends: the reading stops at its bound with the reason, in bounded memory.
+
+TEST(EntreesSansFin, DevZeroStopsAtTheLongestLine) {
+  DossierTemporaire dossier;
+  const Execution r = executerCli({"run", "/dev/zero", "-o", "sortie.cle"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find("Impossible de lire le fichier « /dev/zero » : la ligne 1 est plus longue que 64 Mo"),
+            std::string::npos)
+      << debut(r.erreur);
+  EXPECT_LT(r.memoireKo, 512L * 1024);
+  EXPECT_FALSE(fs::exists(dossier.chemin() / "sortie.cle"));
+}
+
+TEST(EntreesSansFin, EndlessShortLinesOnStandardInputStopAtTheMostLines) {
+  DossierTemporaire dossier;
+  const char* cli = std::getenv("ARBOLYS_CLI");
+  ASSERT_NE(cli, nullptr);
+  const std::string erreur = (dossier.chemin() / "erreur.txt").string();
+  const std::string commande = "yes | '" + std::string(cli) + "' run - -o '" + (dossier.chemin() / "sortie.cle").string() +
+                               "' 2> '" + erreur + "'";
+  const int etat = std::system(("sh -c \"" + commande + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 2);
+  EXPECT_NE(contenu(erreur).find("Impossible de lire le fichier « - » : le fichier a plus de 16 777 216 lignes"),
+            std::string::npos)
+      << contenu(erreur);
+}
 
 }  // namespace
 }  // namespace arbolys

@@ -17,6 +17,7 @@
 #include <random>
 
 #include "core/text/Cp1252.h"
+#include "core/text/Limites.h"
 
 namespace arbolys {
 
@@ -32,7 +33,39 @@ std::string messageEcriture(const std::string& chemin, int numero) {
          raisonSysteme(numero);
 }
 
-bool lireTout(int fd, std::string& contenu, int& numero) {
+// Why a read stopped short of the end of the file: a bound of Limites.h passed.
+enum class Depassement { Aucun, Ligne, Taille, Lignes };
+
+// Follows the lines of a text read in pieces, to stop a file that passes the bounds as soon
+// as it does (an endless stream never ends otherwise).
+struct CompteurLignes {
+  std::size_t lignes = 0;         // lines ended so far
+  std::size_t longueur = 0;       // of the line under way
+  bool apresCr = false;
+  Depassement depassement = Depassement::Aucun;
+
+  void lire(std::string_view morceau) {
+    for (const char c : morceau) {
+      if (c == '\n' && apresCr) {
+        apresCr = false;
+        continue;
+      }
+      apresCr = c == '\r';
+      if (c == '\r' || c == '\n') {
+        ++lignes;
+        longueur = 0;
+      } else {
+        ++longueur;
+      }
+    }
+    if (longueur > LongueurLigneMaximum) depassement = Depassement::Ligne;
+    else if (lignes > NombreLignesMaximum) depassement = Depassement::Lignes;
+  }
+};
+
+// Reads to the end of `fd`; false with `numero` when the system refused, or with `depassement`
+// when the file passes a bound (then `compteur.lignes` says where).
+bool lireTout(int fd, std::string& contenu, int& numero, CompteurLignes& compteur) {
   char tampon[1 << 16];
   for (;;) {
     const ssize_t lu = ::read(fd, tampon, sizeof tampon);
@@ -42,8 +75,30 @@ bool lireTout(int fd, std::string& contenu, int& numero) {
       numero = errno;
       return false;
     }
-    contenu.append(tampon, static_cast<std::size_t>(lu));
+    const std::string_view morceau(tampon, static_cast<std::size_t>(lu));
+    compteur.lire(morceau);
+    if (compteur.depassement == Depassement::Aucun && contenu.size() + morceau.size() > TailleFichierMaximum) {
+      compteur.depassement = Depassement::Taille;
+    }
+    if (compteur.depassement != Depassement::Aucun) return false;
+    contenu.append(morceau);
   }
+}
+
+std::string messageDepassement(const std::string& chemin, const CompteurLignes& c) {
+  std::string raison;
+  switch (c.depassement) {
+    case Depassement::Ligne:
+      raison = "la ligne " + std::to_string(c.lignes + 1) + " est plus longue que 64 Mo, la longueur maximale d'une ligne";
+      break;
+    case Depassement::Taille: raison = "le fichier dépasse 1 Go, la taille maximale d'un fichier lu"; break;
+    case Depassement::Lignes:
+      raison = "le fichier a plus de 16 777 216 lignes, le nombre maximal de lignes d'un fichier lu";
+      break;
+    case Depassement::Aucun: break;
+  }
+  return cp1252::W("Impossible de lire le fichier « ") + cp1252::depuisUtf8(chemin) + cp1252::W(" » : ") +
+         cp1252::W(raison);
 }
 
 bool ecrireTout(int fd, std::string_view donnees, int& numero) {
@@ -120,12 +175,15 @@ LectureLignes decoderContenu(std::string_view contenu) {
 LectureLignes lireLignes(const std::string& chemin) {
   std::string contenu;
   int numero = 0;
+  CompteurLignes compteur;
+  const auto echecLecture = [&] {
+    LectureLignes r;
+    r.erreur = compteur.depassement != Depassement::Aucun ? messageDepassement(chemin, compteur)
+                                                          : messageLecture(chemin, numero);
+    return r;
+  };
   if (chemin == "-") {
-    if (!lireTout(STDIN_FILENO, contenu, numero)) {
-      LectureLignes r;
-      r.erreur = messageLecture(chemin, numero);
-      return r;
-    }
+    if (!lireTout(STDIN_FILENO, contenu, numero, compteur)) return echecLecture();
     return decoderContenu(contenu);
   }
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -142,15 +200,13 @@ LectureLignes lireLignes(const std::string& chemin) {
       r.erreur = messageLecture(chemin, EISDIR);
       return r;
     }
-    if (S_ISREG(etat.st_mode)) contenu.reserve(static_cast<std::size_t>(etat.st_size));
+    if (S_ISREG(etat.st_mode) && static_cast<std::size_t>(etat.st_size) <= TailleFichierMaximum) {
+      contenu.reserve(static_cast<std::size_t>(etat.st_size));
+    }
   }
-  const bool lu = lireTout(fd, contenu, numero);
+  const bool lu = lireTout(fd, contenu, numero, compteur);
   ::close(fd);
-  if (!lu) {
-    LectureLignes r;
-    r.erreur = messageLecture(chemin, numero);
-    return r;
-  }
+  if (!lu) return echecLecture();
   return decoderContenu(contenu);
 }
 

@@ -47,7 +47,9 @@ Cle decouperLignes(std::string_view contenu);
 // multi-byte sequence) becomes Windows-1252; anything else is taken as Windows-1252 already.
 LectureLignes decoderContenu(std::string_view contenu);
 
-// `chemin` is a path in the system's encoding (UTF-8 here). "-" reads standard input.
+// `chemin` is a path in the system's encoding (UTF-8 here). "-" reads standard input. A file
+// that passes a bound of core/text/Limites.h (a line of more than 64 MiB, more than 1 GiB, more
+// than 16 Mi lines) is refused with a message that says which, as soon as it passes it.
 LectureLignes lireLignes(const std::string& chemin);
 
 EcritureLignes ecrireLignes(const std::string& chemin, const Cle& lignes);

@@ -68,6 +68,9 @@ void inserer(std::string& s, long long debut, std::string_view x);
 // cases (the inserted text keeps rebuilding `a` with its neighbours) are cut by a budget of
 // replacements proportional to the text; past it the rest of the text gets the same
 // replace-once treatment.
+//
+// Throws LigneTropLongue (core/text/Limites.h), `s` unchanged, when the result would be longer
+// than LongueurLigneMaximum.
 constexpr long long SansLimite = std::numeric_limits<long long>::max();
 std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite = SansLimite);
 
