@@ -1,5 +1,6 @@
 // Arbolys, the desktop program: `arbolys [FILE]` opens FILE as the source key at start.
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "core/text/FichierLignes.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/TraductionsQt.h"
 
 int main(int argc, char* argv[]) {
   // Answered before any window exists, so it works without a display.
@@ -24,6 +26,8 @@ int main(int argc, char* argv[]) {
   // ~/.local/share/Arbolys rather than Arbolys/Arbolys.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.arbolys.Arbolys"));
   QApplication::setApplicationVersion(QStringLiteral(ARBOLYS_VERSION));
+  // The file, font and colour dialogs speak the program's language.
+  arbolys::ui::installerTraductionsQt(QLocale(QLocale::French, QLocale::France));
 
   arbolys::ui::Fenetres fenetres;
   arbolys::ui::TForm1& principale = fenetres.principale();
