@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QTest>
 #include <QTextDocument>
@@ -50,7 +51,9 @@ TEST(TexteBrut, SubKeyHeadingInTheExtractCaption) {
   QTest::mouseClick(fenetre.sousCles()->viewport(), Qt::LeftButton, {}, fenetre.sousCles()->visualRect(i).center());
   EXPECT_EQ(fenetre.Label5()->text(), QStringLiteral("Extrait de la clé : 1] 2 / ") + Image);
   for (const QLabel* l : fenetre.findChildren<QLabel*>()) {
-    if (l->text().contains(QLatin1Char('<'))) EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    if (l->text().contains(QLatin1Char('<'))) {
+      EXPECT_EQ(l->textFormat(), Qt::PlainText) << l->objectName().toStdString();
+    }
   }
 }
 
@@ -108,12 +111,18 @@ TEST_F(FenetrePrincipaleTexteBrut, MessageBoxQuotingAnOrder) {
 }
 
 TEST(TexteBrut, TooltipShowsTheMarkupAsWritten) {
-  for (const QString& t : {Image, Lien, QStringLiteral("a < b & c\n\td"), QStringLiteral("sans balise")}) {
+  // What QToolTip shows: rich text when the text looks like it, else the text itself.
+  const auto montre = [](const QString& bulle) {
+    if (!Qt::mightBeRichText(bulle)) return bulle;
     QTextDocument rendu;
-    rendu.setHtml(bulleTexteBrut(t));
-    EXPECT_EQ(rendu.toPlainText(), t);
-    EXPECT_TRUE(Qt::mightBeRichText(bulleTexteBrut(t)));
+    rendu.setHtml(bulle);
+    return rendu.toPlainText();
+  };
+  for (const QString& t : {Image, Lien, QStringLiteral("<b>gras</b>\n\tet <i>suite</i> & fin"),
+                           QStringLiteral("a < b & c"), QStringLiteral("sans balise")}) {
+    EXPECT_EQ(montre(bulleTexteBrut(t)), t);
   }
+  EXPECT_EQ(bulleTexteBrut(QStringLiteral("Aide\nAide sur le programme")), QStringLiteral("Aide\nAide sur le programme"));
   EXPECT_EQ(bulleTexteBrut(QString()), QString());
 }
 

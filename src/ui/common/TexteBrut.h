@@ -7,7 +7,8 @@
 
 namespace arbolys::ui {
 
-// A tooltip that shows `texte` verbatim, markup included, its line breaks and blanks kept.
+// A tooltip that shows `texte` verbatim, markup included, its line breaks and blanks kept: the
+// text itself when Qt would show it as plain text anyway, else escaped in a paragraph.
 QString bulleTexteBrut(const QString& texte);
 
 }  // namespace arbolys::ui
