@@ -6,6 +6,7 @@
 
 #include "cli/Commandes.h"
 #include "cli/SortieTerminal.h"
+#include "core/Version.h"
 #include "core/text/FichierLignes.h"
 
 namespace {
@@ -45,10 +46,6 @@ std::string commandeManquanteOuInconnue(CLI::App& app, int argc, char** argv) {
 
 }  // namespace
 
-#ifndef ARBOLYS_VERSION
-#define ARBOLYS_VERSION "0"
-#endif
-
 int main(int argc, char** argv) {
   // Past a file size limit the system would kill the tool in the middle of a save, leaving its
   // temporary file behind and saying nothing; ignored, the write fails and the reason is told.
@@ -56,7 +53,7 @@ int main(int argc, char** argv) {
   // Interrupted (Ctrl+C, kill), a save removes its temporary file before the tool ends.
   arbolys::supprimerTemporairesSurSignal();
   CLI::App app{"Arbolys : mise en forme et vérification de clés de détermination", "arbolys-cli"};
-  app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (Version 1.03.06   (2007))");
+  app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (" + ARBOLYS_TEXTE_VERSION + ")");
   app.require_subcommand(1);
   int code = 0;
   arbolys::cli::ajouterCommandeApply(app, code);

@@ -308,8 +308,9 @@ std::vector<CasHostile> casHostiles() {
       {"Maxi10000", [] { return petiteCle(); }, [] { return ordresAvecMaxi("10000"); }, "run", {0, 1}, ""},
       {"MaxiPlusGrandEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483647"); }, "run", {0, 1}, ""},
       {"MaxiPlusPetitEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("-2147483648"); }, "run", {0, 1}, ""},
-      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {2},
-       "'2147483648' n'est pas une valeur entière correcte"},
+      // Whole numbers beyond 32 bits are clamped like any other out-of-range number.
+      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {0, 1},
+       ""},
       // Each order doubles the line: the run stops before a line passes 64 MiB.
       {"OrdresQuiDoublentUneLigne", [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
        [] {
@@ -319,7 +320,10 @@ std::vector<CasHostile> casHostiles() {
        },
        "run", {2}, "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo", true},
       {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
-       "run", {2}, "'123456789012345678901234567890' n'est pas une valeur entière correcte"},
+       "run", {0, 1}, ""},
+      {"MaxiDe30ChiffresEtUneLettre", [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("123456789012345678901234567890x"); }, "run", {2},
+       "'123456789012345678901234567890x' n'est pas une valeur entière correcte"},
   };
   return v;
 }
