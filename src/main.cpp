@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/Version.h"
+#include "core/text/FichierLignes.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/Langue.h"
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
       return 0;
     }
   }
+  // Interrupted (kill, end of session), a save removes its temporary file first.
+  arbolys::supprimerTemporairesSurSignal();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Arbolys"));
   // No organisation name: the user's folders are then ~/.config/Arbolys and

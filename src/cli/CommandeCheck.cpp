@@ -9,6 +9,8 @@
 
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/RapportCheck.h"
+#include "cli/SortieTerminal.h"
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/Anomalies.h"
@@ -155,6 +157,33 @@ void noeudsJson(std::string& out, const ArbreSousCle& a) {
   }
 }
 
+// The same tree as a flat list in the order of a depth-first walk, each node with its own
+// number ("id", its place in the list) and its parent's ("parent", null for a root): any JSON
+// reader takes it, however deep the tree.
+void plateJson(std::string& out, const ArbreSousCle& a) {
+  struct Suivant {
+    std::size_t noeud;
+    long parent;  // -1: a root
+  };
+  std::vector<Suivant> pile;
+  for (auto i = a.racines.rbegin(); i != a.racines.rend(); ++i) pile.push_back({*i, -1});
+  long id = 0;
+  out += '[';
+  while (!pile.empty()) {
+    const Suivant s = pile.back();
+    pile.pop_back();
+    const NoeudArbre& n = a.noeuds[s.noeud];
+    if (id > 0) out += ',';
+    out += "{\"id\":" + std::to_string(id) + ",\"parent\":" + (s.parent < 0 ? "null" : std::to_string(s.parent)) +
+           ",\"text\":";
+    chaineJson(out, n.texte);
+    out += ",\"line\":" + std::to_string(n.ligne) + ",\"image\":" + std::to_string(n.image) + '}';
+    for (auto e = n.enfants.rbegin(); e != n.enfants.rend(); ++e) pile.push_back({*e, id});
+    ++id;
+  }
+  out += ']';
+}
+
 void colonneJson(std::string& out, const ColonneEntreesSorties& c) {
   out += "{\"count\":";
   out += c.compte ? std::to_string(*c.compte) : "null";
@@ -226,6 +255,8 @@ std::string json(const ResultatCheck& r) {
     out += ",\"comments\":" + std::to_string(a.commentaires) + ",\"nodes\":" + std::to_string(a.nombreNoeuds()) +
            ",\"extract\":" + std::to_string(a.extrait.size()) + ",\"roots\":";
     noeudsJson(out, a);
+    out += ",\"flat\":";
+    plateJson(out, a);
     out += '}';
   }
   out += "],\"failure\":";
@@ -286,19 +317,14 @@ std::string rapport(const ResultatCheck& r) {
   return t;
 }
 
-void ecrire(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
-}
-
 int executerCheck(const OptionsCheck& o) {
   Cle cle;
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
   const ResultatCheck r = analyser(std::move(cle), p);
-  if (o.json) ecrire(json(r));
-  else ecrire(cp1252::versUtf8(rapport(r)));
+  // The readable report shows the key's text on the terminal: its control characters are escaped.
+  if (!ecrireSortieStandard(o.json ? json(r) : pourTerminal(cp1252::versUtf8(rapport(r))))) return Echec;
   if (!r.syntaxeCorrecte() || r.echec) return Fautif;
   // --strict: a fault that breaks the key fails the check too.
   if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
@@ -306,6 +332,12 @@ int executerCheck(const OptionsCheck& o) {
 }
 
 }  // namespace
+
+std::string rapportCheckJson(Cle cle, const TParametresActions& p) { return json(analyser(std::move(cle), p)); }
+
+std::string rapportCheckLisible(Cle cle, const TParametresActions& p) {
+  return pourTerminal(cp1252::versUtf8(rapport(analyser(std::move(cle), p))));
+}
 
 void ajouterCommandeCheck(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsCheck>();

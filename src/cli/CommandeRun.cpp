@@ -26,6 +26,7 @@ constexpr int SyntaxeFautive = 1;
 constexpr int Echec = 2;
 
 int executerRun(const OptionsRun& o) {
+  if (!sortiesDistinctes(o.sorties)) return Echec;
   Cle source;
   if (!lireFichier(o.fichier, source)) return Echec;
   std::vector<std::string> ordres = OrdresPredefinis();

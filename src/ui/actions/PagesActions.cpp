@@ -276,6 +276,7 @@ void PagesActions::SpeedButton5Click() { ajouterTabulation("Supprime"); }
 QLabel* PagesActions::sousTitre(const QString& texte, QWidget* parent, bool aLaLigne) {
   auto* label = new QLabel(texte, parent);
   label->setWordWrap(aLaLigne);
+  label->setTextFormat(Qt::PlainText);  // Label19_ shows parameters of an order
   return label;
 }
 
@@ -292,6 +293,7 @@ QWidget* PagesActions::phraseAvecNombre(const QString& avant, const QString& apr
                                         QWidget* parent) {
   const QString blancs(BlancsSousLeNombre, QLatin1Char(' '));
   auto* phrase = new QLabel(avant + blancs + apres, parent);
+  phrase->setTextFormat(Qt::PlainText);
   QSpinBox* nombre = nombres_.value(nomNombre);
   nombre->setParent(phrase);
   const QFontMetrics fm(phrase->font());

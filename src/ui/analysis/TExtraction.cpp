@@ -56,6 +56,7 @@ constexpr int HauteurBas = 173;
 QLabel* titreCentre(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
   l->setAlignment(Qt::AlignCenter);
+  l->setTextFormat(Qt::PlainText);  // sub-key headings and counts come from the key
   return l;
 }
 
@@ -249,6 +250,7 @@ QWidget* TExtraction::creerPagesHaut() {
   determination_->setModel(modeleDetermination_);
   dc->addWidget(determination_, 1);
   label2_ = new QLabel(chronologie);
+  label2_->setTextFormat(Qt::PlainText);
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setFont(policePixels(font(), 16, false));
   label2_->setWordWrap(true);

@@ -96,6 +96,7 @@ QWidget* TForm1::construireZoneCles() {
     editeur->setSizePolicy(place);
     etiquette = new QLabel(p);
     etiquette->setObjectName(nomEtiquette);
+    etiquette->setTextFormat(Qt::PlainText);
     v->addWidget(editeur, 1);
     v->addWidget(etiquette);
     return p;
@@ -208,6 +209,7 @@ QWidget* TForm1::construirePanel2() {
   v->setContentsMargins(2, 2, 2, 2);
   Label21_ = new QLabel(Panel2_);
   Label21_->setObjectName(QStringLiteral("Label21"));
+  Label21_->setTextFormat(Qt::PlainText);  // the order under way, from a .cfg
   Label21_->setWordWrap(true);
   Label21_->setStyleSheet(QStringLiteral("color: blue;"));
   Label21_->setFixedHeight(2 * Label21_->fontMetrics().lineSpacing() + 2);

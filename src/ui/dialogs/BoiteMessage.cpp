@@ -46,6 +46,8 @@ BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QS
   if (modeTest()) return parDefautTest;
   QMessageBox boite(static_cast<QMessageBox::Icon>(icone), titre.isEmpty() ? QApplication::applicationName() : titre,
                     texte, static_cast<QMessageBox::StandardButtons>(boutons), parent);
+  // Messages quote keys, orders and file names: never read as HTML (an <img> would load a file).
+  boite.setTextFormat(Qt::PlainText);
   // The interface's captions whatever the system's language.
   const std::pair<QMessageBox::StandardButton, const char*> libelles[] = {
       {QMessageBox::Yes, QT_TRANSLATE_NOOP("BoiteMessage", "Oui")},

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/TexteBrut.h"
 #include "ui/dialogs/Centrage.h"
 #include "ui/toolbar/CommandesFenetre.h"
 #include "ui/toolbar/DessinAspectMenu.h"
@@ -285,7 +286,7 @@ void TBarreIconePerso::listefinClick() {
   activerBoutonsAspect(!ListView1_->isVisible());
   Insert_->setEnabled(true);
   const std::string entree = versCp1252(listefin_->item(ligne)->text());
-  listefin_->setToolTip(versQString(arbolys::menuDeLEntree(entree)));
+  listefin_->setToolTip(bulleTexteBrut(versQString(arbolys::menuDeLEntree(entree))));
   Icones_->setEnabled(arbolys::genreEntree(entree) == arbolys::GenreEntree::Commande);
 }
 

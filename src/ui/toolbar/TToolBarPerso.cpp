@@ -8,6 +8,7 @@
 #include "core/toolbar/EntreeBarre.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/Langue.h"
+#include "ui/common/TexteBrut.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "core/toolbar/ConstructionBarre.h"
 #include "ui/toolbar/ListeImages.h"
@@ -137,7 +138,7 @@ QWidget* TToolBarPerso::creerBouton(const arbolys::BoutonPrevu& b) {
   bouton->setFixedSize(TailleBouton);
   bouton->setIconSize(QSize(ListeImages::Cote, ListeImages::Cote));
   bouton->setAutoRaise(true);
-  bouton->setToolTip(versQString(b.bulle));
+  bouton->setToolTip(bulleTexteBrut(versQString(b.bulle)));  // from the settings file
   if (images_ != nullptr) bouton->setIcon(images_->icone(b.image));
   bouton->setProperty("image", b.image);
   const arbolys::LaListe& r = dialogue_->commandes()[static_cast<std::size_t>(b.commande)];
