@@ -5,6 +5,7 @@ ARBOLYS_PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
   dpkg-dev desktop-file-utils
+  texlive-latex-base lmodern
 )
 
 installer_dependances() {
