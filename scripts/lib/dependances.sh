@@ -5,7 +5,7 @@ ARBOLYS_PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
   dpkg-dev desktop-file-utils
-  texlive-latex-base lmodern
+  texlive-latex-base lmodern chromium chromium-driver python3-selenium
 )
 
 installer_dependances() {

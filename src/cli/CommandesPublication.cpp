@@ -1,6 +1,5 @@
 // arbolys-cli renumber, export and import: a checked key renumbered in reading order, written
 // for publication or exchange, and a KeyBase table read back into the strict line form.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,15 +52,7 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
 
 // Writes a UTF-8 text (standard output when `chemin` is empty or "-"), each line ending in CR LF.
 bool ecrireTexte(const std::string& chemin, std::string_view texte) {
-  const EcritureLignes r = ecrireLignesPar(chemin.empty() ? "-" : chemin, [&](const auto& ajouter) {
-    std::size_t debut = 0;
-    while (debut < texte.size()) {
-      std::size_t fin = texte.find('\n', debut);
-      if (fin == std::string_view::npos) fin = texte.size();
-      ajouter(texte.substr(debut, fin - debut));
-      debut = fin + 1;
-    }
-  });
+  const EcritureLignes r = exportation::ecrireExport(chemin.empty() ? "-" : chemin, texte);
   if (!r.reussi) direSurErreur(r.erreur);
   return r.reussi;
 }

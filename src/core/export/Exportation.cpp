@@ -359,4 +359,16 @@ std::string exporter(const ModeleCle& modele, const OptionsExport& options) {
   return {};
 }
 
+EcritureLignes ecrireExport(const std::string& chemin, std::string_view texte) {
+  return ecrireLignesPar(chemin, [&](const auto& ajouter) {
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+      std::size_t fin = texte.find('\n', debut);
+      if (fin == std::string_view::npos) fin = texte.size();
+      ajouter(texte.substr(debut, fin - debut));
+      debut = fin + 1;
+    }
+  });
+}
+
 }  // namespace arbolys::exportation

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/export/ModeleCle.h"
+#include "core/text/FichierLignes.h"
 
 namespace arbolys::exportation {
 
@@ -37,5 +38,9 @@ const std::vector<std::string>& nomsFormats();
 std::string extensionFormat(FormatExport format);
 
 std::string exporter(const ModeleCle& modele, const OptionsExport& options);
+
+// Writes an exported text to `chemin` ("-" for standard output) the way every file of the
+// program is written (temporary file, then rename), each line ending in CR LF.
+EcritureLignes ecrireExport(const std::string& chemin, std::string_view texte);
 
 }  // namespace arbolys::exportation

@@ -48,8 +48,8 @@ void chaineJson(std::string& out, std::string_view utf8) {
 }
 
 // {"cles":[{"nom":..,"titre":..,"couplets":[{"n":"1","b":[{"t":text,"g":"c|n|s|x","v":..,"r":[notes]}]}]}]}
-std::string donnees(const ModeleCle& m) {
-  std::string j = "{\"cles\":[";
+void donnees(std::string& j, const ModeleCle& m) {
+  j += "{\"cles\":[";
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
     if (k > 0) j += ',';
@@ -95,7 +95,6 @@ std::string donnees(const ModeleCle& m) {
     j += "]}";
   }
   j += "]}";
-  return j;
 }
 
 std::string ancre(std::size_t section, std::size_t couplet) {
@@ -103,8 +102,7 @@ std::string ancre(std::size_t section, std::size_t couplet) {
 }
 
 // The bracketed key as HTML, each target a link to its couplet or sub-key.
-std::string cleImprimable(const ModeleCle& m, const OptionsExport& o) {
-  std::string h;
+void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
     h += "<div class=\"section\" id=\"k" + std::to_string(k) + "\">\n";
@@ -137,7 +135,6 @@ std::string cleImprimable(const ModeleCle& m, const OptionsExport& o) {
   }
   for (const std::size_t l : m.lignesFinales)
     h += "<p class=\"note\">" + echapperHtml(u8(m.texteCommentaire(l))) + "</p>\n";
-  return h;
 }
 
 constexpr const char* Style = R"css(
@@ -159,6 +156,7 @@ button.branche .num { display: inline-block; min-width: 1.6rem; font-weight: bol
 .commandes button { padding: .5rem .9rem; border: 1px solid #888; background: #f4f4f4; }
 .commandes button:disabled { opacity: .45; cursor: default; }
 #resultat { font-size: 1.15rem; padding: .8rem 1rem; border-left: 5px solid var(--accent); background: var(--pale); }
+#chemin { list-style: none; padding-left: .2rem; }
 #chemin li, #restants li { margin: .15rem 0; }
 #chemin .vers { color: var(--accent); font-weight: bold; }
 #restants { columns: 16rem; }
@@ -325,6 +323,7 @@ constexpr const char* Script = R"js(
 std::string pageHtml(const ModeleCle& m, const OptionsExport& o) {
   const std::string titre = o.titre.empty() ? std::string("Cl\u00e9 de d\u00e9termination") : o.titre;
   std::string h;
+  h.reserve(m.cle != nullptr ? 64 * 1024 + 6 * m.cle->size() * 60 : 64 * 1024);
   h += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n";
   h += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
@@ -344,10 +343,13 @@ std::string pageHtml(const ModeleCle& m, const OptionsExport& o) {
        "<h3>Noms encore possibles (<span id=\"nombre\"></span>)</h3>\n<ul id=\"restants\"></ul>\n"
        "</section>\n";
   h += "<section id=\"imprimable\">\n<h2>Cl\u00e9 compl\u00e8te</h2>\n";
-  h += cleImprimable(m, o);
+  cleImprimable(h, m, o);
   h += "</section>\n</main>\n";
-  h += "<script id=\"donnees\" type=\"application/json\">" + donnees(m) + "</script>\n";
-  h += "<script>" + std::string(Script) + "</script>\n</body>\n</html>\n";
+  h += "<script id=\"donnees\" type=\"application/json\">";
+  donnees(h, m);
+  h += "</script>\n<script>";
+  h += Script;
+  h += "</script>\n</body>\n</html>\n";
   return h;
 }
 

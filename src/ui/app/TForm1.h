@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace arbolys::ui {
 
+class TExporter;
+
 class BarreFenetrePrincipale;
 class ChoixCouleur;
 class ControleurLancement;
@@ -163,6 +165,9 @@ class TForm1 final : public QMainWindow {
   void Visualise2Click();
   void Extraction1Click();
   void rier1Click();
+  void Renumeroter1Click();
+  void Exporter1Click();
+  void OuvrirNavigateur1Click();
   void Police1Click();
   // "Transformation"
   void MiseEnFormeClick();
@@ -258,6 +263,8 @@ class TForm1 final : public QMainWindow {
   DialogueFichier Saveini_{DialogueFichier::Enregistrer, QStringLiteral("configuration|*.cfg"), QStringLiteral("cfg")};
 
   OuvreurDocuments ouvreurDocuments_;
+  TExporter* exporter_ = nullptr;  // made on first use
+  QString derniereExportHtml_;     // the last HTML page written, for "Ouvrir dans le navigateur"
 };
 
 }  // namespace arbolys::ui

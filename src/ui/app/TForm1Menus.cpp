@@ -77,6 +77,16 @@ void TForm1::construireMenus() {
                   29, &TForm1::Extraction1Click);
   transformee->addSeparator();
   ajouterCommande(transformee, "rier1", "Trier", "Tri la clé transformée par ordre croissant", 32, &TForm1::rier1Click);
+  ajouterCommande(transformee, "Renumeroter1", tr("Renuméroter"),
+                  tr("Numérote les couplets dans l'ordre de lecture et réécrit les renvois"), SansImage,
+                  &TForm1::Renumeroter1Click);
+  transformee->addSeparator();
+  ajouterCommande(transformee, "Exporter1", tr("Exporter ..."),
+                  tr("Écrit la clé pour la publier ou l'échanger : texte, Markdown, page HTML, LaTeX, KeyBase"),
+                  SansImage, &TForm1::Exporter1Click);
+  ajouterCommande(transformee, "OuvrirNavigateur1", tr("Ouvrir dans le navigateur"),
+                  tr("Ouvre la dernière page HTML exportée"), SansImage, &TForm1::OuvrirNavigateur1Click)
+      ->setEnabled(false);
   transformee->addSeparator();
   ajouterCommande(transformee, "Police1", "Police", "Change la police de la clé transformée", 36, &TForm1::Police1Click);
 
