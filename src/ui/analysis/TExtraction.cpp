@@ -20,12 +20,14 @@
 #include <numeric>
 
 #include "core/actions/TParametresActions.h"
+#include "core/analysis/Anomalies.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "ui/analysis/DelegueEntreesSorties.h"
 #include "ui/analysis/DelegueNoms.h"
 #include "ui/analysis/EnteteEntreesSorties.h"
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/Extraction.h"
+#include "ui/analysis/ModeleAnomalies.h"
 #include "ui/analysis/ModeleArbre.h"
 #include "ui/analysis/ModeleEntreesSorties.h"
 #include "ui/analysis/ModeleNoms.h"
@@ -110,10 +112,11 @@ TExtraction::TExtraction(QWidget* parent)
   connect(lesfins_, &QListView::clicked, this, &TExtraction::lesfinsDblClick);
   connect(lesfins_, &QListView::doubleClicked, this, &TExtraction::lesfinsDblClick);
   connect(determination_, &QListView::clicked, this, &TExtraction::DeterminationClick);
+  connect(anomalies_, &QListView::clicked, this, &TExtraction::anomaliesClick);
   connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
   connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
-  for (QListView* liste : {lesfins_, determination_, sousCles_}) liste->installEventFilter(this);
+  for (QListView* liste : {lesfins_, determination_, sousCles_, anomalies_}) liste->installEventFilter(this);
 }
 
 // Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
@@ -129,6 +132,7 @@ bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
       if (objet == lesfins_) lesfinsDblClick();
       if (objet == determination_) DeterminationClick();
       if (objet == sousCles_) sousClesClick();
+      if (objet == anomalies_) anomaliesClick();
       break;
     default: break;
   }
@@ -227,8 +231,28 @@ QWidget* TExtraction::creerPagesHaut() {
   entreesSorties_->setWordWrap(false);
   pageControl1_->addTab(entreesSorties_, QStringLiteral("entrées / sorties"));
 
+  pageControl1_->addTab(creerPageAnomalies(), tr("Anomalies"));
+
   pageControl1_->setCurrentIndex(2);
   return pageControl1_;
+}
+
+QWidget* TExtraction::creerPageAnomalies() {
+  auto* page = new QWidget(pageControl1_);
+  auto* d = dispositionSerree(page);
+  compteurAnomalies_ = titreCentre(QString(), page);
+  compteurAnomalies_->setObjectName(QStringLiteral("compteurAnomalies"));
+  compteurAnomalies_->setFont(policePixels(font(), 14, true));
+  compteurAnomalies_->setAutoFillBackground(true);
+  d->addWidget(compteurAnomalies_);
+  anomalies_ = listeSimple(page);
+  anomalies_->setObjectName(QStringLiteral("anomalies"));
+  anomalies_->setUniformItemSizes(false);
+  anomalies_->setWordWrap(true);
+  modeleAnomalies_ = new ModeleAnomalies(anomalies_);
+  anomalies_->setModel(modeleAnomalies_);
+  d->addWidget(anomalies_, 1);
+  return page;
 }
 
 QWidget* TExtraction::creerPagesBas() {
@@ -306,6 +330,7 @@ void TExtraction::executerExtraction() {
   afficherListes();
   afficherChronologie();
   afficherErreurs();
+  afficherAnomalies();
   AfficherCleComplete();
   if (!RemplirEntreesSorties()) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
@@ -328,6 +353,19 @@ void TExtraction::afficherChronologie() {
 void TExtraction::afficherErreurs() {
   erreurs_->setText(versQString(extraction_->libelleErreurs()));
   erreurs_->setVisible(extraction_->erreursVisibles());
+}
+
+// The counter is red with yellow text, like the names' counter, when any anomaly is an error.
+void TExtraction::afficherAnomalies() {
+  std::vector<arbolys::Anomalie> liste = arbolys::ChercherAnomalies(*extraction_, contexte_->parametres());
+  const auto erreurs = static_cast<int>(arbolys::compterErreurs(liste));
+  const auto total = static_cast<int>(liste.size());
+  modeleAnomalies_->fixer(std::move(liste));
+  if (total == 0) compteurAnomalies_->setText(tr("Aucune anomalie"));
+  else compteurAnomalies_->setText(tr("%n anomalie(s)", nullptr, total) + tr(", dont %n erreur(s)", nullptr, erreurs));
+  compteurAnomalies_->setStyleSheet(
+      erreurs > 0 ? QStringLiteral("QLabel { color: rgb(255, 255, 0); background-color: rgb(255, 0, 0); }")
+                  : QStringLiteral("QLabel { color: rgb(0, 96, 0); }"));
 }
 
 void TExtraction::AfficherCleComplete() {
@@ -360,6 +398,13 @@ void TExtraction::lesfinsDblClick() {
   modeleNoms_->modifierNom(p, extraction_->lesfins()[static_cast<std::size_t>(p)]);
   afficherChronologie();
   afficherErreurs();
+}
+
+void TExtraction::anomaliesClick() {
+  const int rang = anomalies_->currentIndex().row();
+  if (!contexte_ || occupe_ || rang < 0 || rang >= modeleAnomalies_->rowCount()) return;
+  const arbolys::Anomalie& a = modeleAnomalies_->anomalie(rang);
+  if (!a.lignes.empty()) contexte_->selectionnerLigneTransformee(a.lignes.front());
 }
 
 void TExtraction::DeterminationClick() {

@@ -1,7 +1,7 @@
 // "Extraction de arbolys": the structure of the transformed key for its author to check. The
 // names reached (broken paths marked), the sub-keys, the path from the top of the key down to
 // a chosen name, the tree and extract of a sub-key, the table of entries and exits, and the
-// whole key in colour. All the computing is the engine's (analysis/Extraction,
+// whole key in colour, and the structural faults of the key (tab "Anomalies"). All the computing is the engine's (analysis/Extraction,
 // ArbreSousCle, EntreesSorties); the window shows its results.
 //
 // The window reads the main window's transformed key through ContexteCle each time it becomes
@@ -30,6 +30,7 @@ class Extraction;
 
 namespace arbolys::ui {
 
+class ModeleAnomalies;
 class ModeleArbre;
 class ModeleEntreesSorties;
 class ModeleNoms;
@@ -52,6 +53,9 @@ class TExtraction final : public QMainWindow {
   // selected in the main window's transformed key.
   void lesfinsDblClick();
   void DeterminationClick();
+  // A click on the anomalies list: the first line of the chosen anomaly selected in the main
+  // window's transformed key, as a click on a name does.
+  void anomaliesClick();
   // The tree and extract of the selected sub-key.
   void sousClesClick();
   void AfficherCleComplete();
@@ -86,6 +90,7 @@ class TExtraction final : public QMainWindow {
   QWidget* creerColonneNoms();
   QWidget* creerColonneSousCles();
   QWidget* creerPagesHaut();
+  QWidget* creerPageAnomalies();
   QWidget* creerPagesBas();
   void centrerSurLeBureau();
 
@@ -93,6 +98,7 @@ class TExtraction final : public QMainWindow {
   void afficherListes();
   void afficherChronologie();
   void afficherErreurs();
+  void afficherAnomalies();
   bool RemplirEntreesSorties();
   void construireArbre();
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
@@ -125,6 +131,9 @@ class TExtraction final : public QMainWindow {
   QCheckBox* titrecomplet_ = nullptr;
   QTableView* entreesSorties_ = nullptr;
   ModeleEntreesSorties* modeleEntreesSorties_ = nullptr;
+  QLabel* compteurAnomalies_ = nullptr;
+  QListView* anomalies_ = nullptr;
+  ModeleAnomalies* modeleAnomalies_ = nullptr;
   QTabWidget* pageControlBas_ = nullptr;
   VueCleCouleur* cle_ = nullptr;
   QLabel* label5_ = nullptr;

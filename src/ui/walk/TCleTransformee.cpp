@@ -9,6 +9,7 @@
 #include <memory>
 #include <numeric>
 
+#include "core/analysis/Extraction.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
 #include "ui/walk/InformationLigne.h"
@@ -78,6 +79,10 @@ QWidget* TCleTransformee::creerInformations() {
   g->addWidget(status_, 0, 2);
   g->addWidget(texte_, 1, 0, 1, 3);
   g->addWidget(destination_, 2, 2);
+  anomaliesLigne_ = etiquette(QString(), QColor(176, 0, 0), 13, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
+  anomaliesLigne_->setObjectName(QStringLiteral("anomalies"));
+  anomaliesLigne_->setWordWrap(true);
+  g->addWidget(anomaliesLigne_, 3, 0, 1, 3);
   g->setColumnStretch(1, 1);
   return zone;
 }
@@ -96,6 +101,9 @@ void TCleTransformee::FormActivate() {
   std::vector<arbolys::GenreLigne> genres;
   genres.reserve(lignes->size());
   for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
+  arbolys::Extraction extraction = arbolys::Extraction::partagee(lignes, p);
+  anomalies_ = extraction.FormActivate() ? arbolys::ChercherAnomalies(extraction, p) : std::vector<arbolys::Anomalie>{};
+  anomaliesLigne_->clear();
   cle_->remplir(std::move(lignes), std::move(toutes), std::move(genres), contexte_->couleurs());
 }
 
@@ -117,6 +125,12 @@ void TCleTransformee::cleClick() {
   texte_->setText(versQString(info.texte));
   status_->setText(versQString(info.status));
   destination_->setText(versQString(info.destination));
+  QStringList messages;
+  if (rang >= 0) {
+    for (const std::size_t k : arbolys::anomaliesDeLaLigne(anomalies_, static_cast<std::size_t>(rang)))
+      messages.append(versQString(anomalies_[k].message));
+  }
+  anomaliesLigne_->setText(messages.join(QLatin1Char('\n')));
 }
 
 }  // namespace arbolys::ui
