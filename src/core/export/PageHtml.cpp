@@ -1,6 +1,7 @@
 #include "core/export/PageHtml.h"
 
 #include "core/export/Impression.h"
+#include "core/text/Cp1252.h"
 
 namespace arbolys::exportation {
 
@@ -22,12 +23,47 @@ std::string echapperHtml(std::string_view t) {
   return r;
 }
 
+void ajouterUtf8(std::string& out, unsigned char octet) {
+  const char32_t u = cp1252::versUnicode(octet);
+  if (u < 0x80) {
+    out += static_cast<char>(u);
+  } else if (u < 0x800) {
+    out += static_cast<char>(0xC0 | (u >> 6));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (u >> 12));
+    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+  }
+}
+
+// Windows-1252 text appended as escaped HTML in UTF-8, without intermediate strings.
+void ajouterHtml(std::string& h, std::string_view cp) {
+  for (const char c : cp) {
+    switch (c) {
+      case '&': h += "&amp;"; break;
+      case '<': h += "&lt;"; break;
+      case '>': h += "&gt;"; break;
+      case '"': h += "&quot;"; break;
+      case '\'': h += "&#39;"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x80) h += c;
+        else ajouterUtf8(h, static_cast<unsigned char>(c));
+    }
+  }
+}
+
 // A JSON string that can stand inside a <script> element.
-void chaineJson(std::string& out, std::string_view utf8) {
+// `texte` in UTF-8, or in Windows-1252 when `enCp1252` is true.
+void chaineJson(std::string& out, std::string_view texte, bool enCp1252 = false) {
   static const char hex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : utf8) {
+  for (const char c : texte) {
     const auto o = static_cast<unsigned char>(c);
+    if (enCp1252 && o >= 0x80) {
+      ajouterUtf8(out, o);
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -54,28 +90,28 @@ void donnees(std::string& j, const ModeleCle& m) {
     const Section& s = m.sections[k];
     if (k > 0) j += ',';
     j += "{\"nom\":";
-    chaineJson(j, u8(m.nomSection(k)));
+    chaineJson(j, m.nomSection(k), true);
     j += ",\"titre\":";
-    chaineJson(j, u8(s.titre));
+    chaineJson(j, s.titre, true);
     j += ",\"couplets\":[";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
       if (c > 0) j += ',';
       j += "{\"n\":";
-      chaineJson(j, u8(couplet.numero));
+      chaineJson(j, couplet.numero, true);
       j += ",\"b\":[";
       for (std::size_t i = 0; i < couplet.branches.size(); ++i) {
         const Branche& b = couplet.branches[i];
         if (i > 0) j += ',';
         j += "{\"t\":";
-        chaineJson(j, u8(b.texte));
+        chaineJson(j, b.texte, true);
         if (b.cible == Cible::Couplet && b.couplet != Aucun) {
           j += ",\"g\":\"c\",\"v\":" + std::to_string(b.couplet);
         } else if (b.cible == Cible::SousCle && b.sousCle != Aucun) {
           j += ",\"g\":\"s\",\"v\":" + std::to_string(b.sousCle);
         } else if (b.cible == Cible::Nom) {
           j += ",\"g\":\"n\",\"v\":";
-          chaineJson(j, u8(b.nom));
+          chaineJson(j, b.nom, true);
         } else {
           j += ",\"g\":\"x\",\"v\":";
           chaineJson(j, cibleImprimee(m, s, b));
@@ -84,7 +120,7 @@ void donnees(std::string& j, const ModeleCle& m) {
           j += ",\"r\":[";
           for (std::size_t r = 0; r < b.commentaires.size(); ++r) {
             if (r > 0) j += ',';
-            chaineJson(j, u8(m.texteCommentaire(b.commentaires[r])));
+            chaineJson(j, m.texteCommentaire(b.commentaires[r]), true);
           }
           j += ']';
         }
@@ -111,22 +147,35 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
     if (avecEntetes(m)) h += "<h3>" + echapperHtml(enteteSection(m, k)) + "</h3>\n";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
-      h += "<div class=\"couplet\" id=\"" + ancre(k, c) + "\">\n";
+      h += "<div class=\"couplet\" id=\"";
+      h += ancre(k, c);
+      h += "\">\n";
       for (std::size_t i = 0; i < couplet.branches.size(); ++i) {
         const Branche& b = couplet.branches[i];
         for (const std::size_t l : b.commentaires)
           h += "<p class=\"note\">" + echapperHtml(u8(m.texteCommentaire(l))) + "</p>\n";
-        h += "<p class=\"ligne\"><span class=\"etiq\">" + echapperHtml(etiquette(s, couplet, i, o)) +
-             "</span><span class=\"texte\">" + echapperHtml(u8(b.texte)) + "</span><span class=\"points\"></span>";
-        const std::string cible = echapperHtml(cibleImprimee(m, s, b));
-        if (b.cible == Cible::Couplet && b.couplet != Aucun)
-          h += "<a class=\"vers\" href=\"#" + ancre(k, b.couplet) + "\">" + cible + "</a>";
-        else if (b.cible == Cible::SousCle && b.sousCle != Aucun)
-          h += "<a class=\"vers\" href=\"#k" + std::to_string(b.sousCle) + "\">" + cible + "</a>";
-        else if (b.cible == Cible::Nom)
-          h += "<span class=\"vers nom\">" + cible + "</span>";
-        else
-          h += "<span class=\"vers\">" + cible + "</span>";
+        h += "<p class=\"ligne\"><span class=\"etiq\">";
+        h += echapperHtml(etiquette(s, couplet, i, o));
+        h += "</span><span class=\"texte\">";
+        ajouterHtml(h, b.texte);
+        h += "</span><span class=\"points\"></span>";
+        if (b.cible == Cible::Couplet && b.couplet != Aucun) {
+          h += "<a class=\"vers\" href=\"#";
+          h += ancre(k, b.couplet);
+          h += "\">";
+          ajouterHtml(h, s.couplets[b.couplet].numero);
+          h += "</a>";
+        } else if (b.cible == Cible::Nom) {
+          h += "<span class=\"vers nom\">";
+          ajouterHtml(h, b.nom);
+          h += "</span>";
+        } else {
+          const std::string cible = echapperHtml(cibleImprimee(m, s, b));
+          if (b.cible == Cible::SousCle && b.sousCle != Aucun)
+            h += "<a class=\"vers\" href=\"#k" + std::to_string(b.sousCle) + "\">" + cible + "</a>";
+          else
+            h += "<span class=\"vers\">" + cible + "</span>";
+        }
         h += "</p>\n";
       }
       h += "</div>\n";
