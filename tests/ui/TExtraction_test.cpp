@@ -91,7 +91,9 @@ const std::vector<std::string> CleAvecCheminRompu = {
 TEST_F(Fenetre, IsLaidOutAsCreated) {
   EXPECT_EQ(fenetre.size(), QSize(722, 538));
   EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Extraction de arbolys"));
-  EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
+  // A tool window of the main window: above it, never above the rest of the desktop.
+  EXPECT_EQ(fenetre.windowType(), Qt::Tool);
+  EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(fenetre.Misejour1()->text(), QStringLiteral("Mise à jour"));
   QStringList onglets;
   for (int i = 0; i < fenetre.PageControl1()->count(); ++i) onglets.append(fenetre.PageControl1()->tabText(i));

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStringListModel>
@@ -36,6 +37,7 @@
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/ListeErreursSyntaxe.h"
 
 namespace arbolys::ui {
 
@@ -84,8 +86,10 @@ QFont policePixels(const QFont& base, int pixels, bool gras) {
 }  // namespace
 
 TExtraction::TExtraction(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+    // A tool window: owned by the main window, it stays above that window only, never above
+    // the rest of the desktop nor above a dialog or a message.
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Extraction"));
   setWindowTitle(Titre);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -116,12 +120,40 @@ TExtraction::TExtraction(QWidget* parent)
   connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
   connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
-  for (QListView* liste : {lesfins_, determination_, sousCles_, anomalies_}) liste->installEventFilter(this);
+  // Sees the clicks and keys that bring the window back, before the control under them does.
+  qApp->installEventFilter(this);
 }
 
-// Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
+// A click or a key that brings the window back: the refresh that the activation asks for is
+// done first, so the click or key then acts on the refreshed lists, and is neither lost in the
+// rebuilding nor undone by it.
+bool TExtraction::saisieQuiRamene(QObject* objet, const QEvent* e) const {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress: break;
+    default: return false;
+  }
+  const auto* w = qobject_cast<const QWidget*>(objet);
+  if (w == nullptr || w->window() != this || !isVisible()) return false;
+  if (rafraichissementAttendu_) return true;
+  // Another window of the program has the focus: this click brings the window back.
+  const QWindow* active = QGuiApplication::focusWindow();
+  return active != nullptr && active != windowHandle() && !estDialoguePropre(active);
+}
+
 bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
+  if (saisieQuiRamene(objet, e)) {
+    // Before the activation itself (the window manager may deliver the click first): that
+    // activation then finds the refresh done.
+    if (!rafraichissementAttendu_) rafraichiAvantActivation_ = true;
+    rafraichissementAttendu_ = false;
+    FormActivate();
+  }
   if (e->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(objet, e);
+  if (objet != lesfins_ && objet != determination_ && objet != sousCles_ && objet != anomalies_)
+    return QMainWindow::eventFilter(objet, e);
+  // Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
   switch (static_cast<QKeyEvent*>(e)->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -139,7 +171,7 @@ bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
   return QMainWindow::eventFilter(objet, e);
 }
 
-TExtraction::~TExtraction() = default;
+TExtraction::~TExtraction() { delete listeErreurs_.data(); }
 
 QWidget* TExtraction::creerColonneNoms() {
   auto* zone = new QWidget(this);
@@ -210,6 +242,11 @@ QWidget* TExtraction::creerPagesHaut() {
   tree_->setIndentation(23);
   tree_->setUniformRowHeights(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A long title ("Titre complet") is read whole: the column is as wide as its texts, with a
+  // horizontal scroll bar, and each node gives its whole text as its tooltip.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   da->addWidget(tree_, 1);
   titrecomplet_ = new QCheckBox(QStringLiteral("Titre complet"), arbre);
   titrecomplet_->setObjectName(QStringLiteral("Titrecomplet"));
@@ -301,8 +338,22 @@ void TExtraction::fenetreActiveChangee(QWindow* fenetre) {
   if (!fenetre) return;
   const bool retour = retourDeDialoguePropre_;
   retourDeDialoguePropre_ = estDialoguePropre(fenetre);
-  if (fenetre != windowHandle() || retour || occupe_) return;
-  QMetaObject::invokeMethod(this, &TExtraction::FormActivate, Qt::QueuedConnection);
+  const bool dejaFait = rafraichiAvantActivation_;
+  if (fenetre != windowHandle()) {
+    if (!retourDeDialoguePropre_) rafraichiAvantActivation_ = false;
+    return;
+  }
+  rafraichiAvantActivation_ = false;
+  if (retour || occupe_ || dejaFait) return;
+  // Queued, so that the focus change is over; a click or key that comes first does it itself.
+  rafraichissementAttendu_ = true;
+  QMetaObject::invokeMethod(this, &TExtraction::rafraichirSiAttendu, Qt::QueuedConnection);
+}
+
+void TExtraction::rafraichirSiAttendu() {
+  if (!rafraichissementAttendu_) return;
+  rafraichissementAttendu_ = false;
+  FormActivate();
 }
 
 // --- Extraction -------------------------------------------------------------------------------
@@ -317,17 +368,21 @@ void TExtraction::FormActivate() {
 
 void TExtraction::executerExtraction() {
   auto nouvelle = std::make_shared<arbolys::Extraction>(contexte_->lignesTransformees(), contexte_->parametres());
-  PompeEvenements pompe;
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
   if (!nouvelle->FormActivate(pompe.progression())) {
-    for (const arbolys::LigneErronee& e : nouvelle->erreursSyntaxe()) {
-      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
-    }
+    const bool toutes = signalerErreursSyntaxe(this, nouvelle->erreursSyntaxe());
     BoiteMessage::information(this, versQString(arbolys::Extraction::MessageSyntaxe()));
     close();
+    if (toutes) listeErreursSyntaxe().montrer(nouvelle->erreursSyntaxe());
     return;
   }
   extraction_ = std::move(nouvelle);
+  // The same lists stay where the user left them, so that a click that brought the window
+  // back lands on the item it was aimed at.
+  const int hautNoms = lesfins_->verticalScrollBar()->value();
+  const int nombreNoms = modeleNoms_->rowCount();
   afficherListes();
+  if (modeleNoms_->rowCount() == nombreNoms) lesfins_->verticalScrollBar()->setValue(hautNoms);
   afficherChronologie();
   afficherErreurs();
   afficherAnomalies();
@@ -335,6 +390,18 @@ void TExtraction::executerExtraction() {
   if (!RemplirEntreesSorties()) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
   construireArbre();
+}
+
+ListeErreursSyntaxe& TExtraction::listeErreursSyntaxe() {
+  if (!listeErreurs_) {
+    // Owned by the main window when there is one: this window closes on a syntax failure.
+    listeErreurs_ = new ListeErreursSyntaxe(
+        [this](std::size_t ligne) {
+          if (contexte_) contexte_->selectionnerLigneTransformee(ligne);
+        },
+        parentWidget() != nullptr ? parentWidget() : this);
+  }
+  return *listeErreurs_;
 }
 
 void TExtraction::afficherListes() {
@@ -433,7 +500,7 @@ void TExtraction::construireArbre() {
   pageControl1_->setCurrentIndex(1);
   setWindowTitle(QString::number(arbolys::numeroLigneElement(sousCles[static_cast<std::size_t>(element)])) +
                  QStringLiteral("-"));
-  PompeEvenements pompe;
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
   pompe.maintenant();
   const arbolys::TParametresActions parametres = contexte_->parametres();
   arbolys::ArbreSousCle arbre = arbolys::ArbreSousCle::construire(

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "ui/analysis/ContexteCle.h"
@@ -30,6 +31,7 @@ class Extraction;
 
 namespace arbolys::ui {
 
+class ListeErreursSyntaxe;
 class ModeleAnomalies;
 class ModeleArbre;
 class ModeleEntreesSorties;
@@ -95,6 +97,7 @@ class TExtraction final : public QMainWindow {
   void centrerSurLeBureau();
 
   void executerExtraction();
+  ListeErreursSyntaxe& listeErreursSyntaxe();
   void afficherListes();
   void afficherChronologie();
   void afficherErreurs();
@@ -103,9 +106,12 @@ class TExtraction final : public QMainWindow {
   void construireArbre();
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
   void fenetreActiveChangee(QWindow* fenetre);
+  void rafraichirSiAttendu();
+  bool saisieQuiRamene(QObject* objet, const QEvent* e) const;
   bool estDialoguePropre(const QWindow* fenetre) const;
 
   ContexteCle* contexte_ = nullptr;
+  QPointer<ListeErreursSyntaxe> listeErreurs_;  // made at its first use, gone with this window
   std::shared_ptr<arbolys::Extraction> extraction_;
   // True while an extraction or a tree is being built: the events let run meanwhile must not
   // start another one over the lists being rebuilt.
@@ -113,6 +119,10 @@ class TExtraction final : public QMainWindow {
   // The window that had the focus before was one of this window's own dialogs (a message of
   // the extraction): coming back from it is not a new activation.
   bool retourDeDialoguePropre_ = false;
+  // The activation asked for a refresh that has not run yet.
+  bool rafraichissementAttendu_ = false;
+  // A click on the window while it was not active did the refresh its activation asks for.
+  bool rafraichiAvantActivation_ = false;
 
   QAction* misejour1_ = nullptr;
   QListView* lesfins_ = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/ListeErreursSyntaxe.h"
 #include "ui/dialogs/TExporter.h"
 
 namespace arbolys::ui {
@@ -40,9 +41,9 @@ void TForm1::Exporter1Click() {
   const arbolys::Cle lignes = final_->lignes();
   const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
   if (!erreurs.empty()) {
-    for (const arbolys::LigneErronee& e : erreurs)
-      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
+    const bool toutes = signalerErreursSyntaxe(this, erreurs);
     BoiteMessage::information(this, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."));
+    if (toutes) listeErreursSyntaxe().montrer(erreurs);
     return;
   }
   if (exporter_ == nullptr) exporter_ = new TExporter(this);

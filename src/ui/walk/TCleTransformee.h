@@ -47,6 +47,7 @@ class TCleTransformee final : public QWidget {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* evenement) override;
 
  private:
   QWidget* creerInformations();
