@@ -143,7 +143,8 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
   c->add_option("--format", o->format, "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv")
       ->required()
       ->check(CLI::IsMember(exportation::nomsFormats()));
-  c->add_option("--leads", o->branches, "Repères des branches : dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)")
+  c->add_option("--leads", o->branches,
+                "Repères des branches : dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)")
       ->check(CLI::IsMember({"dashes", "letters", "primes"}))
       ->capture_default_str();
   c->add_flag("--backrefs", o->renvoisArriere, "Numéro du couplet d'où l'on vient : 3(1)");
@@ -156,7 +157,8 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
 
 void ajouterCommandeImport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsImport>();
-  CLI::App* c = app.add_subcommand("import", "Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée");
+  CLI::App* c =
+      app.add_subcommand("import", "Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée");
   c->add_option("--format", o->format, "Format : keybase (tabulations) ou keybase-csv (virgules)")
       ->required()
       ->check(CLI::IsMember({"keybase", "keybase-csv"}));

@@ -10,14 +10,15 @@ namespace {
 
 using CommandesPublication = ExecutionCli;
 
-const std::vector<std::string> CleDesordre{"Rem titre", "1,3 $ a", "1,2 $ b", "2,0 $ c $ X", "2,0 $ d $ Y", "3,0 $ e $ Z", "3,0 $ f $ X"};
+const std::vector<std::string> CleDesordre{"Rem titre",   "1,3 $ a",     "1,2 $ b",    "2,0 $ c $ X",
+                                           "2,0 $ d $ Y", "3,0 $ e $ Z", "3,0 $ f $ X"};
 
 TEST_F(CommandesPublication, RenumberWritesTheKeyAndTheTable) {
   ecrire("cle.cle", fichierCrLf(CleDesordre));
   const ResultatCli r = lancer({"renumber", "cle.cle", "-o", "nouvelle.cle", "--table", "table.tsv"});
   EXPECT_EQ(r.code, 0) << r.erreur;
-  EXPECT_EQ(lire("nouvelle.cle"),
-            fichierCrLf({"Rem titre", "1,2 $ a", "1,3 $ b", "2,0 $ e $ Z", "2,0 $ f $ X", "3,0 $ c $ X", "3,0 $ d $ Y"}));
+  EXPECT_EQ(lire("nouvelle.cle"), fichierCrLf({"Rem titre", "1,2 $ a", "1,3 $ b", "2,0 $ e $ Z", "2,0 $ f $ X",
+                                               "3,0 $ c $ X", "3,0 $ d $ Y"}));
   EXPECT_EQ(lire("table.tsv"), "cle\tancien\tnouveau\r\n\t1\t1\r\n\t3\t2\r\n\t2\t3\r\n");
   // Once more: nothing moves.
   EXPECT_EQ(lancer({"renumber", "nouvelle.cle", "-o", "encore.cle"}).code, 0);
@@ -38,8 +39,11 @@ TEST_F(CommandesPublication, KeyWithSyntaxErrorsIsRefusedAndNothingWritten) {
 }
 
 TEST_F(CommandesPublication, ExportWritesUtf8WithTheChosenLeads) {
-  ecrire("cle.cle", fichierCrLf({"1,2 $ Feuilles oppos\xE9" "es", "1,0 $ Feuilles altern\xE9" "es $ Rosa", "2,0 $ a $ X",
-                                 "2,0 $ b $ Y"}));
+  ecrire("cle.cle", fichierCrLf({"1,2 $ Feuilles oppos\xE9"
+                                 "es",
+                                 "1,0 $ Feuilles altern\xE9"
+                                 "es $ Rosa",
+                                 "2,0 $ a $ X", "2,0 $ b $ Y"}));
   const ResultatCli r = lancer({"export", "--format", "bracketed", "--leads", "primes", "--backrefs", "cle.cle"});
   EXPECT_EQ(r.code, 0) << r.erreur;
   EXPECT_NE(r.sortie.find("1.    Feuilles opposées ."), std::string::npos) << r.sortie;
@@ -52,7 +56,8 @@ TEST_F(CommandesPublication, UnknownFormatOrLeadStyleIsRefused) {
   for (const std::vector<std::string>& commande :
        {std::vector<std::string>{"export", "--format", "pdf", "cle.cle"},
         std::vector<std::string>{"export", "--format", "html", "--leads", "roman", "cle.cle"},
-        std::vector<std::string>{"export", "cle.cle"}, std::vector<std::string>{"import", "--format", "html", "cle.cle"}}) {
+        std::vector<std::string>{"export", "cle.cle"},
+        std::vector<std::string>{"import", "--format", "html", "cle.cle"}}) {
     const ResultatCli r = lancer(commande);
     EXPECT_EQ(r.code, 2) << commande[1];
     EXPECT_NE(r.erreur.find("arbolys-cli : "), std::string::npos);
@@ -60,8 +65,14 @@ TEST_F(CommandesPublication, UnknownFormatOrLeadStyleIsRefused) {
 }
 
 TEST_F(CommandesPublication, KeyBaseExportThenImportGivesTheKeyBack) {
-  const std::vector<std::string> cle{"1,2 $ a", "1,CS2 $ b", "2,0 $ c $ X", "2,0 $ d $ Y", "CS2,0 $ Gramin\xE9" "es", "1,0 $ e $ Z",
-                "1,0 $ f $ X"};
+  const std::vector<std::string> cle{"1,2 $ a",
+                                     "1,CS2 $ b",
+                                     "2,0 $ c $ X",
+                                     "2,0 $ d $ Y",
+                                     "CS2,0 $ Gramin\xE9"
+                                     "es",
+                                     "1,0 $ e $ Z",
+                                     "1,0 $ f $ X"};
   ecrire("cle.cle", fichierCrLf(cle));
   for (const std::string format : {"keybase", "keybase-csv"}) {
     ASSERT_EQ(lancer({"export", "--format", format, "cle.cle", "-o", "table"}).code, 0) << format;
@@ -72,7 +83,9 @@ TEST_F(CommandesPublication, KeyBaseExportThenImportGivesTheKeyBack) {
 }
 
 TEST_F(CommandesPublication, ImportReadsAUtf8TableWithAByteOrderMark) {
-  ecrire("table.tsv", "\xEF\xBB\xBF" "from\tstatement\tto\n1\tÉpis longs\tPoa\n1\tÉpis courts\tBromus\n");
+  ecrire("table.tsv",
+         "\xEF\xBB\xBF"
+         "from\tstatement\tto\n1\tÉpis longs\tPoa\n1\tÉpis courts\tBromus\n");
   const ResultatCli r = lancer({"import", "--format", "keybase", "table.tsv"});
   EXPECT_EQ(r.code, 0) << r.erreur;
   EXPECT_EQ(r.sortie, fichierCrLf({"1,0 $ \xC9pis longs $ Poa", "1,0 $ \xC9pis courts $ Bromus"}));
@@ -92,8 +105,9 @@ TEST_F(CommandesPublication, ImportOfABadTableSaysWhyAndWritesNothing) {
 TEST_F(CommandesPublication, RealKeyBaseTablesImportAndExportToEveryFormat) {
   const char* source = std::getenv("ARBOLYS_SOURCE_DIR");
   const char* nomme = std::getenv("ARBOLYS_REALKEYS");
-  const std::filesystem::path dossier = nomme != nullptr ? std::filesystem::path(nomme)
-      : std::filesystem::path(source != nullptr ? source : ".") / ".." / "shared" / "realkeys";
+  const std::filesystem::path dossier =
+      nomme != nullptr ? std::filesystem::path(nomme)
+                       : std::filesystem::path(source != nullptr ? source : ".") / ".." / "shared" / "realkeys";
   if (!std::filesystem::is_directory(dossier)) GTEST_SKIP() << "no real keys beside the sources";
   int vues = 0;
   for (const auto& f : std::filesystem::directory_iterator(dossier)) {

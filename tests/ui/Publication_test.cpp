@@ -55,10 +55,10 @@ class Publication : public ::testing::Test {
   QStringList ouverts;
 };
 
-const QStringList CleDesordre{"Rem titre", "1,3 $ Feuilles opposées", "1,2 $ Feuilles alternes", "2,0 $ a $ Rosa",
-                              "2,0 $ b $ Poa", "3,0 $ c $ Viola", "3,0 $ d $ Rosa"};
+const QStringList CleDesordre{"Rem titre",     "1,3 $ Feuilles opposées", "1,2 $ Feuilles alternes", "2,0 $ a $ Rosa",
+                              "2,0 $ b $ Poa", "3,0 $ c $ Viola",         "3,0 $ d $ Rosa"};
 
-TEST_F(Publication, RenumeroterReecritLaCleEtRelanceLExtraction) {
+TEST_F(Publication, RenumberRewritesTheKeyAndExtractsAgain) {
   fixerFinal(CleDesordre);
   f->final()->document()->setModified(false);
   f->Renumeroter1Click();
@@ -71,7 +71,7 @@ TEST_F(Publication, RenumeroterReecritLaCleEtRelanceLExtraction) {
   EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
 }
 
-TEST_F(Publication, RenumeroterRefuseUneCleAvecErreurDeSyntaxe) {
+TEST_F(Publication, RenumberRefusesAKeyWithSyntaxErrors) {
   fixerFinal({"1,3 $ a", "abc"});
   f->Renumeroter1Click();
   EXPECT_EQ(final(), QStringList({"1,3 $ a", "abc"}));
@@ -80,11 +80,11 @@ TEST_F(Publication, RenumeroterRefuseUneCleAvecErreurDeSyntaxe) {
                          "Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"}));
 }
 
-TEST_F(Publication, ExporterEcritLeFormatChoisiEnUtf8) {
+TEST_F(Publication, ExportWritesTheChosenFormatInUtf8) {
   fixerFinal(CleDesordre);
   TExporter* d = dialogue();
   ASSERT_NE(d, nullptr);
-  d->findChild<QComboBox*>("format")->setCurrentIndex(0);  // bracketed
+  d->findChild<QComboBox*>("format")->setCurrentIndex(0);    // bracketed
   d->findChild<QComboBox*>("branches")->setCurrentIndex(2);  // primes
   d->findChild<QCheckBox*>("renvois")->setChecked(true);
   d->findChild<QLineEdit*>("titre")->setText(QStringLiteral("Essai"));
@@ -101,7 +101,7 @@ TEST_F(Publication, ExporterEcritLeFormatChoisiEnUtf8) {
   EXPECT_TRUE(ouverts.isEmpty());
 }
 
-TEST_F(Publication, ApresUnePageHtmlOuvrirDansLeNavigateur) {
+TEST_F(Publication, AfterAnHtmlPageOpenInTheBrowser) {
   fixerFinal(CleDesordre);
   dialogue()->findChild<QComboBox*>("format")->setCurrentIndex(3);
   EXPECT_EQ(dialogue()->extension(), "html");
@@ -125,7 +125,7 @@ TEST_F(Publication, ApresUnePageHtmlOuvrirDansLeNavigateur) {
   EXPECT_EQ(ouverts, QStringList({chemin, autre}));
 }
 
-TEST_F(Publication, ExporterAbandonneOuImpossibleNEcritRien) {
+TEST_F(Publication, CancelledOrFailedExportWritesNothing) {
   fixerFinal(CleDesordre);
   dialogue();
   TExporter::ajouterReponse(1);
@@ -146,7 +146,7 @@ TEST_F(Publication, ExporterAbandonneOuImpossibleNEcritRien) {
             QStringList({"erreur de syntaxe : \nabc", "Corrigez les erreurs de syntaxe avant d'exporter la clé."}));
 }
 
-TEST_F(Publication, CommandesDuMenuCleTransformee) {
+TEST_F(Publication, CommandsOfTheTransformedKeyMenu) {
   for (const char* nom : {"Renumeroter1", "Exporter1", "OuvrirNavigateur1"}) {
     QAction* a = f->action(nom);
     ASSERT_NE(a, nullptr) << nom;

@@ -1,6 +1,7 @@
 #include "core/actions/EtatActions.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/actions/ActionLignesSansNumero.h"
@@ -35,10 +36,12 @@ std::vector<std::string> decouper(std::string p) {
   return parametres;
 }
 
+// A whole number of any size, clamped to 32 bits (each field clamps it further to its range);
+// only a text that is no whole number is refused.
 int entier(const std::string& t) {
-  int v = 0;
-  if (!texte::lireEntier(t, v)) throw ErreurEntier(t);
-  return v;
+  const std::optional<int> v = texte::lireEntierBorne(t);
+  if (!v) throw ErreurEntier(t);
+  return *v;
 }
 
 void stocker(TParametresActions& f, int action, const std::vector<std::string>& p) {

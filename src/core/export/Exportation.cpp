@@ -90,7 +90,8 @@ std::string indentee(const ModeleCle& m, const OptionsExport& o) {
         const std::string marge(2 * std::min(profondeur, ProfondeurMax), ' ');
         for (const std::size_t l : b.commentaires) out += marge + u8(m.texteCommentaire(l)) + "\n";
         // Leads far apart in an indented key are paired by their number, each lead carrying it.
-        const std::string marque = (o.branches == StyleBranches::Tirets && i > 0) ? u8(c.numero) + "." : etiquette(s, c, i, o);
+        const std::string marque =
+            (o.branches == StyleBranches::Tirets && i > 0) ? u8(c.numero) + "." : etiquette(s, c, i, o);
         std::string debut = marge + marque + " " + u8(b.texte);
         if (b.cible == Cible::Couplet && b.couplet != Aucun && !ecrit[b.couplet]) {
           out += debut + "\n";
@@ -123,10 +124,8 @@ std::string paragrapheMarkdown(std::string_view t) {
   std::string r = echapperMarkdown(t);
   std::size_t chiffres = 0;
   while (chiffres < r.size() && texte::estChiffre(r[chiffres])) ++chiffres;
-  if (chiffres > 0 && chiffres < r.size() && (r[chiffres] == '.' || r[chiffres] == ')'))
-    r.insert(chiffres, "\\");
-  else if (!r.empty() && std::string_view("-+=").find(r[0]) != std::string_view::npos)
-    r.insert(0, "\\");
+  if (chiffres > 0 && chiffres < r.size() && (r[chiffres] == '.' || r[chiffres] == ')')) r.insert(chiffres, "\\");
+  else if (!r.empty() && std::string_view("-+=").find(r[0]) != std::string_view::npos) r.insert(0, "\\");
   return r;
 }
 
@@ -185,11 +184,15 @@ std::string echapperLatex(std::string_view cp) {
     }
     if (o < 0x20 || o == 0x7F) continue;
     switch (o) {
-      case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D: continue;  // unassigned
-      case 0x88: r += "\\textasciicircum{}"; continue;                    // modifier circumflex
-      case 0x98: r += "\\textasciitilde{}"; continue;                     // small tilde
-      case 0xA0: r += '~'; continue;                                      // no-break space
-      case 0xAD: r += "\\-"; continue;                                    // soft hyphen
+      case 0x81:
+      case 0x8D:
+      case 0x8F:
+      case 0x90:
+      case 0x9D: continue;                              // unassigned
+      case 0x88: r += "\\textasciicircum{}"; continue;  // modifier circumflex
+      case 0x98: r += "\\textasciitilde{}"; continue;   // small tilde
+      case 0xA0: r += '~'; continue;                    // no-break space
+      case 0xAD: r += "\\-"; continue;                  // soft hyphen
       default: break;
     }
     r += u8(std::string_view(&c, 1));
@@ -218,7 +221,8 @@ std::string latex(const ModeleCle& m, const OptionsExport& o) {
   if (!o.titre.empty()) out += "\\section*{" + echapperLatex(cp1252::depuisUtf8(o.titre)) + "}\n";
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
-    for (const std::size_t l : s.commentairesTitre) out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
+    for (const std::size_t l : s.commentairesTitre)
+      out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
     if (avecEntetes(m)) {
       std::string entete = m.nomSection(k);
       if (!s.titre.empty()) entete += cp1252::W(" – ") + s.titre;
@@ -228,11 +232,12 @@ std::string latex(const ModeleCle& m, const OptionsExport& o) {
       out += "\\medskip\n";
       for (std::size_t i = 0; i < c.branches.size(); ++i) {
         const Branche& b = c.branches[i];
-        for (const std::size_t l : b.commentaires) out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
+        for (const std::size_t l : b.commentaires)
+          out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
         std::string cible = echapperLatex(cp1252::depuisUtf8(cibleImprimee(m, s, b)));
         if (b.cible == Cible::Nom) cible = "\\textit{" + cible + "}";
-        out += "\\branche{" + echapperLatex(cp1252::depuisUtf8(etiquette(s, c, i, o))) + "}{" +
-               echapperLatex(b.texte) + "}{" + cible + "}\n";
+        out += "\\branche{" + echapperLatex(cp1252::depuisUtf8(etiquette(s, c, i, o))) + "}{" + echapperLatex(b.texte) +
+               "}{" + cible + "}\n";
       }
     }
   }
@@ -283,10 +288,8 @@ std::string keybase(const ModeleCle& m, bool csv) {
     }
     out += '\n';
   };
-  if (sousCles)
-    ligne({"subkey", "from", "statement", "to"});
-  else
-    ligne({"from", "statement", "to"});
+  if (sousCles) ligne({"subkey", "from", "statement", "to"});
+  else ligne({"from", "statement", "to"});
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
     for (const Couplet& c : s.couplets) {
@@ -313,13 +316,14 @@ std::string keybase(const ModeleCle& m, bool csv) {
 }  // namespace
 
 const std::vector<std::string>& nomsFormats() {
-  static const std::vector<std::string> noms{"bracketed", "indented", "markdown", "html", "latex", "keybase", "keybase-csv"};
+  static const std::vector<std::string> noms{"bracketed", "indented", "markdown",   "html",
+                                             "latex",     "keybase",  "keybase-csv"};
   return noms;
 }
 
 std::optional<FormatExport> formatParNom(std::string_view nom) {
-  static const FormatExport formats[] = {FormatExport::Crochets, FormatExport::Indentee, FormatExport::Markdown,
-                                         FormatExport::Html,     FormatExport::Latex,    FormatExport::KeyBase,
+  static const FormatExport formats[] = {FormatExport::Crochets,  FormatExport::Indentee, FormatExport::Markdown,
+                                         FormatExport::Html,      FormatExport::Latex,    FormatExport::KeyBase,
                                          FormatExport::KeyBaseCsv};
   for (std::size_t i = 0; i < nomsFormats().size(); ++i)
     if (nomsFormats()[i] == nom) return formats[i];

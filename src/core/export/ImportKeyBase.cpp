@@ -56,7 +56,8 @@ std::vector<Enregistrement> lireEnregistrements(std::string_view t, char sep) {
         finEnregistrement = true;
       }
     }
-    const bool vide = std::all_of(e.champs.begin(), e.champs.end(), [](const std::string& c) { return rogner(c).empty(); });
+    const bool vide =
+        std::all_of(e.champs.begin(), e.champs.end(), [](const std::string& c) { return rogner(c).empty(); });
     if (!vide) r.push_back(std::move(e));
   }
   return r;
@@ -131,7 +132,8 @@ ImportKeyBase importerKeyBase(const Cle& lignes, bool csv, std::string_view devi
     }
   }
   const auto valeur = [](const Enregistrement& e, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < e.champs.size() ? rogner(e.champs[static_cast<std::size_t>(i)]) : std::string();
+    return i >= 0 && static_cast<std::size_t>(i) < e.champs.size() ? rogner(e.champs[static_cast<std::size_t>(i)])
+                                                                   : std::string();
   };
 
   // Keys in order: the main key (empty "subkey") first, then the others as they appear.
@@ -140,7 +142,8 @@ ImportKeyBase importerKeyBase(const Cle& lignes, bool csv, std::string_view devi
   for (std::size_t k = premier; k < enr.size(); ++k) {
     const Enregistrement& e = enr[k];
     if (valeur(e, col.de).empty()) {
-      r.erreur = cp1252::W("ligne ") + std::to_string(e.ligne) + cp1252::W(" : pas de numéro de couplet (colonne « from »)");
+      r.erreur =
+          cp1252::W("ligne ") + std::to_string(e.ligne) + cp1252::W(" : pas de numéro de couplet (colonne « from »)");
       return r;
     }
     const std::string nom = valeur(e, col.sousCle);
@@ -153,7 +156,9 @@ ImportKeyBase importerKeyBase(const Cle& lignes, bool csv, std::string_view devi
     return r;
   }
   const auto principale = indexCles.find("");
-  if (principale != indexCles.end() && principale->second != 0) std::rotate(cles.begin(), cles.begin() + static_cast<long>(principale->second), cles.begin() + static_cast<long>(principale->second) + 1);
+  if (principale != indexCles.end() && principale->second != 0)
+    std::rotate(cles.begin(), cles.begin() + static_cast<long>(principale->second),
+                cles.begin() + static_cast<long>(principale->second) + 1);
   std::unordered_map<std::string, std::size_t> numeroSousCle;  // key name -> its number
   for (std::size_t k = 1; k < cles.size(); ++k) numeroSousCle[cles[k].nom] = k + 1;
 

@@ -16,8 +16,8 @@ namespace arbolys::exportation {
 
 struct ImportKeyBase {
   bool reussi = false;
-  Cle cle;                     // Windows-1252 lines
-  std::string erreur;          // why it failed (Windows-1252, French)
+  Cle cle;             // Windows-1252 lines
+  std::string erreur;  // why it failed (Windows-1252, French)
 };
 
 // `lignes`: the file as read (Windows-1252 lines; a quoted field may span several).

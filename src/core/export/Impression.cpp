@@ -19,8 +19,7 @@ std::string etiquette(const Section& s, const Couplet& c, std::size_t k, const O
   std::string numero = u8(c.numero);
   if (o.renvoisArriere && k == 0 && c.parent != Aucun) numero += "(" + u8(s.couplets[c.parent].numero) + ")";
   switch (o.branches) {
-    case StyleBranches::Tirets:
-      return k == 0 ? numero + "." : "\u2013";
+    case StyleBranches::Tirets: return k == 0 ? numero + "." : "\u2013";
     case StyleBranches::Lettres: {
       std::string lettres;
       std::size_t n = k;
@@ -41,14 +40,11 @@ std::string etiquette(const Section& s, const Couplet& c, std::size_t k, const O
 // What a lead leads to, as printed (UTF-8).
 std::string cibleImprimee(const ModeleCle& m, const Section& s, const Branche& b) {
   switch (b.cible) {
-    case Cible::Couplet:
-      return b.couplet != Aucun ? u8(s.couplets[b.couplet].numero) : u8(b.numeroCible);
-    case Cible::Nom:
-      return u8(b.nom);
+    case Cible::Couplet: return b.couplet != Aucun ? u8(s.couplets[b.couplet].numero) : u8(b.numeroCible);
+    case Cible::Nom: return u8(b.nom);
     case Cible::SousCle:
       return b.sousCle != Aucun ? u8(m.nomSection(b.sousCle)) : u8(cp1252::W("Clé ") + b.numeroCible);
-    case Cible::Vide:
-      return "?";
+    case Cible::Vide: return "?";
   }
   return {};
 }

@@ -25,35 +25,35 @@ enum class Cible {
 };
 
 struct Branche {
-  std::size_t ligne = 0;                 // index of the line in the key
-  std::vector<std::size_t> commentaires; // lines standing just before it (comments, odd lines)
-  std::string texte;                     // the description, blanks trimmed
+  std::size_t ligne = 0;                  // index of the line in the key
+  std::vector<std::size_t> commentaires;  // lines standing just before it (comments, odd lines)
+  std::string texte;                      // the description, blanks trimmed
   Cible cible = Cible::Vide;
-  std::string renvoi;                    // as written
-  std::string numeroCible;               // couplet or sub-key number aimed at, normalised
-  std::string nom;                       // name reached (Cible::Nom), blanks trimmed
-  std::size_t couplet = Aucun;           // index of the couplet aimed at within the section
-  std::size_t sousCle = Aucun;           // index of the section aimed at
+  std::string renvoi;           // as written
+  std::string numeroCible;      // couplet or sub-key number aimed at, normalised
+  std::string nom;              // name reached (Cible::Nom), blanks trimmed
+  std::size_t couplet = Aucun;  // index of the couplet aimed at within the section
+  std::size_t sousCle = Aucun;  // index of the section aimed at
 };
 
 struct Couplet {
-  std::string numero;              // the indice, normalised (leading zeros off when all digits)
-  std::vector<Branche> branches;   // in line order
-  std::size_t parent = Aucun;      // first couplet, in reading order, with a lead to this one
+  std::string numero;             // the indice, normalised (leading zeros off when all digits)
+  std::vector<Branche> branches;  // in line order
+  std::size_t parent = Aucun;     // first couplet, in reading order, with a lead to this one
 };
 
 struct Section {
-  std::string numero;                    // the sub-key number; empty for the main key
-  std::string titre;                     // heading text, blanks trimmed
-  std::size_t ligneTitre = Aucun;        // heading line (Aucun for the main key)
+  std::string numero;                          // the sub-key number; empty for the main key
+  std::string titre;                           // heading text, blanks trimmed
+  std::size_t ligneTitre = Aucun;              // heading line (Aucun for the main key)
   std::vector<std::size_t> commentairesTitre;  // lines standing before the heading
-  std::vector<Couplet> couplets;         // in order of first appearance; the first is the root
+  std::vector<Couplet> couplets;               // in order of first appearance; the first is the root
 };
 
 struct ModeleCle {
-  std::vector<Section> sections;          // the main key first, then the sub-keys in line order
-  std::vector<std::size_t> lignesFinales; // comments after the last line of the key
-  const Cle* cle = nullptr;               // the lines it was built from (kept alive by the caller)
+  std::vector<Section> sections;           // the main key first, then the sub-keys in line order
+  std::vector<std::size_t> lignesFinales;  // comments after the last line of the key
+  const Cle* cle = nullptr;                // the lines it was built from (kept alive by the caller)
   ReglagesAnalyse reglages;
 
   // Builds the model of `cle`, which must outlive it.

@@ -173,8 +173,7 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
           const std::string cible = echapperHtml(cibleImprimee(m, s, b));
           if (b.cible == Cible::SousCle && b.sousCle != Aucun)
             h += "<a class=\"vers\" href=\"#k" + std::to_string(b.sousCle) + "\">" + cible + "</a>";
-          else
-            h += "<span class=\"vers\">" + cible + "</span>";
+          else h += "<span class=\"vers\">" + cible + "</span>";
         }
         h += "</p>\n";
       }

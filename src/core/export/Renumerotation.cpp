@@ -55,10 +55,8 @@ std::string reecrire(const std::string& ligne, const std::string& indice, const 
   if (blanc == std::string::npos || blanc < virgule) return indice + ligne.substr(virgule);
   std::string r = indice;
   r += ',';
-  if (renvoi != nullptr)
-    r += *renvoi;
-  else
-    r.append(ligne, virgule + 1, blanc - virgule - 1);
+  if (renvoi != nullptr) r += *renvoi;
+  else r.append(ligne, virgule + 1, blanc - virgule - 1);
   r.append(ligne, blanc, std::string::npos);
   return r;
 }

@@ -52,7 +52,8 @@ void TForm1::Exporter1Click() {
   DialogueFichier dialogue(DialogueFichier::Enregistrer, exporter_->filtre(), exporter_->extension());
   const ChoixEnregistrement choix = choisirFichierAEcrire(this, dialogue);
   if (choix.chemin.isEmpty()) return;
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter la clé sous : ")) + nomSansDossier(choix.chemin));
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter la clé sous : ")) +
+                           nomSansDossier(choix.chemin));
   const exportation::ModeleCle modele =
       exportation::ModeleCle::construire(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
   const arbolys::EcritureLignes ecrit =

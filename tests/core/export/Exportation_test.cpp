@@ -42,7 +42,8 @@ TEST(Export, FormsMatchTheirExpectedFiles) {
   };
   const Cas cas[] = {
       {"petite-cle.cle", options(FormatExport::Crochets), "petite-cle.crochets.txt"},
-      {"petite-cle.cle", options(FormatExport::Crochets, StyleBranches::Lettres, true), "petite-cle.crochets-lettres-renvois.txt"},
+      {"petite-cle.cle", options(FormatExport::Crochets, StyleBranches::Lettres, true),
+       "petite-cle.crochets-lettres-renvois.txt"},
       {"petite-cle.cle", options(FormatExport::Crochets, StyleBranches::Primes), "petite-cle.crochets-primes.txt"},
       {"petite-cle.cle", options(FormatExport::Indentee), "petite-cle.indentee.txt"},
       {"petite-cle.cle", options(FormatExport::Markdown, StyleBranches::Tirets, false, "Clé d'essai"), "petite-cle.md"},
@@ -58,7 +59,8 @@ TEST(Export, FormsMatchTheirExpectedFiles) {
 }
 
 TEST(Export, HtmlPageShowsKeyTextsAsTextAndNeedsNoOtherFile) {
-  const std::string page = exporterFichier("petite-cle.cle", options(FormatExport::Html, StyleBranches::Tirets, false, "<Clé>"));
+  const std::string page =
+      exporterFichier("petite-cle.cle", options(FormatExport::Html, StyleBranches::Tirets, false, "<Clé>"));
   EXPECT_NE(page.find("<title>&lt;Clé&gt;</title>"), std::string::npos);
   EXPECT_NE(page.find("Épines &lt;absentes&gt;"), std::string::npos);
   EXPECT_EQ(page.find("<absentes>"), std::string::npos);  // neither in the markup nor in the data
@@ -73,7 +75,8 @@ TEST(Export, EmptyKeyGivesAnEmptyTableAndAPageWithoutCouplets) {
   const ModeleCle m = ModeleCle::construire(vide, reglagesParDefaut());
   EXPECT_EQ(exporter(m, options(FormatExport::KeyBase)), "from\tstatement\tto\n");
   EXPECT_EQ(exporter(m, options(FormatExport::Crochets)), "");
-  EXPECT_NE(exporter(m, options(FormatExport::Html)).find("\"cles\":[{\"nom\":\"Clé principale\",\"titre\":\"\",\"couplets\":[]}]"),
+  EXPECT_NE(exporter(m, options(FormatExport::Html))
+                .find("\"cles\":[{\"nom\":\"Clé principale\",\"titre\":\"\",\"couplets\":[]}]"),
             std::string::npos);
 }
 

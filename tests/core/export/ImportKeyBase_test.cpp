@@ -53,15 +53,17 @@ TEST(KeyBaseImport, TablesAsPeopleWriteThem) {
       {"no heading, three columns", "1\tFeuilles\t2\n1\tTiges\tRosa\n2\tA\tPoa\n2\tB\tCarex\n", false,
        W({"1,2 $ Feuilles", "1,0 $ Tiges $ Rosa", "2,0 $ A $ Poa", "2,0 $ B $ Carex"})},
       {"heading with a fourth column, blanks around fields, CR LF, empty lines",
-       "from\tstatement\tto\tshortcut\r\n1\t Lobes 3\t2\t\r\n\r\n1\tLobes 5 \tViola\tx\r\n2\tA\tPoa\t\r\n2\tB\tCarex\t\r\n", false,
-       W({"1,2 $ Lobes 3", "1,0 $ Lobes 5 $ Viola", "2,0 $ A $ Poa", "2,0 $ B $ Carex"})},
+       "from\tstatement\tto\tshortcut\r\n1\t Lobes 3\t2\t\r\n\r\n1\tLobes 5 "
+       "\tViola\tx\r\n2\tA\tPoa\t\r\n2\tB\tCarex\t\r\n",
+       false, W({"1,2 $ Lobes 3", "1,0 $ Lobes 5 $ Viola", "2,0 $ A $ Poa", "2,0 $ B $ Carex"})},
       {"sub-keys named in the first column, main key pointing to them, quoted tab and quotes",
        "subkey\tfrom\tstatement\tto\n\t1\t\"Bark, smooth\tand white\"\tGroup A\n\t1\tBark rough\t\"Group \"\"B\"\"\"\n"
        "Group A\t1\tLeaves \"broad\"\tE. alba\nGroup A\t1\tLeaves narrow\tE. nigra\n"
        "\"Group \"\"B\"\"\"\t1\tFruit $ large\tE. magna\n\"Group \"\"B\"\"\"\t1\tFruit small\tE. parva\n",
        false,
        W({"1,CS2 $ Bark, smooth and white", "1,CS3 $ Bark rough", "CS2,0 $ Group A", "1,0 $ Leaves \"broad\" $ E. alba",
-          "1,0 $ Leaves narrow $ E. nigra", "CS3,0 $ Group \"B\"", "1,0 $ Fruit  large $ E. magna", "1,0 $ Fruit small $ E. parva"})},
+          "1,0 $ Leaves narrow $ E. nigra", "CS3,0 $ Group \"B\"", "1,0 $ Fruit  large $ E. magna",
+          "1,0 $ Fruit small $ E. parva"})},
       {"labels that are not numbers are numbered in order, a line break inside quotes",
        "from,statement,to\na,\"Épis\nlongs\",c\na,Épis courts,Poa\nc,Glumes,Bromus\nc,Arêtes,Avena\n", true,
        W({"1,2 $ Épis longs", "1,0 $ Épis courts $ Poa", "2,0 $ Glumes $ Bromus", "2,0 $ Arêtes $ Avena"})},

@@ -73,8 +73,10 @@ TEST(Renumbering, CasesOfTheLineForm) {
 
 TEST(Renumbering, MarksComeFromTheSettings) {
   const ReglagesAnalyse r("# ", "SK", 99);
-  EXPECT_EQ(renumeroter(W({"# note", "2,3 $ a", "2,SK2 $ b", "3,0 $ c $ X", "3,0 $ d $ Y", "SK2,0 $ T", "7,0 $ e $ Z"}), r).cle,
-            W({"# note", "1,2 $ a", "1,SK2 $ b", "2,0 $ c $ X", "2,0 $ d $ Y", "SK2,0 $ T", "1,0 $ e $ Z"}));
+  EXPECT_EQ(
+      renumeroter(W({"# note", "2,3 $ a", "2,SK2 $ b", "3,0 $ c $ X", "3,0 $ d $ Y", "SK2,0 $ T", "7,0 $ e $ Z"}), r)
+          .cle,
+      W({"# note", "1,2 $ a", "1,SK2 $ b", "2,0 $ c $ X", "2,0 $ d $ Y", "SK2,0 $ T", "1,0 $ e $ Z"}));
 }
 
 }  // namespace

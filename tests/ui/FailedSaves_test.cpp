@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
@@ -153,6 +154,9 @@ TEST_F(EnregistrementEchoue, ReglagesDeLaBarre) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
+  QTemporaryDir dossierFichiers;
+  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
   arbolys::ui::BoiteMessage::activerModeTest(true);
   arbolys::ui::DialogueFichier::activerModeTest(true);
   ::testing::InitGoogleTest(&argc, argv);

@@ -11,6 +11,7 @@
 
 #include "ui/actions/Tactions.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
@@ -85,6 +86,9 @@ TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
+  QTemporaryDir dossierFichiers;
+  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
   arbolys::ui::BoiteMessage::activerModeTest(true);
   arbolys::ui::DialogueFichier::activerModeTest(true);
   ::testing::InitGoogleTest(&argc, argv);

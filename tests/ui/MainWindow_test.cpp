@@ -23,6 +23,7 @@
 #include "ui/actions/Tactions.h"
 #include "ui/analysis/TExtraction.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
@@ -567,6 +568,9 @@ TEST_F(FenetrePrincipale, EtatInitial) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
+  QTemporaryDir dossierFichiers;
+  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
   using namespace arbolys::ui;
   BoiteMessage::activerModeTest(true);
   DialogueFichier::activerModeTest(true);
