@@ -10,5 +10,8 @@ void ajouterCommandeApply(CLI::App& app, int& code);
 void ajouterCommandeRun(CLI::App& app, int& code);
 void ajouterCommandeCheck(CLI::App& app, int& code);
 void ajouterCommandeSort(CLI::App& app, int& code);
+void ajouterCommandeRenumber(CLI::App& app, int& code);
+void ajouterCommandeExport(CLI::App& app, int& code);
+void ajouterCommandeImport(CLI::App& app, int& code);
 
 }  // namespace arbolys::cli

@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
   arbolys::cli::ajouterCommandeRun(app, code);
   arbolys::cli::ajouterCommandeCheck(app, code);
   arbolys::cli::ajouterCommandeSort(app, code);
+  arbolys::cli::ajouterCommandeRenumber(app, code);
+  arbolys::cli::ajouterCommandeExport(app, code);
+  arbolys::cli::ajouterCommandeImport(app, code);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace arbolys::ui {
 
+class TExporter;
+
 class BarreFenetrePrincipale;
 class ChoixCouleur;
 class ControleurLancement;
@@ -166,6 +168,9 @@ class TForm1 final : public QMainWindow {
   void Visualise2Click();
   void Extraction1Click();
   void rier1Click();
+  void Renumeroter1Click();
+  void Exporter1Click();
+  void OuvrirNavigateur1Click();
   void Police1Click();
   // "Transformation"
   void MiseEnFormeClick();
@@ -267,6 +272,8 @@ class TForm1 final : public QMainWindow {
 
   OuvreurDocuments ouvreurDocuments_;
   ListeErreursSyntaxe* listeErreurs_ = nullptr;  // child of this window
+  TExporter* exporter_ = nullptr;  // made on first use
+  QString derniereExportHtml_;     // the last HTML page written, for "Ouvrir dans le navigateur"
 };
 
 }  // namespace arbolys::ui

@@ -98,6 +98,16 @@ void TForm1::construireMenus() {
                   29, &TForm1::Extraction1Click);
   transformee->addSeparator();
   ajouterCommande(transformee, "rier1", QT_TR_NOOP("Trier"), QT_TR_NOOP("Tri la clé transformée par ordre croissant"), 32, &TForm1::rier1Click);
+  ajouterCommande(transformee, "Renumeroter1", QT_TR_NOOP("Renuméroter"),
+                  QT_TR_NOOP("Numérote les couplets dans l'ordre de lecture et réécrit les renvois"), SansImage,
+                  &TForm1::Renumeroter1Click);
+  transformee->addSeparator();
+  ajouterCommande(transformee, "Exporter1", QT_TR_NOOP("Exporter ..."),
+                  QT_TR_NOOP("Écrit la clé pour la publier ou l'échanger : texte, Markdown, page HTML, LaTeX, KeyBase"),
+                  SansImage, &TForm1::Exporter1Click);
+  ajouterCommande(transformee, "OuvrirNavigateur1", QT_TR_NOOP("Ouvrir dans le navigateur"),
+                  QT_TR_NOOP("Ouvre la dernière page HTML exportée"), SansImage, &TForm1::OuvrirNavigateur1Click)
+      ->setEnabled(false);
   transformee->addSeparator();
   ajouterCommande(transformee, "Police1", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé transformée"), 36, &TForm1::Police1Click);
 
