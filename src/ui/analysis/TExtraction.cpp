@@ -25,6 +25,7 @@
 #include "ui/analysis/DelegueNoms.h"
 #include "ui/analysis/EnteteEntreesSorties.h"
 #include "core/analysis/EntreesSorties.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ModeleArbre.h"
 #include "ui/analysis/ModeleEntreesSorties.h"
@@ -292,22 +293,26 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  auto nouvelle = std::make_shared<arbolys::Extraction>(contexte_->lignesTransformees(), contexte_->parametres());
   PompeEvenements pompe;
-  if (!nouvelle->FormActivate(pompe.progression())) {
-    for (const arbolys::LigneErronee& e : nouvelle->erreursSyntaxe()) {
+  arbolys::OptionsAnalyse options;
+  options.arbres = false;  // the tree of the chosen sub-key only, built below
+  options.progression = pompe.progression();
+  arbolys::AnalyseCle analyse =
+      arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
+  if (!analyse.syntaxeCorrecte()) {
+    for (const arbolys::LigneErronee& e : analyse.erreursSyntaxe) {
       BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
     }
     BoiteMessage::information(this, versQString(arbolys::Extraction::MessageSyntaxe()));
     close();
     return;
   }
-  extraction_ = std::move(nouvelle);
+  extraction_ = std::move(analyse.extraction);
   afficherListes();
   afficherChronologie();
   afficherErreurs();
   AfficherCleComplete();
-  if (!RemplirEntreesSorties()) return;
+  if (!RemplirEntreesSorties(std::move(*analyse.table))) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
   construireArbre();
 }
@@ -340,9 +345,7 @@ void TExtraction::AfficherCleComplete() {
   cle_->remplir(std::move(partage), std::move(toutes), extraction_->genres(), contexte_->couleurs());
 }
 
-bool TExtraction::RemplirEntreesSorties() {
-  arbolys::EntreesSorties table =
-      arbolys::EntreesSorties::RemplirEntreesSorties(extraction_->cle(), extraction_->sousCles(), contexte_->parametres());
+bool TExtraction::RemplirEntreesSorties(arbolys::EntreesSorties table) {
   const std::optional<std::string> echec = table.echec;
   modeleEntreesSorties_->fixer(std::move(table), contexte_->couleurs().nom);
   if (echec) BoiteMessage::information(this, versQString(*echec));

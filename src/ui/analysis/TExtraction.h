@@ -26,6 +26,7 @@ class QWindow;
 namespace arbolys {
 class ArbreSousCle;
 class Extraction;
+class EntreesSorties;
 }  // namespace arbolys
 
 namespace arbolys::ui {
@@ -93,7 +94,8 @@ class TExtraction final : public QMainWindow {
   void afficherListes();
   void afficherChronologie();
   void afficherErreurs();
-  bool RemplirEntreesSorties();
+  // Shows the table; false (after its message) when it could not be filled.
+  bool RemplirEntreesSorties(arbolys::EntreesSorties table);
   void construireArbre();
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
   void fenetreActiveChangee(QWindow* fenetre);
