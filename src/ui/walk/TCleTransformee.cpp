@@ -1,4 +1,3 @@
-#include "core/actions/TParametresActions.h"
 #include "ui/walk/TCleTransformee.h"
 
 #include <QEvent>
@@ -9,9 +8,10 @@
 #include <memory>
 #include <numeric>
 
+#include "core/actions/TParametresActions.h"
+#include "core/analysis/InformationLigne.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
-#include "ui/walk/InformationLigne.h"
 
 namespace arbolys::ui {
 
