@@ -99,11 +99,3 @@ TEST_F(Fermeture, UnEnregistrementAnnuleGardeLaFenetreOuverte) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CouturesUi.h"
 #include "ui/actions/Tactions.h"
 #include "ui/common/Conversion.h"
 #include "ui/app/EditeurCle.h"
@@ -49,6 +50,7 @@ void composerDansLeDialogue(Tactions& dialogue) {
 }
 
 TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
+  const test::DialogueReel<Tactions> reel;  // composed in the real dialog
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   const QString configuration = dossier.filePath("points.cfg");
@@ -82,11 +84,3 @@ TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -395,9 +395,3 @@ TEST_F(Fenetre, IndiceAboveMaxiGivesTheMessageAndNoTree) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

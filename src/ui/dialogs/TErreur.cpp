@@ -15,16 +15,6 @@
 namespace arbolys::ui {
 
 namespace {
-struct ReponseErreur {
-  arbolys::ChoixErreur choix;
-  QString phraseCorrigee;
-};
-
-ReponsesDeTest<ReponseErreur>& reponses() {
-  static ReponsesDeTest<ReponseErreur> file;
-  return file;
-}
-
 // Key lines are shown as they are: a "<" in a line is text, never markup.
 QLabel* etiquetteDeLigne(QWidget* parent, const char* nom) {
   auto* l = new QLabel(parent);
@@ -143,6 +133,5 @@ arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, co
 void TErreur::ajouterReponse(arbolys::ChoixErreur choix, const QString& phraseCorrigee) {
   reponses().ajouter({choix, phraseCorrigee});
 }
-void TErreur::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui
