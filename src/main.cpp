@@ -1,11 +1,13 @@
 // Arbolys, the desktop program: `arbolys [FILE]` opens FILE as the source key at start.
 #include <QApplication>
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
 
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/TraductionsQt.h"
 
 int main(int argc, char* argv[]) {
   // Answered before any window exists, so it works without a display.
@@ -21,6 +23,8 @@ int main(int argc, char* argv[]) {
   // ~/.local/share/Arbolys rather than Arbolys/Arbolys.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.arbolys.Arbolys"));
   QApplication::setApplicationVersion(QStringLiteral(ARBOLYS_VERSION));
+  // The file, font and colour dialogs speak the program's language.
+  arbolys::ui::installerTraductionsQt(QLocale(QLocale::French, QLocale::France));
 
   arbolys::ui::Fenetres fenetres;
   arbolys::ui::TForm1& principale = fenetres.principale();

@@ -4,6 +4,7 @@ ARBOLYS_PAQUETS=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
+  qt6-translations-l10n
   dpkg-dev desktop-file-utils
 )
 

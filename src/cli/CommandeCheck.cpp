@@ -1,6 +1,6 @@
 // arbolys-cli check: the syntax check of a transformed key and, when it passes, everything the
 // extraction window shows: the names with their error marks, the sub-keys, the entries and
-// exits table and the tree of every sub-key.
+// exits table, the tree of every sub-key and the structural faults (anomalies).
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -22,6 +22,7 @@ struct OptionsCheck {
   std::string fichier;
   std::string configuration;
   bool json = false;
+  bool strict = false;
   std::optional<std::string> rem;
   std::optional<std::string> marqueur;
   std::optional<int> maxi;
@@ -128,6 +129,31 @@ void colonneJson(std::string& out, const ColonneEntreesSorties& c) {
   out += '}';
 }
 
+void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
+  out += ",\"anomalies\":[";
+  for (std::size_t i = 0; i < anomalies.size(); ++i) {
+    const Anomalie& a = anomalies[i];
+    if (i > 0) out += ',';
+    out += "{\"kind\":\"";
+    out += nomGenre(a.genre);
+    out += "\",\"severity\":\"";
+    out += nomGravite(a.gravite);
+    out += "\",\"subkey\":";
+    chaineJson(out, a.libelleSousCle);
+    out += ",\"lines\":[";
+    for (std::size_t k = 0; k < a.lignes.size(); ++k) {
+      if (k > 0) out += ',';
+      out += std::to_string(a.lignes[k]);
+    }
+    out += "],\"couplets\":";
+    listeJson(out, a.couplets);
+    out += ",\"message\":";
+    chaineJson(out, a.message);
+    out += '}';
+  }
+  out += ']';
+}
+
 std::string json(const AnalyseCle& r) {
   std::string out = "{\"syntax_errors\":[";
   for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
@@ -170,6 +196,7 @@ std::string json(const AnalyseCle& r) {
   }
   out += "],\"failure\":";
   optionnelJson(out, r.echec);
+  anomaliesJson(out, r.anomalies);
   out += "}\n";
   return out;
 }
@@ -212,6 +239,12 @@ std::string rapport(const AnalyseCle& r) {
     ligne("");
     ligne(W("Échec : ") + *r.echec);
   }
+  ligne("");
+  ligne("Anomalies (" + std::to_string(r.anomalies.size()) + ") :");
+  for (const Anomalie& a : r.anomalies) {
+    ligne("  " + std::string(nomGravite(a.gravite)) + " " + std::string(nomGenre(a.genre)) + " [" + a.libelleSousCle +
+          "] : " + a.message);
+  }
   return t;
 }
 
@@ -228,7 +261,10 @@ int executerCheck(const OptionsCheck& o) {
   const AnalyseCle r = analyserCle(std::move(cle), p);
   if (o.json) ecrire(json(r));
   else ecrire(cp1252::versUtf8(rapport(r)));
-  return r.syntaxeCorrecte() && !r.echec ? Reussi : Fautif;
+  if (!r.syntaxeCorrecte() || r.echec) return Fautif;
+  // --strict: a fault that breaks the key fails the check too.
+  if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
+  return Reussi;
 }
 
 }  // namespace
@@ -238,6 +274,8 @@ void ajouterCommandeCheck(CLI::App& app, int& code) {
   CLI::App* check = app.add_subcommand(
       "check", "Vérifie la syntaxe de la clé transformée, puis l'analyse : noms, sous-clés, entrées / sorties, arbres");
   check->add_flag("--json", o->json, "Résultats en JSON (UTF-8)");
+  check->add_flag("--strict", o->strict,
+                  "Code de sortie 1 aussi pour toute anomalie de gravité « erreur » ou tout nom marqué ERREUR");
   check->add_option("-c,--config", o->configuration, "Liste d'ordres (.cfg) dont les paramètres sont lus");
   check->add_option("--rem", o->rem, "Début d'une ligne de commentaire (paramètre Rem)");
   check->add_option("--marker", o->marqueur, "Marqueur de sous-clé (paramètre Devient)");

@@ -1,6 +1,7 @@
 // arbolys-cli check, run as a separate program on small keys written to a temporary folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ TEST_F(CommandeCheck, JsonComplet) {
             "{\"subkey\":\"4] 2 / Genres\",\"message\":null,\"comments\":1,\"nodes\":3,\"extract\":3,\"roots\":["
             "{\"text\":\"1\",\"line\":7,\"image\":2,\"children\":[]},"
             "{\"text\":\"1\",\"line\":6,\"image\":0,\"children\":[{\"text\":\"3\",\"line\":8,\"image\":2,\"children\":[]}]}]}],"
-            "\"failure\":null}\n");
+            "\"failure\":null,"
+            "\"anomalies\":[{\"kind\":\"couplet-un-choix\",\"severity\":\"erreur\",\"subkey\":\"4] 2 / Genres\","
+            "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}]}\n");
 }
 
 TEST_F(CommandeCheck, SyntaxeFautive) {
@@ -58,7 +61,7 @@ TEST_F(CommandeCheck, SyntaxeFautive) {
   EXPECT_EQ(e.code, 1);
   EXPECT_EQ(e.sortie,
             "{\"syntax_errors\":[{\"line\":1,\"text\":\"ligne \\\"sans\\\" virgule\"}],\"names\":[],\"errors\":null,"
-            "\"subkeys\":[],\"table\":[],\"trees\":[],\"failure\":null}\n");
+            "\"subkeys\":[],\"table\":[],\"trees\":[],\"failure\":null,\"anomalies\":[]}\n");
 }
 
 TEST_F(CommandeCheck, IndiceNonEntierDonneUnEchec) {
@@ -87,6 +90,52 @@ TEST_F(CommandeCheck, RapportLisible) {
   EXPECT_NE(e.sortie.find("Liste des noms (5) :\n  1]  Rosa\n"), std::string::npos);
   EXPECT_NE(e.sortie.find("Sous cl\xC3\xA9 4] 2 / Genres\n  Lien : 3 valeurs, 1 erreurs\n"), std::string::npos);
   EXPECT_NE(e.sortie.find("Lignes prises en compte : 3 / 3\n"), std::string::npos);
+  EXPECT_NE(e.sortie.find("\nAnomalies (1) :\n  erreur couplet-un-choix [4] 2 / Genres] : Le couplet 3 n'a qu'un "
+                          "seul choix (ligne 8).\n"),
+            std::string::npos);
+}
+
+// --strict fails on an anomaly of severity "erreur" or on a marked name; warnings pass.
+TEST_F(CommandeCheck, StrictExitCodes) {
+  struct CasStrict {
+    std::string cle;
+    int sansStrict;
+    int avecStrict;
+  };
+  const std::vector<CasStrict> cas = {
+      {Cle, 0, 1},                                                                 // a couplet of one lead
+      {"1,2 $ a\r\n1,0 $ b $ Rosa\r\n2,0 $ c $ Viola\r\n2,0 $ d $ Poa\r\n", 0, 0},  // sound
+      {"1,0 $ a $ Rosa\r\n1,0 $ b $ Rosa\r\n", 0, 0},                               // warnings only
+      // Couplet 3 reached only from below: a warning, but its names are marked.
+      {"1,0 $ a $ R\r\n1,2 $ b\r\n3,0 $ c $ V\r\n3,0 $ d $ P\r\n2,3 $ e\r\n2,0 $ f $ C\r\n", 0, 1},
+      {"1,2 $ a\r\nsans virgule\r\n", 1, 1},                                        // syntax error
+  };
+  for (const auto& c : cas) {
+    const std::string f = fichier("cle.cle", c.cle);
+    EXPECT_EQ(check({f}).code, c.sansStrict) << c.cle;
+    EXPECT_EQ(check({"--strict", f}).code, c.avecStrict) << c.cle;
+  }
+}
+
+// The sample key, run through the predefined orders, has two names whose path is broken: its
+// sub-key 2 leads from couplet 3 to a couplet 6 that does not exist, and its couplet 5 hangs
+// from nothing.
+TEST_F(CommandeCheck, SampleKeyBrokenNamesExplained) {
+  const char* source = std::getenv("ARBOLYS_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::string cle = chemin("exemple.cle");
+  ASSERT_EQ(lancer({"run", std::string(source) + "/samples/cle-exemple.txt", "-o", cle}).code, 0);
+  const auto e = check({"--json", cle});
+  EXPECT_EQ(e.code, 0);
+  EXPECT_NE(e.sortie.find("\"errors\":2,"), std::string::npos);
+  const auto debut = e.sortie.find("\"anomalies\":");
+  ASSERT_NE(debut, std::string::npos);
+  const std::string anomalies = e.sortie.substr(debut);
+  EXPECT_NE(anomalies.find("{\"kind\":\"renvoi-absent\",\"severity\":\"erreur\""), std::string::npos) << anomalies;
+  EXPECT_NE(anomalies.find("renvoie au couplet 6, qui n'existe pas dans la sous-cl\xC3\xA9 2."), std::string::npos)
+      << anomalies;
+  EXPECT_NE(anomalies.find("{\"kind\":\"couplet-orphelin\""), std::string::npos) << anomalies;
+  EXPECT_EQ(check({"--strict", cle}).code, 1);
 }
 
 TEST_F(CommandeCheck, ErreursDUsageEtDeFichier) {

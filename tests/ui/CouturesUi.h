@@ -10,6 +10,7 @@
 #include "ui/actions/Tactions.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/DialoguePolice.h"
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
 #include "ui/dialogs/TErreur.h"
@@ -31,6 +32,7 @@ inline void activerToutesLesCoutures(bool actif) {
   THistorique::activerModeTest(actif);
   Tpropos::activerModeTest(actif);
   Tactions::activerModeTest(actif);
+  DialoguePolice::activerModeTest(actif);
 }
 
 // While it lives, `Dialogue` shows itself for real; its seam is on again afterwards (with an

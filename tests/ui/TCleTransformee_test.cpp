@@ -107,6 +107,19 @@ TEST_F(Parcours, TheKeyboardMovesTheCaretAndTheLabelsFollow) {
   comparer(montre(), {"1", " b ", QStringLiteral("Détermination terminée"), " Rosa"});
 }
 
+// The line shown tells the structural faults that concern it, and only those.
+TEST_F(Parcours, TheLineShownTellsItsAnomalies) {
+  ouvrir({"1,2 $ a", "1,7 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Viola"});
+  auto* anomalies = fenetre.findChild<QLabel*>(QStringLiteral("anomalies"));
+  ASSERT_NE(anomalies, nullptr);
+  EXPECT_EQ(anomalies->textFormat(), Qt::PlainText);
+  cliquerLigne(1);
+  EXPECT_EQ(anomalies->text(), QStringLiteral("La ligne 1 (couplet 1) renvoie au couplet 7, qui n'existe pas dans la "
+                                              "clé principale."));
+  cliquerLigne(2);
+  EXPECT_EQ(anomalies->text(), QString());
+}
+
 TEST_F(Parcours, AnEmptyKeyShowsItsOnlyEmptyLine) {
   ouvrir({});
   EXPECT_EQ(fenetre.indice()->text(), QStringLiteral("Indice : "));

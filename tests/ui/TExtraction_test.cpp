@@ -23,6 +23,7 @@
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ImagesArbre.h"
+#include "ui/analysis/ModeleAnomalies.h"
 #include "ui/analysis/ModeleArbre.h"
 #include "ui/analysis/ModeleEntreesSorties.h"
 #include "ui/analysis/ModeleLignesCouleur.h"
@@ -90,17 +91,57 @@ const std::vector<std::string> CleAvecCheminRompu = {
 TEST_F(Fenetre, IsLaidOutAsCreated) {
   EXPECT_EQ(fenetre.size(), QSize(722, 538));
   EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Extraction de arbolys"));
-  EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
+  // A tool window of the main window: above it, never above the rest of the desktop.
+  EXPECT_EQ(fenetre.windowType(), Qt::Tool);
+  EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(fenetre.Misejour1()->text(), QStringLiteral("Mise à jour"));
   QStringList onglets;
   for (int i = 0; i < fenetre.PageControl1()->count(); ++i) onglets.append(fenetre.PageControl1()->tabText(i));
-  EXPECT_EQ(onglets, (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"), QStringLiteral("entrées / sorties")}));
+  EXPECT_EQ(onglets, (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"), QStringLiteral("entrées / sorties"),
+                                  QStringLiteral("Anomalies")}));
   EXPECT_EQ(fenetre.PageControl1()->currentIndex(), 2);
   EXPECT_EQ(fenetre.PageControlBas()->tabText(0), QStringLiteral("Clé complète"));
   EXPECT_EQ(fenetre.PageControlBas()->tabText(1), QStringLiteral("Extrait de la clé"));
   EXPECT_EQ(fenetre.PageControlBas()->currentIndex(), 0);
   EXPECT_EQ(fenetre.erreurs()->text(), QStringLiteral("erreurs"));
   EXPECT_EQ(fenetre.modeleEntreesSorties()->nombreLignesGrille(), 5u);
+}
+
+// --- Anomalies -------------------------------------------------------------------------------
+
+// Couplet 4 of CleAvecCheminRompu hangs from nothing, couplet 3 has one lead; sub-key 2 is
+// reached by no lead.
+TEST_F(Fenetre, AnomaliesTabListsTheFaultsAndAClickSelectsTheFirstLine) {
+  extraire(CleAvecCheminRompu);
+  auto* liste = fenetre.findChild<QListView*>(QStringLiteral("anomalies"));
+  auto* compteur = fenetre.findChild<QLabel*>(QStringLiteral("compteurAnomalies"));
+  ASSERT_NE(liste, nullptr);
+  ASSERT_NE(compteur, nullptr);
+  EXPECT_EQ(textes(*liste->model()),
+            (QStringList{QStringLiteral("Le couplet 3 n'a qu'un seul choix (ligne 4)."),
+                         QStringLiteral("Le couplet 4 n'a qu'un seul choix (ligne 5)."),
+                         QStringLiteral("Aucune branche ne mène au couplet 4 (ligne 5) : ce qui en dépend ne peut pas "
+                                        "être atteint depuis le début de la clé principale."),
+                         QStringLiteral("Aucune branche de la clé ne renvoie à la sous-clé 2 (ligne 6) : elle ne peut "
+                                        "être atteinte qu'en l'ouvrant directement."),
+                         QStringLiteral("Le couplet 1 n'a qu'un seul choix (ligne 7).")}));
+  EXPECT_EQ(compteur->text(), QStringLiteral("5 anomalie(s), dont 4 erreur(s)"));
+  EXPECT_NE(compteur->styleSheet().indexOf(QStringLiteral("rgb(255, 0, 0)")), -1);
+  EXPECT_EQ(encre(liste->model()->index(0, 0)), ModeleAnomalies::encre(arbolys::Gravite::Erreur));
+  EXPECT_EQ(encre(liste->model()->index(3, 0)), ModeleAnomalies::encre(arbolys::Gravite::Avertissement));
+
+  fenetre.PageControl1()->setCurrentIndex(3);
+  fenetre.show();
+  contexte.lignesSelectionnees.clear();
+  cliquer(liste, liste->model()->index(2, 0));
+  EXPECT_EQ(contexte.lignesSelectionnees, std::vector<std::size_t>{5});
+  fenetre.hide();
+
+  // A sound key: no anomaly, and the counter is not red.
+  extraire({"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola", "2,0 $ d $ Poa"});
+  EXPECT_EQ(liste->model()->rowCount(), 0);
+  EXPECT_EQ(compteur->text(), QStringLiteral("Aucune anomalie"));
+  EXPECT_EQ(compteur->styleSheet().indexOf(QStringLiteral("rgb(255, 0, 0)")), -1);
 }
 
 // --- Names, sub-keys and chronology -----------------------------------------------------------

@@ -15,6 +15,7 @@ AnalyseCle analyserCle(Cle cle, const ReglagesAnalyse& reglages, const OptionsAn
   const Extraction& e = *r.extraction;
   r.table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), reglages);
   if (r.table->echec) r.echec = r.table->echec;
+  r.anomalies = ChercherAnomalies(e, reglages);
   if (!options.arbres) return r;
   for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
     r.arbres.push_back(ArbreSousCle::construire(e.cle(), e.sousCles(), i, reglages, options.titreComplet, e.index(),

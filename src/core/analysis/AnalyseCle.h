@@ -1,7 +1,7 @@
 // Everything the program finds out about a transformed key, in one call shared by the
 // command-line check, the extraction window and the analysis fuzz target: the syntax check,
 // then (when it passes) the extraction (names, marks, sub-keys, kinds of lines), the table of
-// entries and exits and the tree of every sub-key.
+// entries and exits, the structural anomalies and the tree of every sub-key.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis/Anomalies.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/Extraction.h"
@@ -36,6 +37,8 @@ struct AnalyseCle {
   // key) alive while it shows the results.
   std::shared_ptr<Extraction> extraction;
   std::optional<EntreesSorties> table;
+  // The structural faults (ChercherAnomalies), sorted by their first line.
+  std::vector<Anomalie> anomalies;
   // One per item of the sub-keys list, when asked.
   std::vector<ArbreSousCle> arbres;
   // The first failure: the table's, else the first tree's that could not be built. Windows-1252.

@@ -99,4 +99,22 @@ std::string bulleBouton(std::string_view label, std::string_view raccourci, std:
   return bulle;
 }
 
+std::string texteSansAccelerateurs(std::string_view texte) {
+  std::string visible;
+  visible.reserve(texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] != '&') {
+      visible += texte[i];
+    } else if (i + 1 < texte.size() && texte[i + 1] == '&') {
+      visible += '&';
+      ++i;
+    }
+  }
+  return visible;
+}
+
+bool memesEntreesVisibles(std::string_view a, std::string_view b) {
+  return texteSansAccelerateurs(a) == texteSansAccelerateurs(b);
+}
+
 }  // namespace arbolys

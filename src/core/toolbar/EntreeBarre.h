@@ -26,6 +26,14 @@ GenreEntree genreEntree(std::string_view entree);
 // label + " ¯" + position + "®" + image.
 std::string composerEntree(std::string_view label, int position, int image);
 
+// The text as the user sees it in a menu: every "&" that marks an accelerator is dropped and
+// "&&" stands for one "&".
+std::string texteSansAccelerateurs(std::string_view texte);
+
+// Whether two entries read the same once their accelerator marks are dropped (the same command
+// with the same picture, whether or not its menu name carries an "&").
+bool memesEntreesVisibles(std::string_view a, std::string_view b);
+
 // The command position: the text between "¯" and "®", when it is a whole number.
 std::optional<int> positionCommande(std::string_view entree);
 

@@ -1,6 +1,7 @@
 #include "ui/analysis/ModeleArbre.h"
 
 #include "ui/analysis/ImagesArbre.h"
+#include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
@@ -50,6 +51,7 @@ QVariant ModeleArbre::data(const QModelIndex& index, int role) const {
   const NoeudArbre& n = noeuds_[index.internalId()];
   switch (role) {
     case Qt::DisplayRole: return versQString(n.texte);
+    case Qt::ToolTipRole: return bulleTexte(versQString(n.texte));  // a long title, whole
     case Qt::DecorationRole: return ImagesArbre::icone(n.image);
     case RoleImage: return n.image;
     case RoleLigne: return static_cast<qulonglong>(n.ligne);

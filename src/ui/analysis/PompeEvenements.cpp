@@ -1,17 +1,19 @@
 #include "ui/analysis/PompeEvenements.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 namespace arbolys::ui {
 
-PompeEvenements::PompeEvenements() { depuis_.start(); }
+PompeEvenements::PompeEvenements(Saisies saisies) : saisies_(saisies) { depuis_.start(); }
 
 void PompeEvenements::peutEtre() {
   if (depuis_.elapsed() >= IntervalleMs) maintenant();
 }
 
 void PompeEvenements::maintenant() {
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(saisies_ == Saisies::Differees ? QEventLoop::ExcludeUserInputEvents
+                                                                 : QEventLoop::AllEvents);
   depuis_.restart();
 }
 

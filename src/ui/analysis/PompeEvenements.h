@@ -14,7 +14,10 @@ class PompeEvenements {
  public:
   static constexpr qint64 IntervalleMs = 30;
 
-  PompeEvenements();
+  enum class Saisies { Traitees, Differees };
+  // With Differees, the user's clicks and keys wait until the work is done: they then act on
+  // its result instead of on lists being rebuilt.
+  explicit PompeEvenements(Saisies saisies = Saisies::Traitees);
   // Runs the pending events when the interval has passed since they last ran.
   void peutEtre();
   // Runs them now.
@@ -24,6 +27,7 @@ class PompeEvenements {
 
  private:
   QElapsedTimer depuis_;
+  Saisies saisies_;
 };
 
 }  // namespace arbolys::ui

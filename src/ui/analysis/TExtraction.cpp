@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStringListModel>
@@ -20,6 +21,7 @@
 #include <numeric>
 
 #include "core/actions/TParametresActions.h"
+#include "core/analysis/Anomalies.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "ui/analysis/DelegueEntreesSorties.h"
 #include "ui/analysis/DelegueNoms.h"
@@ -27,6 +29,7 @@
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/AnalyseCle.h"
 #include "core/analysis/Extraction.h"
+#include "ui/analysis/ModeleAnomalies.h"
 #include "ui/analysis/ModeleArbre.h"
 #include "ui/analysis/ModeleEntreesSorties.h"
 #include "ui/analysis/ModeleNoms.h"
@@ -35,6 +38,7 @@
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/ListeErreursSyntaxe.h"
 
 namespace arbolys::ui {
 
@@ -83,8 +87,10 @@ QFont policePixels(const QFont& base, int pixels, bool gras) {
 }  // namespace
 
 TExtraction::TExtraction(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+    // A tool window: owned by the main window, it stays above that window only, never above
+    // the rest of the desktop nor above a dialog or a message.
+    : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Extraction"));
   setWindowTitle(Titre);
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -111,15 +117,44 @@ TExtraction::TExtraction(QWidget* parent)
   connect(lesfins_, &QListView::clicked, this, &TExtraction::lesfinsDblClick);
   connect(lesfins_, &QListView::doubleClicked, this, &TExtraction::lesfinsDblClick);
   connect(determination_, &QListView::clicked, this, &TExtraction::DeterminationClick);
+  connect(anomalies_, &QListView::clicked, this, &TExtraction::anomaliesClick);
   connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
   connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
-  for (QListView* liste : {lesfins_, determination_, sousCles_}) liste->installEventFilter(this);
+  // Sees the clicks and keys that bring the window back, before the control under them does.
+  qApp->installEventFilter(this);
 }
 
-// Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
+// A click or a key that brings the window back: the refresh that the activation asks for is
+// done first, so the click or key then acts on the refreshed lists, and is neither lost in the
+// rebuilding nor undone by it.
+bool TExtraction::saisieQuiRamene(QObject* objet, const QEvent* e) const {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress: break;
+    default: return false;
+  }
+  const auto* w = qobject_cast<const QWidget*>(objet);
+  if (w == nullptr || w->window() != this || !isVisible()) return false;
+  if (rafraichissementAttendu_) return true;
+  // Another window of the program has the focus: this click brings the window back.
+  const QWindow* active = QGuiApplication::focusWindow();
+  return active != nullptr && active != windowHandle() && !estDialoguePropre(active);
+}
+
 bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
+  if (saisieQuiRamene(objet, e)) {
+    // Before the activation itself (the window manager may deliver the click first): that
+    // activation then finds the refresh done.
+    if (!rafraichissementAttendu_) rafraichiAvantActivation_ = true;
+    rafraichissementAttendu_ = false;
+    FormActivate();
+  }
   if (e->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(objet, e);
+  if (objet != lesfins_ && objet != determination_ && objet != sousCles_ && objet != anomalies_)
+    return QMainWindow::eventFilter(objet, e);
+  // Choosing an item with the arrow keys counts as a click on it, as in the lists of old.
   switch (static_cast<QKeyEvent*>(e)->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -130,13 +165,14 @@ bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
       if (objet == lesfins_) lesfinsDblClick();
       if (objet == determination_) DeterminationClick();
       if (objet == sousCles_) sousClesClick();
+      if (objet == anomalies_) anomaliesClick();
       break;
     default: break;
   }
   return QMainWindow::eventFilter(objet, e);
 }
 
-TExtraction::~TExtraction() = default;
+TExtraction::~TExtraction() { delete listeErreurs_.data(); }
 
 QWidget* TExtraction::creerColonneNoms() {
   auto* zone = new QWidget(this);
@@ -207,6 +243,11 @@ QWidget* TExtraction::creerPagesHaut() {
   tree_->setIndentation(23);
   tree_->setUniformRowHeights(true);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A long title ("Titre complet") is read whole: the column is as wide as its texts, with a
+  // horizontal scroll bar, and each node gives its whole text as its tooltip.
+  tree_->header()->setStretchLastSection(false);
+  tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   da->addWidget(tree_, 1);
   titrecomplet_ = new QCheckBox(QStringLiteral("Titre complet"), arbre);
   titrecomplet_->setObjectName(QStringLiteral("Titrecomplet"));
@@ -228,8 +269,28 @@ QWidget* TExtraction::creerPagesHaut() {
   entreesSorties_->setWordWrap(false);
   pageControl1_->addTab(entreesSorties_, QStringLiteral("entrées / sorties"));
 
+  pageControl1_->addTab(creerPageAnomalies(), tr("Anomalies"));
+
   pageControl1_->setCurrentIndex(2);
   return pageControl1_;
+}
+
+QWidget* TExtraction::creerPageAnomalies() {
+  auto* page = new QWidget(pageControl1_);
+  auto* d = dispositionSerree(page);
+  compteurAnomalies_ = titreCentre(QString(), page);
+  compteurAnomalies_->setObjectName(QStringLiteral("compteurAnomalies"));
+  compteurAnomalies_->setFont(policePixels(font(), 14, true));
+  compteurAnomalies_->setAutoFillBackground(true);
+  d->addWidget(compteurAnomalies_);
+  anomalies_ = listeSimple(page);
+  anomalies_->setObjectName(QStringLiteral("anomalies"));
+  anomalies_->setUniformItemSizes(false);
+  anomalies_->setWordWrap(true);
+  modeleAnomalies_ = new ModeleAnomalies(anomalies_);
+  anomalies_->setModel(modeleAnomalies_);
+  d->addWidget(anomalies_, 1);
+  return page;
 }
 
 QWidget* TExtraction::creerPagesBas() {
@@ -278,8 +339,22 @@ void TExtraction::fenetreActiveChangee(QWindow* fenetre) {
   if (!fenetre) return;
   const bool retour = retourDeDialoguePropre_;
   retourDeDialoguePropre_ = estDialoguePropre(fenetre);
-  if (fenetre != windowHandle() || retour || occupe_) return;
-  QMetaObject::invokeMethod(this, &TExtraction::FormActivate, Qt::QueuedConnection);
+  const bool dejaFait = rafraichiAvantActivation_;
+  if (fenetre != windowHandle()) {
+    if (!retourDeDialoguePropre_) rafraichiAvantActivation_ = false;
+    return;
+  }
+  rafraichiAvantActivation_ = false;
+  if (retour || occupe_ || dejaFait) return;
+  // Queued, so that the focus change is over; a click or key that comes first does it itself.
+  rafraichissementAttendu_ = true;
+  QMetaObject::invokeMethod(this, &TExtraction::rafraichirSiAttendu, Qt::QueuedConnection);
+}
+
+void TExtraction::rafraichirSiAttendu() {
+  if (!rafraichissementAttendu_) return;
+  rafraichissementAttendu_ = false;
+  FormActivate();
 }
 
 // --- Extraction -------------------------------------------------------------------------------
@@ -293,28 +368,45 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  PompeEvenements pompe;
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
   arbolys::OptionsAnalyse options;
   options.arbres = false;  // the tree of the chosen sub-key only, built below
   options.progression = pompe.progression();
   arbolys::AnalyseCle analyse =
       arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
   if (!analyse.syntaxeCorrecte()) {
-    for (const arbolys::LigneErronee& e : analyse.erreursSyntaxe) {
-      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
-    }
+    const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     BoiteMessage::information(this, versQString(arbolys::Extraction::MessageSyntaxe()));
     close();
+    if (toutes) listeErreursSyntaxe().montrer(analyse.erreursSyntaxe);
     return;
   }
   extraction_ = std::move(analyse.extraction);
+  // The same lists stay where the user left them, so that a click that brought the window
+  // back lands on the item it was aimed at.
+  const int hautNoms = lesfins_->verticalScrollBar()->value();
+  const int nombreNoms = modeleNoms_->rowCount();
   afficherListes();
+  if (modeleNoms_->rowCount() == nombreNoms) lesfins_->verticalScrollBar()->setValue(hautNoms);
   afficherChronologie();
   afficherErreurs();
+  afficherAnomalies(std::move(analyse.anomalies));
   AfficherCleComplete();
   if (!RemplirEntreesSorties(std::move(*analyse.table))) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
   construireArbre();
+}
+
+ListeErreursSyntaxe& TExtraction::listeErreursSyntaxe() {
+  if (!listeErreurs_) {
+    // Owned by the main window when there is one: this window closes on a syntax failure.
+    listeErreurs_ = new ListeErreursSyntaxe(
+        [this](std::size_t ligne) {
+          if (contexte_) contexte_->selectionnerLigneTransformee(ligne);
+        },
+        parentWidget() != nullptr ? parentWidget() : this);
+  }
+  return *listeErreurs_;
 }
 
 void TExtraction::afficherListes() {
@@ -333,6 +425,18 @@ void TExtraction::afficherChronologie() {
 void TExtraction::afficherErreurs() {
   erreurs_->setText(versQString(extraction_->libelleErreurs()));
   erreurs_->setVisible(extraction_->erreursVisibles());
+}
+
+// The counter is red with yellow text, like the names' counter, when any anomaly is an error.
+void TExtraction::afficherAnomalies(std::vector<arbolys::Anomalie> liste) {
+  const auto erreurs = static_cast<int>(arbolys::compterErreurs(liste));
+  const auto total = static_cast<int>(liste.size());
+  modeleAnomalies_->fixer(std::move(liste));
+  if (total == 0) compteurAnomalies_->setText(tr("Aucune anomalie"));
+  else compteurAnomalies_->setText(tr("%n anomalie(s)", nullptr, total) + tr(", dont %n erreur(s)", nullptr, erreurs));
+  compteurAnomalies_->setStyleSheet(
+      erreurs > 0 ? QStringLiteral("QLabel { color: rgb(255, 255, 0); background-color: rgb(255, 0, 0); }")
+                  : QStringLiteral("QLabel { color: rgb(0, 96, 0); }"));
 }
 
 void TExtraction::AfficherCleComplete() {
@@ -365,6 +469,13 @@ void TExtraction::lesfinsDblClick() {
   afficherErreurs();
 }
 
+void TExtraction::anomaliesClick() {
+  const int rang = anomalies_->currentIndex().row();
+  if (!contexte_ || occupe_ || rang < 0 || rang >= modeleAnomalies_->rowCount()) return;
+  const arbolys::Anomalie& a = modeleAnomalies_->anomalie(rang);
+  if (!a.lignes.empty()) contexte_->selectionnerLigneTransformee(a.lignes.front());
+}
+
 void TExtraction::DeterminationClick() {
   const QModelIndex i = determination_->currentIndex();
   if (i.isValid()) label2_->setText(i.data().toString());
@@ -391,7 +502,7 @@ void TExtraction::construireArbre() {
   pageControl1_->setCurrentIndex(1);
   setWindowTitle(QString::number(arbolys::numeroLigneElement(sousCles[static_cast<std::size_t>(element)])) +
                  QStringLiteral("-"));
-  PompeEvenements pompe;
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
   pompe.maintenant();
   const arbolys::TParametresActions parametres = contexte_->parametres();
   arbolys::ArbreSousCle arbre = arbolys::ArbreSousCle::construire(

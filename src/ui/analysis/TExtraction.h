@@ -1,7 +1,7 @@
 // "Extraction de arbolys": the structure of the transformed key for its author to check. The
 // names reached (broken paths marked), the sub-keys, the path from the top of the key down to
 // a chosen name, the tree and extract of a sub-key, the table of entries and exits, and the
-// whole key in colour. All the computing is the engine's (analysis/Extraction,
+// whole key in colour, and the structural faults of the key (tab "Anomalies"). All the computing is the engine's (analysis/Extraction,
 // ArbreSousCle, EntreesSorties); the window shows its results.
 //
 // The window reads the main window's transformed key through ContexteCle each time it becomes
@@ -9,7 +9,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "ui/analysis/ContexteCle.h"
 
@@ -24,6 +26,7 @@ class QTreeView;
 class QWindow;
 
 namespace arbolys {
+struct Anomalie;
 class ArbreSousCle;
 class Extraction;
 class EntreesSorties;
@@ -31,6 +34,8 @@ class EntreesSorties;
 
 namespace arbolys::ui {
 
+class ListeErreursSyntaxe;
+class ModeleAnomalies;
 class ModeleArbre;
 class ModeleEntreesSorties;
 class ModeleNoms;
@@ -53,6 +58,9 @@ class TExtraction final : public QMainWindow {
   // selected in the main window's transformed key.
   void lesfinsDblClick();
   void DeterminationClick();
+  // A click on the anomalies list: the first line of the chosen anomaly selected in the main
+  // window's transformed key, as a click on a name does.
+  void anomaliesClick();
   // The tree and extract of the selected sub-key.
   void sousClesClick();
   void AfficherCleComplete();
@@ -87,21 +95,27 @@ class TExtraction final : public QMainWindow {
   QWidget* creerColonneNoms();
   QWidget* creerColonneSousCles();
   QWidget* creerPagesHaut();
+  QWidget* creerPageAnomalies();
   QWidget* creerPagesBas();
   void centrerSurLeBureau();
 
   void executerExtraction();
+  ListeErreursSyntaxe& listeErreursSyntaxe();
   void afficherListes();
   void afficherChronologie();
   void afficherErreurs();
+  void afficherAnomalies(std::vector<arbolys::Anomalie> liste);
   // Shows the table; false (after its message) when it could not be filled.
   bool RemplirEntreesSorties(arbolys::EntreesSorties table);
   void construireArbre();
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
   void fenetreActiveChangee(QWindow* fenetre);
+  void rafraichirSiAttendu();
+  bool saisieQuiRamene(QObject* objet, const QEvent* e) const;
   bool estDialoguePropre(const QWindow* fenetre) const;
 
   ContexteCle* contexte_ = nullptr;
+  QPointer<ListeErreursSyntaxe> listeErreurs_;  // made at its first use, gone with this window
   std::shared_ptr<arbolys::Extraction> extraction_;
   // True while an extraction or a tree is being built: the events let run meanwhile must not
   // start another one over the lists being rebuilt.
@@ -109,6 +123,10 @@ class TExtraction final : public QMainWindow {
   // The window that had the focus before was one of this window's own dialogs (a message of
   // the extraction): coming back from it is not a new activation.
   bool retourDeDialoguePropre_ = false;
+  // The activation asked for a refresh that has not run yet.
+  bool rafraichissementAttendu_ = false;
+  // A click on the window while it was not active did the refresh its activation asks for.
+  bool rafraichiAvantActivation_ = false;
 
   QAction* misejour1_ = nullptr;
   QListView* lesfins_ = nullptr;
@@ -127,6 +145,9 @@ class TExtraction final : public QMainWindow {
   QCheckBox* titrecomplet_ = nullptr;
   QTableView* entreesSorties_ = nullptr;
   ModeleEntreesSorties* modeleEntreesSorties_ = nullptr;
+  QLabel* compteurAnomalies_ = nullptr;
+  QListView* anomalies_ = nullptr;
+  ModeleAnomalies* modeleAnomalies_ = nullptr;
   QTabWidget* pageControlBas_ = nullptr;
   VueCleCouleur* cle_ = nullptr;
   QLabel* label5_ = nullptr;

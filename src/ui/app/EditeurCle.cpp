@@ -1,6 +1,7 @@
 #include "ui/app/EditeurCle.h"
 
 #include <QFont>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -78,6 +79,40 @@ arbolys::Cle EditeurCle::lignes(const std::function<void()>& entreMorceaux) cons
     resultat.push_back(versCp1252(bloc.text()));
   }
   return resultat;
+}
+
+arbolys::Cle EditeurCle::lignes(int debut, int fin) const {
+  arbolys::Cle resultat;
+  const int n = std::min(fin + 1, nombreLignes());
+  if (debut < 0 || debut >= n) return resultat;
+  resultat.reserve(static_cast<std::size_t>(n - debut));
+  QTextBlock bloc = document()->findBlockByNumber(debut);
+  for (int i = debut; i < n && bloc.isValid(); ++i, bloc = bloc.next()) resultat.push_back(versCp1252(bloc.text()));
+  return resultat;
+}
+
+void EditeurCle::prefixerLignes(const std::vector<int>& lignes, const QString& prefixe) {
+  if (lignes.empty() || prefixe.isEmpty()) return;
+  {
+    // One caret signal for the whole edit, not one per line (each insertion before the caret
+    // moves it).
+    const QSignalBlocker silence(this);
+    QTextCursor curseur(document());
+    curseur.beginEditBlock();
+    QTextBlock bloc = document()->findBlockByNumber(lignes.front());
+    int numero = lignes.front();
+    for (const int i : lignes) {
+      while (bloc.isValid() && numero < i) {
+        bloc = bloc.next();
+        ++numero;
+      }
+      if (!bloc.isValid()) break;
+      curseur.setPosition(bloc.position());
+      curseur.insertText(prefixe);
+    }
+    curseur.endEditBlock();
+  }
+  emit positionChangee();
 }
 
 QString EditeurCle::ligne(int i) const {

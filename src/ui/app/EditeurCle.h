@@ -34,6 +34,12 @@ class EditeurCle final : public QPlainTextEdit {
   std::string ligneCp1252(int i) const;
   bool estVide() const;
 
+  // Lines `debut` to `fin` (both included, those that exist).
+  arbolys::Cle lignes(int debut, int fin) const;
+  // Puts `prefixe` in front of the given lines (in increasing order), as one undo step; the
+  // caret signals its move once, at the end.
+  void prefixerLignes(const std::vector<int>& lignes, const QString& prefixe);
+
   // Replaces the given lines, each by its new text, as one undo step.
   void remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements);
 

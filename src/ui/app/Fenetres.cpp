@@ -1,5 +1,7 @@
 #include "ui/app/Fenetres.h"
 
+#include <initializer_list>
+
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
 #include "ui/analysis/TExtraction.h"
@@ -18,8 +20,10 @@ namespace arbolys::ui {
 Fenetres::Fenetres() {
   Form1_ = std::make_unique<TForm1>();
   contexte_ = std::make_unique<ContexteFenetrePrincipale>(*Form1_);
-  // The secondary windows are top-level windows of their own; they are not children of the
-  // main window, which they outlive by nothing (see the member order).
+  // The secondary windows are windows of their own, owned by the main window (made its
+  // children just below), so that the window manager keeps them with it: the tool windows
+  // (extraction, walk) above it only, the dialogs and messages above it and above them. They
+  // are destroyed before it (see the member order), so the ownership never deletes them twice.
   propos_ = std::make_unique<Tpropos>();
   CleTransformee_ = std::make_unique<TCleTransformee>();
   Historique_ = std::make_unique<THistorique>();
@@ -32,6 +36,12 @@ Fenetres::Fenetres() {
   AllerLigne_ = std::make_unique<TAllerLigne>();
   actions_ = std::make_unique<Tactions>(Form1_->etatActions());
   aide_ = std::make_unique<FenetreAide>();
+
+  for (QWidget* fenetre : std::initializer_list<QWidget*>{
+           propos_.get(), CleTransformee_.get(), Historique_.get(), CleBase_.get(), RemplacerPar_.get(),
+           BChercher_.get(), RetourLigne_.get(), Erreur_.get(), Extraction_.get(), AllerLigne_.get(), actions_.get(),
+           aide_.get()})
+    fenetre->setParent(Form1_.get(), fenetre->windowFlags());
 
   QObject::connect(actions_.get(), &Tactions::aideDemandee, aide_.get(), &FenetreAide::ouvrir);
   Historique_->fixerHistorique(&Form1_->rapport().historique);

@@ -89,6 +89,10 @@ QWidget* TForm1::construireZoneCles() {
     v->setSpacing(1);
     editeur = new EditeurCle(p);
     editeur->setObjectName(nom);
+    // Hidden during a run, the key keeps its room: the caret label stays at the bottom.
+    QSizePolicy place = editeur->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    editeur->setSizePolicy(place);
     etiquette = new QLabel(p);
     etiquette->setObjectName(nomEtiquette);
     v->addWidget(editeur, 1);
@@ -249,6 +253,13 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
     return;
   }
   QMainWindow::closeEvent(evenement);
+  fermerFenetresSecondaires();
+}
+
+void TForm1::fermerFenetresSecondaires() {
+  // Closing the main window ends the program: no window may go on over a key nobody sees.
+  for (QWidget* fenetre : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (fenetre->isWindow() && fenetre->isVisible()) fenetre->close();
 }
 
 bool TForm1::modifieeNonEnregistree(const EditeurCle& editeur) {

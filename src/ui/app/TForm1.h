@@ -32,6 +32,7 @@ class ChoixCouleur;
 class ControleurLancement;
 class EditeurCle;
 class FenetreAide;
+class ListeErreursSyntaxe;
 class ObservateurProgression;
 class TAllerLigne;
 class TBChercher;
@@ -130,6 +131,8 @@ class TForm1 final : public QMainWindow {
   bool VerifierEtExtraire();
   // The same with the bad lines already known (the run checks the syntax itself).
   bool VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs);
+  // The list of every bad line ("Voir toutes les erreurs"), made at its first use.
+  ListeErreursSyntaxe& listeErreursSyntaxe();
   // Lets window events run and moves the progress bars, when the clock says it is time.
   void laisserPasserEvenements();
   QString cheminTrace() const;
@@ -194,6 +197,7 @@ class TForm1 final : public QMainWindow {
   // Activation re-reads the toolbar settings file when it changed.
   bool event(QEvent* evenement) override;
   bool eventFilter(QObject* objet, QEvent* evenement) override;
+  // After the unsaved-work question, closes every other window with this one.
   void closeEvent(QCloseEvent* evenement) override;
 
  private:
@@ -208,6 +212,7 @@ class TForm1 final : public QMainWindow {
   QAction* ajouterCommande(class QMenu* menu, const QString& nom, const QString& texte, const QString& bulle,
                            int image, void (TForm1::*gestionnaire)());
 
+  void fermerFenetresSecondaires();
   void titreFinal(const QString& suffixe = QString());
   void chercherDans(EditeurCle& editeur);
   void allerALaLigne(EditeurCle& editeur, int depart);
@@ -258,6 +263,7 @@ class TForm1 final : public QMainWindow {
   DialogueFichier Saveini_{DialogueFichier::Enregistrer, QStringLiteral("configuration|*.cfg"), QStringLiteral("cfg")};
 
   OuvreurDocuments ouvreurDocuments_;
+  ListeErreursSyntaxe* listeErreurs_ = nullptr;  // child of this window
 };
 
 }  // namespace arbolys::ui

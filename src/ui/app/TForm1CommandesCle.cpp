@@ -2,18 +2,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QProgressBar>
 #include <optional>
+#include <QProgressBar>
 
 #include "ui/app/AccesFichiers.h"
 #include "ui/common/Conversion.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
+#include "ui/dialogs/DialoguePolice.h"
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
 #include "ui/dialogs/TCleBase.h"
 #include "ui/dialogs/TRemplacerPar.h"
+#include "core/actions/MettreEnCommentaire.h"
 #include "core/text/Recherche.h"
 #include "core/text/Texte.h"
 
@@ -68,14 +69,11 @@ void TForm1::Coller1Click() {
 
 void TForm1::Mettrecommecommentaire1Click() {
   const std::string& marque = etat_.parametres.Rem;
-  std::vector<std::pair<int, QString>> changees;
-  const int n = cle_->nombreLignes();
-  for (int i = LigneDebutCle_; i <= LigneFinCle_ && i < n; ++i) {
-    const std::string ligne = cle_->ligneCp1252(i);
-    if (ligne.empty() || arbolys::texte::commencePar(ligne, marque)) continue;
-    changees.emplace_back(i, versQString(marque + ligne));
-  }
-  cle_->remplacerLignes(changees);
+  // The engine chooses the lines; the view only inserts the marker in front of them.
+  std::vector<int> choisies;
+  for (const std::size_t i : arbolys::lignesAMettreEnCommentaire(cle_->lignes(LigneDebutCle_, LigneFinCle_), marque))
+    choisies.push_back(LigneDebutCle_ + static_cast<int>(i));
+  cle_->prefixerLignes(choisies, versQString(marque));
 }
 
 void TForm1::chercherDans(EditeurCle& editeur) {
@@ -146,11 +144,16 @@ void TForm1::Visualise1Click() {
 }
 
 void TForm1::changerPolice(EditeurCle& editeur) {
-  bool choisi = false;
-  const QFont police = QFontDialog::getFont(&choisi, police_, this, QStringLiteral("Police"));
-  if (!choisi) return;
-  police_ = police;
-  editeur.setFont(police);
+  // The font of a key comes with its colour: the dialog offers both.
+  const QColor couleur = editeur.palette().color(QPalette::Text);
+  const std::optional<ChoixPolice> choix = DialoguePolice::choisir(this, police_, couleur);
+  if (!choix) return;
+  police_ = choix->police;
+  editeur.setFont(choix->police);
+  QPalette palette = editeur.palette();
+  for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(groupe, QPalette::Text, choix->couleur);
+  editeur.setPalette(palette);
 }
 
 void TForm1::PoliceCleClick() { changerPolice(*cle_); }

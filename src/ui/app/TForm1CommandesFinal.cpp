@@ -16,6 +16,7 @@
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/ListeErreursSyntaxe.h"
 #include "ui/dialogs/FenetreAide.h"
 #include "ui/dialogs/THistorique.h"
 #include "ui/dialogs/Tpropos.h"
@@ -61,10 +62,10 @@ bool TForm1::VerifierEtExtraire() {
 
 bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) {
   if (!erreurs.empty()) {
-    for (const arbolys::LigneErronee& e : erreurs)
-      BoiteMessage::information(this, versQString(arbolys::messageErreurSyntaxe(e.texte)));
+    const bool toutes = signalerErreursSyntaxe(this, erreurs);
     BoiteMessage::information(
         this, QStringLiteral("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
+    if (toutes) listeErreursSyntaxe().montrer(erreurs);
     return false;
   }
   TExtraction& extraction = *fenetres_.extraction;
@@ -75,6 +76,20 @@ bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreur
 }
 
 void TForm1::Extraction1Click() { VerifierEtExtraire(); }
+
+ListeErreursSyntaxe& TForm1::listeErreursSyntaxe() {
+  if (!listeErreurs_) {
+    // A bad line chosen in the list is selected whole in the transformed key.
+    listeErreurs_ = new ListeErreursSyntaxe(
+        [this](std::size_t ligne) {
+          const int i = static_cast<int>(ligne);
+          final_->montrerLigne(i, 20, final_->ligne(i).size());
+          SignalerPositionFinal();
+        },
+        this);
+  }
+  return *listeErreurs_;
+}
 
 void TForm1::rier1Click() {
   final_->setVisible(false);

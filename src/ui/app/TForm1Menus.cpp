@@ -26,9 +26,11 @@ QAction* TForm1::ajouterCommande(QMenu* menu, const QString& nom, const QString&
 
 void TForm1::construireMenus() {
   QMenuBar* barre = menuBar();
+  // Alt + the underlined letter opens a menu, as the names of the initial toolbar entries
+  // ("&Clé d'origine =>| ...") have always said.
   constexpr int SansImage = -1;
 
-  QMenu* origine = barre->addMenu(QStringLiteral("Clé d'origine"));
+  QMenu* origine = barre->addMenu(QStringLiteral("&Clé d'origine"));
   origine->setToolTipsVisible(true);
   ajouterCommande(origine, "Effacetout1", "Efface tout", "Efface tout (les deux clés)", 0, &TForm1::Effacetout1Click);
   origine->addSeparator();
@@ -55,7 +57,7 @@ void TForm1::construireMenus() {
   origine->addSeparator();
   ajouterCommande(origine, "PoliceCle", "Police", "Change la police de la clé d'origine", 35, &TForm1::PoliceCleClick);
 
-  QMenu* transformee = barre->addMenu(QStringLiteral("Clé transformée"));
+  QMenu* transformee = barre->addMenu(QStringLiteral("C&lé transformée"));
   transformee->setToolTipsVisible(true);
   ajouterCommande(transformee, "Sauvesous1", "Enregistrer sous ...", "Sauve la clé transformée", 11,
                   &TForm1::Sauvesous1Click);
@@ -80,7 +82,7 @@ void TForm1::construireMenus() {
   transformee->addSeparator();
   ajouterCommande(transformee, "Police1", "Police", "Change la police de la clé transformée", 36, &TForm1::Police1Click);
 
-  QMenu* transformation = barre->addMenu(QStringLiteral("Transformation"));
+  QMenu* transformation = barre->addMenu(QStringLiteral("&Transformation"));
   transformation->setToolTipsVisible(true);
   ajouterCommande(transformation, "MiseEnForme", "Lancer", "Lance les transformations", 20, &TForm1::MiseEnFormeClick);
   transformation->addSeparator();
@@ -90,7 +92,7 @@ void TForm1::construireMenus() {
   ajouterCommande(transformation, "Historiquedestransformations1", "Historique des transformations",
                   "Suivi de toutes les transformations", 21, &TForm1::Historiquedestransformations1Click);
 
-  QMenu* parametres = barre->addMenu(QStringLiteral("Paramètres"));
+  QMenu* parametres = barre->addMenu(QStringLiteral("&Paramètres"));
   parametres->setToolTipsVisible(true);
   QAction* visualiser = ajouterCommande(parametres, "Visualiserparamtrage1", "Visualiser paramètrage",
                                         "Visualise ou masque la zone de paramètrage", 15,
@@ -110,7 +112,7 @@ void TForm1::construireMenus() {
   ajouterCommande(presentation, "Horizontal1", "Horizontale", "Présentation des clés horizontalement", 25,
                   &TForm1::Horizontal1Click);
 
-  QMenu* aide = barre->addMenu(QStringLiteral("Aide"));
+  QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
   aide->setToolTipsVisible(true);
   QAction* aide2 = ajouterCommande(aide, "Aide2", "Aide", "Aide sur le programme", 26, &TForm1::Aide2Click);
   aide2->setShortcut(QKeySequence(Qt::Key_F1));

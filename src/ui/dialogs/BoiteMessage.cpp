@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "ui/dialogs/ReponsesDeTest.h"
@@ -32,7 +33,7 @@ BoiteMessage::Reponse depuisBouton(int bouton) {
 }  // namespace
 
 BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QString& titre, const QString& texte,
-                                            int boutons, Reponse parDefautTest) {
+                                            int boutons, Reponse parDefautTest, const QString& autre) {
   textes().append(texte);
   if (const auto r = reponses().prendre()) return *r;
   if (reponses().modeTest()) return parDefautTest;
@@ -45,7 +46,14 @@ BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QS
   for (const auto& [bouton, libelle] : libelles) {
     if (QAbstractButton* b = boite.button(bouton)) b->setText(QString::fromUtf8(libelle));
   }
-  return depuisBouton(boite.exec());
+  QAbstractButton* boutonAutre = autre.isEmpty() ? nullptr : boite.addButton(autre, QMessageBox::ActionRole);
+  if (boutonAutre != nullptr) {
+    boite.setDefaultButton(QMessageBox::Ok);
+    boite.setEscapeButton(QMessageBox::Ok);
+  }
+  const int bouton = boite.exec();
+  if (boutonAutre != nullptr && boite.clickedButton() == boutonAutre) return Autre;
+  return depuisBouton(bouton);
 }
 
 BoiteMessage::Reponse BoiteMessage::information(QWidget* parent, const QString& texte, const QString& titre) {
@@ -64,6 +72,11 @@ BoiteMessage::Reponse BoiteMessage::ouiAnnulerReessayer(QWidget* parent, const Q
 BoiteMessage::Reponse BoiteMessage::ouiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre) {
   return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                  Non);
+}
+
+BoiteMessage::Reponse BoiteMessage::informationOuAutre(QWidget* parent, const QString& texte, const QString& autre,
+                                                      const QString& titre) {
+  return montrer(parent, QMessageBox::Information, titre, texte, QMessageBox::Ok, Ok, autre);
 }
 
 BoiteMessage::Reponse BoiteMessage::ouiNon(QWidget* parent, const QString& texte, const QString& titre) {

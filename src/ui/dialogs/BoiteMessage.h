@@ -11,7 +11,7 @@ namespace arbolys::ui {
 
 class BoiteMessage {
  public:
-  enum Reponse { Ok, Oui, Non, Annuler, Reessayer, Fermee };
+  enum Reponse { Ok, Oui, Non, Annuler, Reessayer, Fermee, Autre };
 
   // A message with only an OK button.
   static Reponse information(QWidget* parent, const QString& texte, const QString& titre = QString());
@@ -20,6 +20,10 @@ class BoiteMessage {
   static Reponse ouiAnnulerReessayer(QWidget* parent, const QString& texte, const QString& titre = QString());
   // Save / discard / cancel before closing: Yes, No, Cancel.
   static Reponse ouiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre = QString());
+  // A message with an OK button (the default) and a second button captioned `autre`, whose
+  // answer is Autre.
+  static Reponse informationOuAutre(QWidget* parent, const QString& texte, const QString& autre,
+                                    const QString& titre = QString());
   // A question with Yes and No (question icon).
   static Reponse ouiNon(QWidget* parent, const QString& texte, const QString& titre = QString());
 
@@ -31,7 +35,7 @@ class BoiteMessage {
 
  private:
   static Reponse montrer(QWidget* parent, int icone, const QString& titre, const QString& texte, int boutons,
-                         Reponse parDefautTest);
+                         Reponse parDefautTest, const QString& autre = QString());
 };
 
 }  // namespace arbolys::ui

@@ -1,6 +1,8 @@
 #include "ui/dialogs/FenetreAide.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -63,9 +65,40 @@ void FenetreAide::ouvrir(int contexte) {
   QUrl adresse = QUrl::fromLocalFile(fichier);
   adresse.setFragment(QStringLiteral("contexte-%1").arg(contexte));
   navigateur_->setSource(adresse);
+  suivreDialogueModal();
   show();
   raise();
   activateWindow();
+}
+
+// A modal dialog blocks every window but its own: asked from one (F1 on a field), the help
+// becomes that dialog's window for as long as it is open, above it and taking input, then goes
+// back to its owner where it stands, with its page.
+void FenetreAide::suivreDialogueModal() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == this || modal == parentWidget()) return;
+  if (dialogueSuivi_ == nullptr) proprietaire_ = parentWidget();
+  if (dialogueSuivi_ != nullptr) dialogueSuivi_->removeEventFilter(this);
+  dialogueSuivi_ = modal;
+  modal->installEventFilter(this);
+  changerDeParent(modal);
+}
+
+void FenetreAide::changerDeParent(QWidget* parent) {
+  const QRect place = geometry();
+  const bool visible = isVisible();
+  setParent(parent, windowFlags());
+  setGeometry(place);
+  if (visible) show();
+}
+
+bool FenetreAide::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == dialogueSuivi_ && evenement->type() == QEvent::Hide) {
+    dialogueSuivi_->removeEventFilter(this);
+    dialogueSuivi_ = nullptr;
+    changerDeParent(proprietaire_);
+  }
+  return QWidget::eventFilter(objet, evenement);
 }
 
 }  // namespace arbolys::ui

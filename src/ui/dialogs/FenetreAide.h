@@ -2,6 +2,7 @@
 // 2 to 8 = the fields of the actions dialog).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QTextBrowser;
@@ -14,7 +15,8 @@ class FenetreAide : public QWidget {
   explicit FenetreAide(QWidget* parent = nullptr);
 
   // Shows the help at the anchor "contexte-<n>" (a context outside 1..8 opens the contents).
-  // A missing help file is reported in a message box and nothing is shown.
+  // A missing help file is reported in a message box and nothing is shown. Asked while a modal
+  // dialog is open, the help stands over that dialog and takes input until it closes.
   void ouvrir(int contexte);
 
   // The help folder: beside an installed program (../share/arbolys/help), then "help" beside
@@ -26,8 +28,16 @@ class FenetreAide : public QWidget {
 
   QTextBrowser* navigateur() const { return navigateur_; }
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
+  void suivreDialogueModal();
+  void changerDeParent(QWidget* parent);
+
   QTextBrowser* navigateur_ = nullptr;
+  QPointer<QWidget> proprietaire_;   // the owner to go back to
+  QPointer<QWidget> dialogueSuivi_;  // the modal dialog the help stands over, if any
 };
 
 }  // namespace arbolys::ui

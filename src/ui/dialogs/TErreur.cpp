@@ -1,14 +1,16 @@
 #include "ui/dialogs/TErreur.h"
 
 #include <QEvent>
-#include <functional>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "ui/common/BulleTexte.h"
 #include "ui/dialogs/Centrage.h"
 #include "ui/dialogs/ReponsesDeTest.h"
 
@@ -16,12 +18,22 @@ namespace arbolys::ui {
 
 namespace {
 // Key lines are shown as they are: a "<" in a line is text, never markup.
+// A long line wraps over at most three lines (the whole of it in the tooltip), so the dialog
+// keeps one size whatever the lines it shows.
 QLabel* etiquetteDeLigne(QWidget* parent, const char* nom) {
   auto* l = new QLabel(parent);
   l->setObjectName(QString::fromLatin1(nom));
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  l->setFixedHeight(3 * l->fontMetrics().lineSpacing() + 2);
   return l;
+}
+
+void montrerLigne(QLabel* etiquette, const QString& ligne) {
+  etiquette->setText(ligne);
+  etiquette->setToolTip(bulleTexte(ligne));
 }
 
 class PanneauPhrase : public QFrame {
@@ -99,7 +111,25 @@ TErreur::TErreur(QWidget* parent)
           [this] { done(static_cast<int>(arbolys::ChoixErreur::AbandonTotal)); });
 }
 
-void TErreur::phraseChange(const QString& texte) { correction_->setText(texte); }
+void TErreur::phraseChange(const QString& texte) { montrerLigne(correction_, texte); }
+
+void TErreur::montrerDebutDeLaPhrase() {
+  phrase_->deselect();
+  phrase_->setCursorPosition(0);
+}
+
+void TErreur::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  // Centred the first time only: from one line to the next the dialog stays where it is.
+  if (!place_) {
+    centrerSurBureau(this);
+    place_ = true;
+  }
+  // The start of the line ("16,16 $"), where the renvoi to fix stands, in view; nothing
+  // selected that one keystroke would erase. Again once the window has taken the focus.
+  montrerDebutDeLaPhrase();
+  QTimer::singleShot(0, this, &TErreur::montrerDebutDeLaPhrase);
+}
 
 void TErreur::Panel1Resize() {
   phrase_->setGeometry(10, (Panel1_->height() - phrase_->sizeHint().height()) / 2, Panel1_->width() - 20,
@@ -107,10 +137,11 @@ void TErreur::Panel1Resize() {
 }
 
 void TErreur::remplir(const QString& avant, const QString& phrase, const QString& apres) {
-  avant_->setText(avant);
+  montrerLigne(avant_, avant);
   phrase_->setText(phrase);
-  correction_->setText(phrase);  // also when the text is the same as before
-  Apres_->setText(apres);
+  montrerLigne(correction_, phrase);  // also when the text is the same as before
+  montrerLigne(Apres_, apres);
+  montrerDebutDeLaPhrase();
 }
 
 arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, const QString& apres) {
@@ -120,7 +151,6 @@ arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, co
     choix = r->choix;
     if (choix == arbolys::ChoixErreur::Corriger && !r->phraseCorrigee.isEmpty()) phrase_->setText(r->phraseCorrigee);
   } else if (!reponses().modeTest()) {
-    centrerSurBureau(this);
     phrase_->setFocus();
     int resultat = exec();
     if (resultat == static_cast<int>(arbolys::ChoixErreur::Corriger)) choix = arbolys::ChoixErreur::Corriger;

@@ -44,7 +44,11 @@ class TErreur : public QDialog, public AvecReponsesDeTest<TErreur, ReponseErreur
  public slots:
   void phraseChange(const QString& texte);
 
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+
  private:
+  void montrerDebutDeLaPhrase();
   void remplir(const QString& avant, const QString& phrase, const QString& apres);
   void Panel1Resize();
 
@@ -57,6 +61,7 @@ class TErreur : public QDialog, public AvecReponsesDeTest<TErreur, ReponseErreur
   QPushButton* Corriger_ = nullptr;
   QPushButton* Abandonner_ = nullptr;
   QPushButton* Abandon_ = nullptr;
+  bool place_ = false;  // centred once, at its first showing
 };
 
 }  // namespace arbolys::ui

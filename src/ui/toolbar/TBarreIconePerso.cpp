@@ -65,6 +65,7 @@ QWidget* TBarreIconePerso::construireColonneMenus() {
     if (!selectionParProgramme_) listeClick();
   });
   connect(liste_, &QListWidget::itemClicked, this, &TBarreIconePerso::listeClick);
+  connect(liste_, &QListWidget::itemSelectionChanged, this, &TBarreIconePerso::listeClick);
   return colonne(QStringLiteral("Liste des menus"), liste_);
 }
 
@@ -177,6 +178,7 @@ void TBarreIconePerso::PreparerListes(QWidget* proprietaire, const ListeImages* 
   liste_->clear();
   for (const arbolys::LaListe& r : commandes_) liste_->addItem(versQString(r.label));
   selectionParProgramme_ = false;
+  Ajouter_->setEnabled(false);
   if (images != nullptr && !vueRemplie_) remplirVueIcones();
 }
 
@@ -215,15 +217,24 @@ void TBarreIconePerso::fixerAides(bool raccourcis, bool aideDuMenu) {
 
 // --- "Liste des menus" -------------------------------------------------------------------------
 
-void TBarreIconePerso::listeClick() { Ajouter_->setEnabled(true); }
+// "Ajouter" waits for a line chosen in "Liste des menus": the list's current line alone (the
+// one it takes on getting the focus) is no choice.
+int TBarreIconePerso::ligneChoisie() const {
+  const QListWidgetItem* courant = liste_->currentItem();
+  return courant != nullptr && courant->isSelected() ? liste_->currentRow() : -1;
+}
+
+void TBarreIconePerso::listeClick() { Ajouter_->setEnabled(ligneChoisie() >= 0); }
 
 QString TBarreIconePerso::nouvelleEntree() const {
-  const int k = liste_->currentRow();
+  const int k = ligneChoisie();
   if (k < 0 || k >= static_cast<int>(commandes_.size())) return {};
-  const QString entree =
-      versQString(arbolys::composerEntree(versCp1252(liste_->item(k)->text()), k, commandes_[static_cast<std::size_t>(k)].image));
-  if (entrees().contains(entree)) return {};  // the same command with the same picture: refused
-  return entree;
+  const std::string entree =
+      arbolys::composerEntree(versCp1252(liste_->item(k)->text()), k, commandes_[static_cast<std::size_t>(k)].image);
+  // The same command with the same picture, as the user reads it: refused.
+  for (const QString& presente : entrees())
+    if (arbolys::memesEntreesVisibles(versCp1252(presente), entree)) return {};
+  return versQString(entree);
 }
 
 void TBarreIconePerso::passerALigneSuivante() {

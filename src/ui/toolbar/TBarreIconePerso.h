@@ -82,6 +82,7 @@ class TBarreIconePerso final : public QDialog {
   // The entry "Ajouter" and "Insert" make from the selected menu line; empty when none is
   // selected or "Aspect du menu" already holds it.
   QString nouvelleEntree() const;
+  int ligneChoisie() const;
   void passerALigneSuivante();
   void ajouterMarque(const QString& marque);
   void selectionnerEntree(int ligne);

@@ -3,15 +3,19 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <memory>
 #include <numeric>
 
 #include "core/actions/TParametresActions.h"
+#include "core/analysis/Extraction.h"
 #include "core/analysis/InformationLigne.h"
 #include "ui/analysis/VueCleCouleur.h"
+#include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
+#include "ui/walk/EtiquetteElidee.h"
 
 namespace arbolys::ui {
 
@@ -19,9 +23,13 @@ namespace {
 const QColor Bleu(0, 0, 255);
 const QColor Violet(128, 0, 128);
 
+// Long texts never widen the window (it would grow past the screen): the one-line labels cut
+// theirs with "…", the text wraps, and each gives its whole text as its tooltip.
 QLabel* etiquette(const QString& texte, const QColor& couleur, int pixels, bool italique, Qt::Alignment alignement,
-                  QWidget* parent) {
-  auto* l = new QLabel(texte, parent);
+                  QWidget* parent, bool retourALaLigne = false) {
+  QLabel* l = retourALaLigne ? new QLabel(texte, parent) : new EtiquetteElidee(texte, parent);
+  l->setWordWrap(retourALaLigne);
+  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   QFont f = l->font();
   f.setPixelSize(pixels);
   f.setBold(true);
@@ -36,7 +44,10 @@ QLabel* etiquette(const QString& texte, const QColor& couleur, int pixels, bool 
 }
 }  // namespace
 
-TCleTransformee::TCleTransformee(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A tool window of the main window, as the extraction window: above it, never above the rest.
+TCleTransformee::TCleTransformee(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("CleTransformee"));
   setWindowTitle(QStringLiteral("Clé transformée"));
   resize(640, 520);
@@ -65,9 +76,8 @@ QWidget* TCleTransformee::creerInformations() {
   auto* zone = new QWidget(this);
   indice_ = etiquette(QStringLiteral("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
   indice_->setObjectName(QStringLiteral("indice"));
-  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignCenter, zone);
+  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignCenter, zone, true);
   texte_->setObjectName(QStringLiteral("texte"));
-  texte_->setWordWrap(true);
   status_ = etiquette(QStringLiteral("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   status_->setObjectName(QStringLiteral("Status"));
   destination_ = etiquette(QStringLiteral("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
@@ -78,6 +88,9 @@ QWidget* TCleTransformee::creerInformations() {
   g->addWidget(status_, 0, 2);
   g->addWidget(texte_, 1, 0, 1, 3);
   g->addWidget(destination_, 2, 2);
+  anomaliesLigne_ = etiquette(QString(), QColor(176, 0, 0), 13, false, Qt::AlignLeft | Qt::AlignVCenter, zone, true);
+  anomaliesLigne_->setObjectName(QStringLiteral("anomalies"));
+  g->addWidget(anomaliesLigne_, 3, 0, 1, 3);
   g->setColumnStretch(1, 1);
   return zone;
 }
@@ -96,6 +109,9 @@ void TCleTransformee::FormActivate() {
   std::vector<arbolys::GenreLigne> genres;
   genres.reserve(lignes->size());
   for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
+  arbolys::Extraction extraction = arbolys::Extraction::partagee(lignes, p);
+  anomalies_ = extraction.FormActivate() ? arbolys::ChercherAnomalies(extraction, p) : std::vector<arbolys::Anomalie>{};
+  anomaliesLigne_->clear();
   cle_->remplir(std::move(lignes), std::move(toutes), std::move(genres), contexte_->couleurs());
 }
 
@@ -113,10 +129,24 @@ void TCleTransformee::cleClick() {
   const std::string_view ligne = rang < 0 ? std::string_view() : cle_->modele()->ligne(rang);
   const std::string devient = contexte_ ? contexte_->parametres().Devient : arbolys::TParametresActions().Devient;
   const InformationLigne info = InformationLigne::de(ligne, devient);
-  indice_->setText(versQString(info.indice));
-  texte_->setText(versQString(info.texte));
-  status_->setText(versQString(info.status));
-  destination_->setText(versQString(info.destination));
+  const std::pair<QLabel*, const std::string*> textes[] = {
+      {indice_, &info.indice}, {texte_, &info.texte}, {status_, &info.status}, {destination_, &info.destination}};
+  for (const auto& [etiquette, texte] : textes) {
+    etiquette->setText(versQString(*texte));
+    etiquette->setToolTip(bulleTexte(etiquette->text()));
+  }
+  QStringList messages;
+  if (rang >= 0) {
+    for (const std::size_t k : arbolys::anomaliesDeLaLigne(anomalies_, static_cast<std::size_t>(rang)))
+      messages.append(versQString(anomalies_[k].message));
+  }
+  anomaliesLigne_->setText(messages.join(QLatin1Char('\n')));
+}
+
+void TCleTransformee::showEvent(QShowEvent* evenement) {
+  // Never wider nor taller than the screen it stands on.
+  if (const QScreen* ecran = screen()) setMaximumSize(ecran->availableGeometry().size());
+  QWidget::showEvent(evenement);
 }
 
 }  // namespace arbolys::ui

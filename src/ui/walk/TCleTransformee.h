@@ -1,13 +1,16 @@
 // "Clé transformée": the transformed key in colour, to be read as a user of the key would.
 // Whenever the caret lands on a line (a click, a key) the window tells in large letters its
-// couplet, its text, what it does and where it leads.
+// couplet, its text, what it does and where it leads, and the structural faults (anomalies)
+// that concern it.
 //
 // The view is a copy of the main window's transformed key (through ContexteCle), made again
 // each time the window becomes active and each time the size bar moves.
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+#include "core/analysis/Anomalies.h"
 #include "ui/analysis/ContexteCle.h"
 
 class QLabel;
@@ -44,6 +47,7 @@ class TCleTransformee final : public QWidget {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* evenement) override;
 
  private:
   QWidget* creerInformations();
@@ -55,6 +59,9 @@ class TCleTransformee final : public QWidget {
   QLabel* texte_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* destination_ = nullptr;
+  QLabel* anomaliesLigne_ = nullptr;
+  // The anomalies of the key shown (none when it fails the syntax check).
+  std::vector<arbolys::Anomalie> anomalies_;
 };
 
 }  // namespace arbolys::ui

@@ -21,6 +21,7 @@ struct OptionsGeneration {
   bool commentaires = false;
   bool rompus = false;    // pointers upward, to themselves, nowhere; odd indices
   bool fractions = false; // some indices "j/2"
+  bool arbre = false;     // a sound key: couplet j leads to 2j and 2j + 1, or to names
 };
 
 class GenerateurCles {
@@ -63,6 +64,13 @@ class GenerateurCles {
 
   std::string renvoi(int j) {
     const int m = o_.couplets;
+    if (o_.arbre) {
+      // The k-th lead of couplet j: to couplet 2j + k while there is one, else to a name.
+      const int vers = 2 * j + branche_++;
+      if (vers <= m && branche_ <= 2) return std::to_string(vers);
+      if (o_.sousCles > 0 && tirage(25) == 0) return "CS " + std::to_string(2 + tirage(o_.sousCles));
+      return "0";
+    }
     if (o_.rompus) {
       const int r = tirage(100);
       if (r < 4) return std::to_string(1 + tirage(j));          // upward or itself
@@ -86,6 +94,7 @@ class GenerateurCles {
   void section(Cle& cle, int) {
     for (int j = 1; j <= o_.couplets; ++j) {
       const int lignes = tirage(8) == 0 ? 3 : 2;
+      branche_ = 0;
       for (int k = 0; k < lignes; ++k) cle.push_back(ligne(j));
       if (o_.commentaires && tirage(12) == 0) {
         cle.push_back(tirage(4) == 0 ? "Rem " + mot() + ",0 $ " + mot() : "Rem voir aussi " + mot());
@@ -96,6 +105,7 @@ class GenerateurCles {
 
   OptionsGeneration o_;
   std::mt19937 alea_;
+  int branche_ = 0;  // leads of the current couplet written so far
 };
 
 inline Cle genererCle(const OptionsGeneration& o) { return GenerateurCles(o).generer(); }

@@ -240,5 +240,24 @@ TEST(ConstruireBoutons, ShortcutInTheHintWhenAsked) {
   EXPECT_EQ(plan.boutons[0].bulle, "Aide (F1)");
 }
 
+TEST(EntreesVisibles, AcceleratorMarksAreDroppedAndDoubleAmpersandStaysOne) {
+  struct Cas {
+    const char* texte;
+    const char* visible;
+  };
+  const Cas cas[] = {{"&Clé d'origine =>| Efface tout", "Clé d'origine =>| Efface tout"},
+                     {"C&lé transformée", "Clé transformée"},
+                     {"Fruits && graines", "Fruits & graines"},
+                     {"&&&Aide", "&Aide"},
+                     {"fin&", "fin"},
+                     {"", ""}};
+  for (const Cas& c : cas) EXPECT_EQ(texteSansAccelerateurs(W(c.texte)), W(c.visible)) << c.texte;
+}
+
+TEST(EntreesVisibles, SameCommandWithOrWithoutAcceleratorIsTheSameEntry) {
+  EXPECT_TRUE(memesEntreesVisibles(W("&Clé d'origine =>| Efface tout ¯0®0"), W("Clé d'origine =>| Efface tout ¯0®0")));
+  EXPECT_FALSE(memesEntreesVisibles(W("&Clé d'origine =>| Efface tout ¯0®0"), W("Clé d'origine =>| Efface tout ¯0®7")));
+}
+
 }  // namespace
 }  // namespace arbolys

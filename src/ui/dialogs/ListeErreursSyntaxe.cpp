@@ -1,0 +1,95 @@
+#include "ui/dialogs/ListeErreursSyntaxe.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+
+namespace arbolys::ui {
+
+void ModeleErreursSyntaxe::fixer(std::vector<arbolys::LigneErronee> erreurs) {
+  beginResetModel();
+  erreurs_ = std::move(erreurs);
+  endResetModel();
+}
+
+int ModeleErreursSyntaxe::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(erreurs_.size());
+}
+
+int ModeleErreursSyntaxe::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant ModeleErreursSyntaxe::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const arbolys::LigneErronee& e = erreur(index.row());
+  if (role == Qt::DisplayRole) {
+    if (index.column() == 0) return static_cast<qulonglong>(e.index);
+    return versQString(e.texte);
+  }
+  if (role == Qt::TextAlignmentRole && index.column() == 0)
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+  return {};
+}
+
+QVariant ModeleErreursSyntaxe::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  return section == 0 ? tr("Ligne") : tr("Texte");
+}
+
+ListeErreursSyntaxe::ListeErreursSyntaxe(std::function<void(std::size_t)> selectionner, QWidget* parent)
+    : QWidget(parent, Qt::Tool), selectionner_(std::move(selectionner)) {
+  setObjectName(QStringLiteral("ListeErreursSyntaxe"));
+  setWindowTitle(tr("Erreurs de syntaxe"));
+  resize(640, 360);
+  nombre_ = new QLabel(this);
+  modele_ = new ModeleErreursSyntaxe(this);
+  vue_ = new QTableView(this);
+  vue_->setObjectName(QStringLiteral("erreurs"));
+  vue_->setModel(modele_);
+  vue_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  vue_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vue_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vue_->setWordWrap(false);
+  vue_->verticalHeader()->setVisible(false);
+  vue_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  vue_->horizontalHeader()->setStretchLastSection(true);
+  auto* colonne = new QVBoxLayout(this);
+  colonne->addWidget(nombre_);
+  colonne->addWidget(vue_, 1);
+  connect(vue_, &QTableView::clicked, this, &ListeErreursSyntaxe::choisir);
+  // The arrow keys choose too.
+  connect(vue_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListeErreursSyntaxe::choisir);
+}
+
+void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs) {
+  const int nombre = static_cast<int>(erreurs.size());
+  modele_->fixer(std::move(erreurs));
+  nombre_->setText(tr("%n ligne(s) avec une erreur de syntaxe", nullptr, nombre));
+  vue_->resizeColumnToContents(0);
+  show();
+  raise();
+  activateWindow();
+}
+
+void ListeErreursSyntaxe::choisir(const QModelIndex& index) {
+  if (!index.isValid() || !selectionner_) return;
+  selectionner_(modele_->erreur(index.row()).index);
+}
+
+bool signalerErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErronee>& erreurs) {
+  const QString toutes = QCoreApplication::translate("ListeErreursSyntaxe", "Voir toutes les erreurs");
+  for (const arbolys::LigneErronee& e : erreurs) {
+    if (BoiteMessage::informationOuAutre(parent, versQString(arbolys::messageErreurSyntaxe(e.texte)), toutes) ==
+        BoiteMessage::Autre)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace arbolys::ui
