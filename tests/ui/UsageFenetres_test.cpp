@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "Enfant.h"
 #include "core/report/Questions.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
@@ -470,10 +471,10 @@ TEST(NomChoisi, IsPaintedInTheSelectionColourAndKeepsItsErrorColours) {
 TEST_F(Usage, CaretLabelStaysAtTheBottomWhileTheKeyIsHidden) {
   f->show();
   laisserPasser();
-  const int bas = f->lcFinal()->geometry().bottom();
+  const int bas = test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom();
   f->final()->setVisible(false);
   laisserPasser();
-  EXPECT_EQ(f->lcFinal()->geometry().bottom(), bas);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom(), bas);
   f->final()->setVisible(true);
 }
 
@@ -504,7 +505,7 @@ TEST_F(Usage, MettreCommeCommentaireIsOneUndoStep) {
   f->SignalerPositionCle();
   f->Mettrecommecommentaire1Click();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"Rem 1 a", "", "Rem b", "Rem 2 c"}));
-  EXPECT_EQ(f->lcCle()->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
   f->cle()->undo();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"1 a", "", "Rem b", "2 c"}));
 }

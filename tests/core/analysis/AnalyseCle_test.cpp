@@ -67,11 +67,12 @@ TEST(AnalyseCle, TheFirstFailureIsKept) {
   EXPECT_EQ(a.echec, a.table->echec);
 }
 
-TEST(AnalyseCle, ATreeThatCannotBeBuiltIsTheFailure) {
+TEST(AnalyseCle, ATreeThatCannotBeBuiltKeepsItsMessage) {
   const AnalyseCle a = analyserCle({"1,2 $ a", "1/2,0 $ b $ A", "2,0 $ c $ B"}, ReglagesAnalyse{});
   ASSERT_TRUE(a.syntaxeCorrecte());
   ASSERT_FALSE(a.arbres.empty());
   EXPECT_TRUE(a.arbres[0].echec);
+  EXPECT_EQ(a.arbres[0].message, W("'1/2' n'est pas une valeur entière correcte"));
   EXPECT_EQ(a.echec, W("'1/2' n'est pas une valeur entière correcte"));
 }
 
