@@ -16,6 +16,7 @@
 #include "../tests/core/analysis/AnalyseReference.h"
 #include "../tests/core/analysis/GenerateurCles.h"
 #include "core/actions/TParametresActions.h"
+#include "core/analysis/Anomalies.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/Extraction.h"
@@ -72,7 +73,47 @@ void BM_AnalyseLitterale(benchmark::State& state) {
   state.counters["lignes"] = static_cast<double>(cle.size());
 }
 
+// The structural checks alone, after the extraction, on sound keys of 20 sub-keys with comments
+// of about 10,000 and 100,000 lines (the time should grow with the lines, not faster), and on
+// a chain of 200,000 couplets closed into one loop.
+void BM_Anomalies(benchmark::State& state) {
+  test::OptionsGeneration o;
+  o.graine = 7;
+  o.sousCles = 20;
+  o.couplets = static_cast<int>(state.range(0)) / (21 * 2);
+  o.commentaires = true;
+  o.arbre = true;
+  const auto cle = std::make_shared<const Cle>(test::genererCle(o));
+  const TParametresActions p = parametres();
+  Extraction e = Extraction::partagee(cle, p);
+  e.FormActivate();
+  for (auto _ : state) {
+    auto anomalies = ChercherAnomalies(e, p);
+    benchmark::DoNotOptimize(anomalies);
+  }
+  state.counters["lignes"] = static_cast<double>(cle->size());
+}
+
+void BM_AnomaliesBoucle(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto cle = std::make_shared<Cle>();
+  for (int j = 1; j <= n; ++j) {
+    cle->push_back(std::to_string(j) + "," + std::to_string(j < n ? j + 1 : 1) + " $ a");
+    cle->push_back(std::to_string(j) + ",0 $ b $ N" + std::to_string(j));
+  }
+  const TParametresActions p = parametres();
+  Extraction e = Extraction::partagee(cle, p);
+  e.FormActivate();
+  for (auto _ : state) {
+    auto anomalies = ChercherAnomalies(e, p);
+    benchmark::DoNotOptimize(anomalies);
+  }
+  state.counters["lignes"] = static_cast<double>(cle->size());
+}
+
 BENCHMARK(BM_AnalyseIndexee)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Anomalies)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnomaliesBoucle)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalyseLitterale)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

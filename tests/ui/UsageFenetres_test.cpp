@@ -288,7 +288,7 @@ TEST(ListeErreurs, TheExtractionWindowOffersTheListToo) {
   auto* liste = fenetre.findChild<ListeErreursSyntaxe*>();
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
-  liste->vue()->setCurrentIndex(liste->vue()->model()->index(0, 0));
+  liste->vue()->selectRow(0);
   EXPECT_EQ(contexte.lignesSelectionnees, std::vector<std::size_t>{1});
   BoiteMessage::effacer();
 }

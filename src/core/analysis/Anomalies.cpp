@@ -88,10 +88,11 @@ string_view nomDeLigne(string_view ligne) {
   return second == string_view::npos ? reste : reste.substr(second + 1);
 }
 
-// "a", "a et b", "a, b et c"; past `max` items, the first ones and how many more.
-std::string enumerer(const std::vector<std::string>& elements, std::size_t max = 8) {
+// "a", "a et b", "a, b et c"; past `max` items, the first ones and how many in all (`total`
+// items, of which `elements` holds at least the first `max` + 1).
+std::string enumerer(const std::vector<std::string>& elements, std::size_t max = 8, std::size_t total = 0) {
   std::string t;
-  const std::size_t n = elements.size();
+  const std::size_t n = std::max(total, elements.size());
   if (n > max) {
     for (std::size_t k = 0; k < max; ++k) t += elements[k] + ", ";
     return t + W("... (") + std::to_string(n) + W(" en tout)");
@@ -107,8 +108,7 @@ std::string enumererLignes(const std::vector<std::size_t>& lignes) {
   std::vector<std::string> textes;
   textes.reserve(std::min<std::size_t>(lignes.size(), 9));
   for (std::size_t k = 0; k < lignes.size() && k < 9; ++k) textes.push_back(std::to_string(lignes[k]));
-  if (lignes.size() > 9) textes.resize(lignes.size());  // only the count of the rest is written
-  return (lignes.size() > 1 ? "lignes " : "ligne ") + enumerer(textes);
+  return (lignes.size() > 1 ? "lignes " : "ligne ") + enumerer(textes, 8, lignes.size());
 }
 
 std::string guillemets(string_view t) { return W("« ") + std::string(t) + W(" »"); }
@@ -205,6 +205,7 @@ class Recherche {
     noms_.clear();
     textesNoms_.clear();
     numerosCouplets_.clear();
+    branches_.reserve(s.plage.taille());
     const std::string& devient = p_.Devient;
     for (std::size_t i = s.plage.debut; i < s.plage.fin; ++i) {
       const std::uint16_t f = index_.faitsLigne(i);
@@ -383,9 +384,9 @@ class Recherche {
           W(") : la clé y tourne en rond.");
     } else {
       std::vector<std::string> etapes;
-      for (std::size_t k = 0; k < couplets.size(); ++k)
+      for (std::size_t k = 0; k < couplets.size() && k < 7; ++k)
         etapes.push_back(couplets[k] + W(" mène au ") + couplets[(k + 1) % couplets.size()]);
-      m = W("Boucle : ") + enumerer(etapes, 6) + " (" + enumererLignes(lignes) +
+      m = W("Boucle : ") + enumerer(etapes, 6, couplets.size()) + " (" + enumererLignes(lignes) +
           W(") ; en suivant les renvois on revient sans fin au couplet ") + couplets[0] + ".";
       if (taille > tour.size())
         m += " " + std::to_string(taille - tour.size()) + W(" autre(s) couplet(s) tournent avec eux.");
@@ -457,9 +458,7 @@ class Recherche {
     compterArrivees();
     for (std::uint32_t c = 0; c < couplets_.size(); ++c) {
       const std::uint32_t arrivees = arriveesDebuts_[c + 1] - arriveesDebuts_[c];
-      std::vector<std::size_t> depuis;
-      for (std::uint32_t k = arriveesDebuts_[c]; k < arriveesDebuts_[c + 1]; ++k)
-        depuis.push_back(branches_[arrivees_[k]].ligne);
+      // (A couplet inside a loop is not said to be reached from below: the loop is the fault.)
       if (c > 0 && arrivees == 0) {
         std::vector<std::size_t> l = lignesDuCouplet(c);
         std::string m = W("Aucune branche ne mène au couplet ") + numero(c) + " (" + enumererLignes(l) +
@@ -467,12 +466,17 @@ class Recherche {
                         nomSousCle(s.element) + ".";
         ajouter(GenreAnomalie::CoupletOrphelin, s.element, std::move(l), {numero(c)}, std::move(m));
       }
+      const bool parLeBas = c > 0 && arrivees > 0 && !depuisLeHaut(c) && !dansUneBoucle(c);
+      if (arrivees < 2 && !parLeBas) continue;
+      std::vector<std::size_t> depuis;
+      for (std::uint32_t k = arriveesDebuts_[c]; k < arriveesDebuts_[c + 1]; ++k)
+        depuis.push_back(branches_[arrivees_[k]].ligne);
       if (arrivees >= 2) {
         std::string m = "Le couplet " + numero(c) + W(" est atteint par ") + std::to_string(arrivees) +
                         " branches (" + enumererLignes(depuis) + ").";
         ajouter(GenreAnomalie::CoupletAtteintPlusieursFois, s.element, depuis, {numero(c)}, std::move(m));
       }
-      if (c > 0 && arrivees > 0 && !depuisLeHaut(c)) signalerAtteintParLeBas(s, c, depuis);
+      if (parLeBas) signalerAtteintParLeBas(s, c, depuis);
     }
   }
 
@@ -484,8 +488,6 @@ class Recherche {
   }
 
   void signalerAtteintParLeBas(const SousCleLue& s, std::uint32_t c, const std::vector<std::size_t>& depuis) {
-    // Inside a loop the advice to sort means nothing: the loop is the fault.
-    if (dansUneBoucle(c)) return;
     bool numerosCroissants = true;
     std::vector<std::string> couplets{numero(c)};
     for (std::uint32_t k = arriveesDebuts_[c]; k < arriveesDebuts_[c + 1]; ++k) {
@@ -555,24 +557,27 @@ class Recherche {
   }
 
   void chercherNomsPlusieursFois(const SousCleLue& s) {
-    std::vector<std::uint32_t> compte(textesNoms_.size(), 0);
+    // The leads of each name, in line order (counting sort), for the names reached twice or more.
+    const std::size_t n = textesNoms_.size();
+    std::vector<std::uint32_t> debuts(n + 1, 0);
     for (const Branche& b : branches_) {
-      if (b.cible == Cible::Nom) ++compte[b.nom];
+      if (b.cible == Cible::Nom) ++debuts[b.nom + 1];
     }
-    std::vector<std::vector<std::uint32_t>> par(textesNoms_.size());
+    for (std::size_t k = 0; k < n; ++k) debuts[k + 1] += debuts[k];
+    std::vector<std::uint32_t> par(debuts[n]);
+    std::vector<std::uint32_t> place(debuts.begin(), debuts.end() - 1);
     for (std::uint32_t k = 0; k < branches_.size(); ++k) {
-      const Branche& b = branches_[k];
-      if (b.cible == Cible::Nom && compte[b.nom] >= 2 && !textesNoms_[b.nom]->empty()) par[b.nom].push_back(k);
+      if (branches_[k].cible == Cible::Nom) par[place[branches_[k].nom]++] = k;
     }
-    for (std::uint32_t n = 0; n < par.size(); ++n) {
-      if (par[n].empty()) continue;
+    for (std::uint32_t nom = 0; nom < n; ++nom) {
+      if (debuts[nom + 1] - debuts[nom] < 2 || textesNoms_[nom]->empty()) continue;
       std::vector<std::size_t> l;
       std::vector<std::string> c;
-      for (const std::uint32_t k : par[n]) {
-        l.push_back(branches_[k].ligne);
-        c.push_back(numero(branches_[k].couplet));
+      for (std::uint32_t k = debuts[nom]; k < debuts[nom + 1]; ++k) {
+        l.push_back(branches_[par[k]].ligne);
+        c.push_back(numero(branches_[par[k]].couplet));
       }
-      std::string m = "Le nom " + guillemets(*textesNoms_[n]) + W(" est atteint par ") + std::to_string(l.size()) +
+      std::string m = "Le nom " + guillemets(*textesNoms_[nom]) + W(" est atteint par ") + std::to_string(l.size()) +
                       " branches (" + enumererLignes(l) + ").";
       ajouter(GenreAnomalie::NomPlusieursFois, s.element, std::move(l), std::move(c), std::move(m));
     }
@@ -581,7 +586,7 @@ class Recherche {
   void chercherDepassements(const SousCleLue& s) {
     const auto maxi = static_cast<std::uint64_t>(std::max(p_.Maxi, 0));
     std::vector<std::size_t> lignes;
-    std::vector<std::string> couplets;
+    std::vector<std::uint32_t> couplets;
     std::uint64_t plusGrand = 0;
     std::size_t lignePlusGrand = 0;
     const auto voir = [&](string_view numero, std::size_t ligne) {
@@ -599,17 +604,18 @@ class Recherche {
       const bool renvoi = b.cible == Cible::Couplet && voir(b.renvoi, b.ligne);
       if (indice || renvoi) {
         lignes.push_back(b.ligne);
-        couplets.push_back(numero(b.couplet));
+        if (couplets.empty() || couplets.back() != b.couplet) couplets.push_back(b.couplet);
       }
     }
     if (lignes.empty()) return;
-    couplets.erase(std::unique(couplets.begin(), couplets.end()), couplets.end());
+    std::vector<std::string> numeros;
+    for (const std::uint32_t c : couplets) numeros.push_back(numero(c));
     std::string m = "Dans " + nomSousCle(s.element) + ", la ligne " + std::to_string(lignePlusGrand) +
                     W(" porte le numéro ") + std::to_string(plusGrand) + W(", plus grand que l'indice maximum (") +
                     std::to_string(p_.Maxi) + W(") : c'est le deuxième paramètre de l'ordre « Les renvois » ; "
                                                 "l'augmenter (9999 au plus) ou corriger le numéro.");
     if (lignes.size() > 1) m += " " + std::to_string(lignes.size()) + W(" lignes dépassent ce maximum.");
-    ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(couplets), std::move(m));
+    ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(numeros), std::move(m));
   }
 
   void chercherSousClesOrphelines() {

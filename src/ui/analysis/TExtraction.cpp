@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <initializer_list>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
@@ -143,6 +146,29 @@ bool TExtraction::saisieQuiRamene(QObject* objet, const QEvent* e) const {
   return active != nullptr && active != windowHandle() && !estDialoguePropre(active);
 }
 
+bool TExtraction::executerClic(QObject* objet, QEvent* e) {
+  if (e->type() != QEvent::MouseButtonPress) return false;
+  const auto* souris = static_cast<QMouseEvent*>(e);
+  if (souris->button() != Qt::LeftButton) return false;
+  const QPoint point = souris->position().toPoint();
+  for (QAbstractItemView* vue : std::initializer_list<QAbstractItemView*>{lesfins_, determination_, sousCles_, anomalies_}) {
+    if (objet != vue->viewport()) continue;
+    const QModelIndex element = vue->indexAt(point);
+    if (!element.isValid()) return false;
+    vue->setCurrentIndex(element);
+    emit vue->clicked(element);
+    return true;
+  }
+  for (QTabWidget* pages : {pageControl1_, pageControlBas_}) {
+    if (objet != pages->tabBar()) continue;
+    const int onglet = pages->tabBar()->tabAt(point);
+    if (onglet < 0) return false;
+    pages->setCurrentIndex(onglet);
+    return true;
+  }
+  return false;
+}
+
 bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
   if (saisieQuiRamene(objet, e)) {
     // Before the activation itself (the window manager may deliver the click first): that
@@ -150,6 +176,9 @@ bool TExtraction::eventFilter(QObject* objet, QEvent* e) {
     if (!rafraichissementAttendu_) rafraichiAvantActivation_ = true;
     rafraichissementAttendu_ = false;
     FormActivate();
+    // The refresh may have asked something (a message): the button's release went to it, so
+    // the click is carried out here, on the refreshed lists.
+    if (executerClic(objet, e)) return true;
   }
   if (e->type() != QEvent::KeyRelease) return QMainWindow::eventFilter(objet, e);
   if (objet != lesfins_ && objet != determination_ && objet != sousCles_ && objet != anomalies_)

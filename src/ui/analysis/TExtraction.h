@@ -112,6 +112,7 @@ class TExtraction final : public QMainWindow {
   void fenetreActiveChangee(QWindow* fenetre);
   void rafraichirSiAttendu();
   bool saisieQuiRamene(QObject* objet, const QEvent* e) const;
+  bool executerClic(QObject* objet, QEvent* e);
   bool estDialoguePropre(const QWindow* fenetre) const;
 
   ContexteCle* contexte_ = nullptr;

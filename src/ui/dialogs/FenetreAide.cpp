@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/dialogs/BoiteMessage.h"
 
@@ -66,6 +68,7 @@ void FenetreAide::ouvrir(int contexte) {
   adresse.setFragment(QStringLiteral("contexte-%1").arg(contexte));
   navigateur_->setSource(adresse);
   suivreDialogueModal();
+  if (!isVisible()) centrerSurSonProprietaire();
   show();
   raise();
   activateWindow();
@@ -88,8 +91,24 @@ void FenetreAide::changerDeParent(QWidget* parent) {
   const QRect place = geometry();
   const bool visible = isVisible();
   setParent(parent, windowFlags());
-  setGeometry(place);
-  if (visible) show();
+  if (visible) {
+    setGeometry(place);
+    show();
+  }
+}
+
+// Opened over the window that asked for it, title bar in view.
+void FenetreAide::centrerSurSonProprietaire() {
+  const QWidget* proprietaire = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (proprietaire == nullptr || !proprietaire->isVisible()) return;
+  QRect cadre(QPoint(0, 0), size());
+  cadre.moveCenter(proprietaire->frameGeometry().center());
+  if (const QScreen* ecran = proprietaire->screen()) {
+    const QRect bureau = ecran->availableGeometry();
+    cadre.moveTop(std::max(cadre.top(), bureau.top()));
+    cadre.moveLeft(std::max(cadre.left(), bureau.left()));
+  }
+  move(cadre.topLeft());
 }
 
 bool FenetreAide::eventFilter(QObject* objet, QEvent* evenement) {

@@ -34,6 +34,7 @@ class FenetreAide : public QWidget {
  private:
   void suivreDialogueModal();
   void changerDeParent(QWidget* parent);
+  void centrerSurSonProprietaire();
 
   QTextBrowser* navigateur_ = nullptr;
   QPointer<QWidget> proprietaire_;   // the owner to go back to

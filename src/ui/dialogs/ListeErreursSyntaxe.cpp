@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ui/common/Conversion.h"
@@ -63,8 +64,10 @@ ListeErreursSyntaxe::ListeErreursSyntaxe(std::function<void(std::size_t)> select
   colonne->addWidget(nombre_);
   colonne->addWidget(vue_, 1);
   connect(vue_, &QTableView::clicked, this, &ListeErreursSyntaxe::choisir);
-  // The arrow keys choose too.
-  connect(vue_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ListeErreursSyntaxe::choisir);
+  // The arrow keys choose too (the current line the list takes with the focus is no choice).
+  connect(vue_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& choisies) {
+    if (!choisies.indexes().isEmpty()) choisir(choisies.indexes().front());
+  });
 }
 
 void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs) {
@@ -72,9 +75,20 @@ void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs) {
   modele_->fixer(std::move(erreurs));
   nombre_->setText(tr("%n ligne(s) avec une erreur de syntaxe", nullptr, nombre));
   vue_->resizeColumnToContents(0);
+  if (!place_) placer();
   show();
   raise();
   activateWindow();
+}
+
+// The first time, in the lower right corner of the window that owns it: the transformed key
+// starts at the top left, where the chosen lines must stay in view.
+void ListeErreursSyntaxe::placer() {
+  place_ = true;
+  const QWidget* proprietaire = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  if (proprietaire == nullptr || !proprietaire->isVisible()) return;
+  const QRect cadre = proprietaire->geometry();
+  move(std::max(cadre.left(), cadre.right() - width() - 24), std::max(cadre.top(), cadre.bottom() - height() - 48));
 }
 
 void ListeErreursSyntaxe::choisir(const QModelIndex& index) {

@@ -49,11 +49,13 @@ class ListeErreursSyntaxe final : public QWidget {
 
  private:
   void choisir(const QModelIndex& index);
+  void placer();
 
   std::function<void(std::size_t)> selectionner_;
   QLabel* nombre_ = nullptr;
   QTableView* vue_ = nullptr;
   ModeleErreursSyntaxe* modele_ = nullptr;
+  bool place_ = false;
 };
 
 // The messages of a failed check, "erreur de syntaxe : " and the line, one per bad line, until
