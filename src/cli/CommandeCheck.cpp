@@ -272,7 +272,9 @@ int executerCheck(const OptionsCheck& o) {
 void ajouterCommandeCheck(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsCheck>();
   CLI::App* check = app.add_subcommand(
-      "check", "Vérifie la syntaxe de la clé transformée, puis l'analyse : noms, sous-clés, entrées / sorties, arbres");
+      "check",
+      "Vérifie la syntaxe de la clé transformée, puis l'analyse : noms, sous-clés, entrées / sorties, arbres, "
+      "anomalies");
   check->add_flag("--json", o->json, "Résultats en JSON (UTF-8)");
   check->add_flag("--strict", o->strict,
                   "Code de sortie 1 aussi pour toute anomalie de gravité « erreur » ou tout nom marqué ERREUR");

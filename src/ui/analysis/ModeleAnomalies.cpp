@@ -35,8 +35,8 @@ QVariant ModeleAnomalies::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: return QBrush(fond(a.gravite));
     case Qt::ToolTipRole: {
       const QString gravite = a.gravite == arbolys::Gravite::Erreur ? tr("erreur") : tr("avertissement");
-      return (gravite + QStringLiteral(" · ") + versQString(arbolys::nomGenre(a.genre)) +
-              QStringLiteral(" · ") + versQString(a.libelleSousCle))
+      return (versQString(a.message) + QLatin1Char('\n') + gravite + QStringLiteral(" · ") +
+              versQString(arbolys::nomGenre(a.genre)) + QStringLiteral(" · ") + versQString(a.libelleSousCle))
           .toHtmlEscaped();
     }
     default: return {};

@@ -1,6 +1,6 @@
 // The list of the "Anomalies" tab of the extraction window: one row per structural fault of the
-// key, its sentence coloured by its severity (dark red for an error, brown for a warning), its
-// kind and sub-key in the tooltip.
+// key, its sentence coloured by its severity (dark red for an error, brown for a warning); the
+// tooltip gives the sentence again with its kind and sub-key.
 #pragma once
 
 #include <QAbstractListModel>

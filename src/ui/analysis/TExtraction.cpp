@@ -314,8 +314,8 @@ QWidget* TExtraction::creerPageAnomalies() {
   d->addWidget(compteurAnomalies_);
   anomalies_ = listeSimple(page);
   anomalies_->setObjectName(QStringLiteral("anomalies"));
-  anomalies_->setUniformItemSizes(false);
-  anomalies_->setWordWrap(true);
+  // One line per anomaly (its whole sentence in the tooltip): a key with tens of thousands of
+  // faults keeps a list whose rows need no measuring.
   modeleAnomalies_ = new ModeleAnomalies(anomalies_);
   anomalies_->setModel(modeleAnomalies_);
   d->addWidget(anomalies_, 1);

@@ -2,23 +2,12 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <algorithm>
 
 namespace arbolys::ui {
-
-namespace {
-constexpr int LargeurSouhaitee = 120;  // what the label asks for, whatever its text
-}
 
 QSize EtiquetteElidee::minimumSizeHint() const {
   QSize taille = QLabel::minimumSizeHint();
   taille.setWidth(0);
-  return taille;
-}
-
-QSize EtiquetteElidee::sizeHint() const {
-  QSize taille = QLabel::sizeHint();
-  taille.setWidth(std::min(taille.width(), LargeurSouhaitee));
   return taille;
 }
 

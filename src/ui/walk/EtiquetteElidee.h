@@ -11,8 +11,8 @@ class EtiquetteElidee final : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // Asks for the width of its whole text, but can do with none.
   QSize minimumSizeHint() const override;
-  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* evenement) override;

@@ -29,7 +29,8 @@ QLabel* etiquette(const QString& texte, const QColor& couleur, int pixels, bool 
                   QWidget* parent, bool retourALaLigne = false) {
   QLabel* l = retourALaLigne ? new QLabel(texte, parent) : new EtiquetteElidee(texte, parent);
   l->setWordWrap(retourALaLigne);
-  l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // A wrapped text takes the width it is given; a cut one asks for a little, takes less.
+  if (retourALaLigne) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   QFont f = l->font();
   f.setPixelSize(pixels);
   f.setBold(true);
@@ -76,8 +77,10 @@ QWidget* TCleTransformee::creerInformations() {
   auto* zone = new QWidget(this);
   indice_ = etiquette(QStringLiteral("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
   indice_->setObjectName(QStringLiteral("indice"));
-  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignCenter, zone, true);
+  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignHCenter | Qt::AlignTop, zone, true);
   texte_->setObjectName(QStringLiteral("texte"));
+  // At most four lines, so that the key keeps its room; the whole text is in the tooltip.
+  texte_->setMaximumHeight(4 * texte_->fontMetrics().lineSpacing() + 4);
   status_ = etiquette(QStringLiteral("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   status_->setObjectName(QStringLiteral("Status"));
   destination_ = etiquette(QStringLiteral("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
