@@ -93,6 +93,8 @@ QWidget* TCleTransformee::creerInformations() {
   g->addWidget(destination_, 2, 2);
   anomaliesLigne_ = etiquette(QString(), QColor(176, 0, 0), 13, false, Qt::AlignLeft | Qt::AlignVCenter, zone, true);
   anomaliesLigne_->setObjectName(QStringLiteral("anomalies"));
+  // At most four lines too; every sentence is in the tooltip.
+  anomaliesLigne_->setMaximumHeight(4 * anomaliesLigne_->fontMetrics().lineSpacing() + 4);
   g->addWidget(anomaliesLigne_, 3, 0, 1, 3);
   g->setColumnStretch(1, 1);
   return zone;
@@ -144,6 +146,7 @@ void TCleTransformee::cleClick() {
       messages.append(versQString(anomalies_[k].message));
   }
   anomaliesLigne_->setText(messages.join(QLatin1Char('\n')));
+  anomaliesLigne_->setToolTip(messages.join(QLatin1Char('\n')).toHtmlEscaped());
 }
 
 void TCleTransformee::showEvent(QShowEvent* evenement) {
