@@ -38,11 +38,29 @@ void appliquer(benchmark::State& state, const std::string& ordre) {
 }
 
 void RemplacementSimple(benchmark::State& state) { appliquer(state, "Remplacement simple(#^<->)"); }
+
+// The restart rule at its dearest: "b" x N then "a" x N with "ba" by "ab" ends after N x N
+// replacements, each moving one "a" one place to the left.
+void RemplacementRedemarre(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::string ligne = std::string(n, 'b') + std::string(n, 'a');
+  EtatActions etat;
+  etat.analyser("Remplacement simple(ba^ab)");
+  QuestionsScriptees questions;
+  for (auto _ : state) {
+    Cle cle{ligne};
+    Rapport rapport;
+    etat.RealiseClick(cle, rapport, questions);
+    benchmark::DoNotOptimize(cle.front().data());
+  }
+  state.counters["remplacements"] = static_cast<double>(n * n);
+}
 void Supprimer(benchmark::State& state) { appliquer(state, "Supprimer(#)"); }
 void TransformeEnTabulation(benchmark::State& state) { appliquer(state, "Transforme en tabulation(#)"); }
 
 }  // namespace
 
 BENCHMARK(RemplacementSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemplacementRedemarre)->Arg(334)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Supprimer)->Unit(benchmark::kMillisecond);
 BENCHMARK(TransformeEnTabulation)->Unit(benchmark::kMillisecond);

@@ -11,17 +11,13 @@ construction=${1:-"$racine/build/figures"}
 if [ ! -f "$construction/build.ninja" ]; then
   cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-ninja -C "$construction" -j4 arbolys_ui arbolys_core arbolys-cli >/dev/null
-
-programme="$construction/ui_extraction_figures"
-c++ -std=c++20 -O2 -fPIC -o "$programme" "$racine/bench/ui_extraction_figures.cpp" \
-  -I"$racine/src/ui" -I"$racine/src/core" \
-  "$construction/src/ui/libarbolys_ui.a" "$construction/src/core/libarbolys_core.a" \
-  $(pkg-config --cflags --libs Qt6Widgets Qt6Svg)
+ninja -C "$construction" -j4 ui_extraction_figures cle_maison arbolys-cli >/dev/null
+programme="$construction/bench/ui_extraction_figures"
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-python3 "$racine/../shared/tools/genkey.py" 50000 --subkeys 20 --comments -o "$travail/cle.txt"
+# The repository's own generated key in an author's house style: 100,000 lines, 20 sub-keys.
+"$construction/bench/cle_maison" 100000 "$travail/cle.txt"
 cat > "$travail/ordres.cfg" <<'ORDRES'
 Supprime les espaces()
 Remplace par, avec nombre(	^ . E.^#	^ . E.)

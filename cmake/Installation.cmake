@@ -5,12 +5,30 @@
 # written to by the programs; their settings and trace files live in the user's folders.
 include(GNUInstallDirs)
 
+# The one setting for the maintainer, written into the package's Maintainer field.
+set(ARBOLYS_MAINTENEUR "Arbolys maintainers <maintainers@arbolys.org>" CACHE STRING
+    "Maintainer of the packages: Name <address>")
+
 set(ARBOLYS_ID org.arbolys.Arbolys)
 set(ARBOLYS_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/arbolys/help)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/arbolys/samples)
 install(FILES ${ARBOLYS_PACKAGING_DIR}/${ARBOLYS_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+# The package's licence and changelog, where Debian tools look for them.
+install(FILES ${ARBOLYS_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arbolys)
+set(ARBOLYS_CHANGELOG ${PROJECT_BINARY_DIR}/changelog)
+string(TIMESTAMP ARBOLYS_DATE_CHANGELOG "%a, %d %b %Y %H:%M:%S +0000" UTC)
+file(WRITE ${ARBOLYS_CHANGELOG}
+  "arbolys (${PROJECT_VERSION}) unstable; urgency=medium\n\n"
+  "  * Release ${PROJECT_VERSION}.\n\n"
+  " -- ${ARBOLYS_MAINTENEUR}  ${ARBOLYS_DATE_CHANGELOG}\n")
+add_custom_command(OUTPUT ${ARBOLYS_CHANGELOG}.gz
+  COMMAND gzip -9nkf ${ARBOLYS_CHANGELOG}
+  DEPENDS ${ARBOLYS_CHANGELOG}
+  COMMENT "Changelog of the package")
+add_custom_target(arbolys_changelog ALL DEPENDS ${ARBOLYS_CHANGELOG}.gz)
+install(FILES ${ARBOLYS_CHANGELOG}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/arbolys)
 if(ARBOLYS_BUILD_UI)
   install(FILES ${ARBOLYS_PACKAGING_DIR}/${ARBOLYS_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${ARBOLYS_PACKAGING_DIR}/${ARBOLYS_ID}.svg
@@ -37,7 +55,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME arbolys)
 set(CPACK_PACKAGE_VENDOR "Arbolys")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Arbolys <arbolys@localhost>" CACHE STRING "Maintainer written into the packages")
+set(CPACK_PACKAGE_CONTACT "${ARBOLYS_MAINTENEUR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tidies up and checks dichotomous identification keys")
 # The summary above is the synopsis line; this is the extended description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Version.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/TraductionsQt.h"
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
   // Answered before any window exists, so it works without a display.
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("arbolys %s (%s)\n", ARBOLYS_VERSION, "Version 1.03.06   (2007)");
+      std::printf("arbolys %s (%s)\n", ARBOLYS_VERSION, ARBOLYS_TEXTE_VERSION);
       return 0;
     }
   }

@@ -5,7 +5,7 @@ ARBOLYS_PAQUETS=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
   qt6-translations-l10n
-  dpkg-dev desktop-file-utils
+  dpkg-dev desktop-file-utils lintian clang-format
 )
 
 installer_dependances() {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/Commandes.h"
+#include "core/Version.h"
 
 namespace {
 
@@ -20,16 +21,12 @@ std::string enFrancais(const CLI::ParseError& e) {
 
 }  // namespace
 
-#ifndef ARBOLYS_VERSION
-#define ARBOLYS_VERSION "0"
-#endif
-
 int main(int argc, char** argv) {
   // Past a file size limit the system would kill the tool in the middle of a save, leaving its
   // temporary file behind and saying nothing; ignored, the write fails and the reason is told.
   std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Arbolys : mise en forme et vérification de clés de détermination", "arbolys-cli"};
-  app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (Version 1.03.06   (2007))");
+  app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (" + ARBOLYS_TEXTE_VERSION + ")");
   app.require_subcommand(1);
   int code = 0;
   arbolys::cli::ajouterCommandeApply(app, code);

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 
 #include "core/actions/ActionLignesSansNumero.h"
 #include "core/actions/ActionNumerotation.h"
@@ -125,12 +126,14 @@ void ParametreAction::ecrire(TParametresActions& p, const std::string& valeur) c
     p.*texte = valeur;
     return;
   }
-  int v = 0;
-  if (!arbolys::texte::lireEntier(valeur, v)) throw ErreurEntier(valeur);
+  // A whole number of any size, clamped to 32 bits (a setter clamps it further to its range);
+  // only a text that is no whole number is refused.
+  const std::optional<int> v = arbolys::texte::lireEntierBorne(valeur);
+  if (!v) throw ErreurEntier(valeur);
   if (fixer)
-    (p.*fixer)(v);
+    (p.*fixer)(*v);
   else
-    p.*entier = v;
+    p.*entier = *v;
 }
 
 const std::vector<DescriptionAction>& descriptions() {

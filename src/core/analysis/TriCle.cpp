@@ -1,6 +1,7 @@
 #include "core/analysis/TriCle.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -49,40 +50,70 @@ std::string enleverZerosChamp(std::string_view champ) {
   return premier == std::string_view::npos ? std::string() : std::string(champ.substr(premier));
 }
 
-bool chiffresSeuls(std::string_view champ) {
-  return !champ.empty() && std::all_of(champ.begin(), champ.end(), texte::estChiffre);
+bool champFidele(std::string_view champ) { return champ.size() <= 5; }
+
+// The collation of Windows-1252 letters, in two tiers. `lettreDeBase` gives a letter's base
+// letter with its case kept ("é" gives "e", "É" gives "E", "œ" gives "oe", "ß" gives "ss");
+// other bytes stand for themselves. `majuscule` then folds the case of those base letters.
+std::string_view lettreDeBase(unsigned char c) {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int k = 0; k < 256; ++k) t[static_cast<std::size_t>(k)] = std::string(1, static_cast<char>(k));
+    const auto fixer = [&t](unsigned char code, const char* base) { t[code] = base; };
+    for (unsigned char k = 0xC0; k <= 0xC5; ++k) fixer(k, "A");
+    for (unsigned char k = 0xE0; k <= 0xE5; ++k) fixer(k, "a");
+    fixer(0xC6, "AE");
+    fixer(0xE6, "ae");
+    fixer(0xC7, "C");
+    fixer(0xE7, "c");
+    for (unsigned char k = 0xC8; k <= 0xCB; ++k) fixer(k, "E");
+    for (unsigned char k = 0xE8; k <= 0xEB; ++k) fixer(k, "e");
+    for (unsigned char k = 0xCC; k <= 0xCF; ++k) fixer(k, "I");
+    for (unsigned char k = 0xEC; k <= 0xEF; ++k) fixer(k, "i");
+    fixer(0xD0, "D");
+    fixer(0xF0, "d");
+    fixer(0xD1, "N");
+    fixer(0xF1, "n");
+    for (unsigned char k = 0xD2; k <= 0xD6; ++k) fixer(k, "O");
+    for (unsigned char k = 0xF2; k <= 0xF6; ++k) fixer(k, "o");
+    fixer(0xD8, "O");
+    fixer(0xF8, "o");
+    for (unsigned char k = 0xD9; k <= 0xDC; ++k) fixer(k, "U");
+    for (unsigned char k = 0xF9; k <= 0xFC; ++k) fixer(k, "u");
+    fixer(0xDD, "Y");
+    fixer(0xFD, "y");
+    fixer(0xFF, "y");
+    fixer(0x9F, "Y");
+    fixer(0xDF, "ss");
+    fixer(0x8A, "S");
+    fixer(0x9A, "s");
+    fixer(0x8C, "OE");
+    fixer(0x9C, "oe");
+    fixer(0x8E, "Z");
+    fixer(0x9E, "z");
+    return t;
+  }();
+  return table[c];
 }
 
-bool champFidele(std::string_view champ) {
-  if (champ.size() > 5) return false;
-  return chiffresSeuls(champ) || enleverZerosChamp(CompleterA5(champ)) == champ;
+std::string sansAccents(std::string_view t) {
+  std::string r;
+  r.reserve(t.size());
+  for (const char c : t) r.append(lettreDeBase(static_cast<unsigned char>(c)));
+  return r;
 }
 
-// Case folding of Windows-1252 letters, ASCII and accented: lower case to upper case. "ÿ"
-// (0xFF) folds to "Ÿ" (0x9F), "š" to "Š", "œ" to "Œ", "ž" to "Ž"; "÷" (0xF7) and "ß" (0xDF)
-// have no upper case.
-unsigned char majusculeCp1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
-}
-
-std::string replier(std::string_view t) {
+std::string sansCasse(std::string_view t) {
   std::string r(t);
-  for (char& c : r) c = static_cast<char>(majusculeCp1252(static_cast<unsigned char>(c)));
+  for (char& c : r) c = static_cast<char>(texte::majuscule(c));
   return r;
 }
 
 struct Element {
-  std::string cle;       // the padded form, or the line itself without "$"
-  std::string cleRepliee;
-  std::string sortie;    // what is written back
+  std::string cle;         // the padded form, or the line itself without "$"
+  std::string sansAccents; // `cle` with base letters
+  std::string primaire;    // `sansAccents` in upper case
+  std::string sortie;      // what is written back
 };
 
 Element element(const std::string& ligne) {
@@ -94,16 +125,18 @@ Element element(const std::string& ligne) {
     e.cle = AjouteZeros(ligne);
     e.sortie = triReecritFidelement(ligne) ? EnleveZeros(e.cle) : ligne;
   }
-  e.cleRepliee = replier(e.cle);
+  e.sansAccents = sansAccents(e.cle);
+  e.primaire = sansCasse(e.sansAccents);
   return e;
 }
 
-// The collation: the keys are compared byte by byte after folding letter case (Windows-1252
-// letters, accented ones included); keys equal after folding are ordered by their own bytes,
-// and keys equal in every byte keep the order they had. Bytes compare as unsigned values, so
-// digits come before letters and accented letters after "Z".
+// The collation, as a French reader expects it: the keys are compared on their base letters
+// regardless of case first ("éa" beside "ea", "œ" as "oe"), then on their case, then byte by
+// byte; keys equal in every byte keep the order they had. Bytes compare as unsigned values, so
+// digits come before letters.
 bool avant(const Element& a, const Element& b) {
-  if (a.cleRepliee != b.cleRepliee) return a.cleRepliee < b.cleRepliee;
+  if (a.primaire != b.primaire) return a.primaire < b.primaire;
+  if (a.sansAccents != b.sansAccents) return a.sansAccents < b.sansAccents;
   return a.cle < b.cle;
 }
 
@@ -130,7 +163,7 @@ std::string EnleveZeros(std::string_view ligne) {
 
 bool triReecritFidelement(std::string_view ligne) {
   const Decoupe d = decouper(ligne);
-  if (d.p == 0 || d.q <= d.p) return false;
+  if (d.p == 0 || d.q == 0 || d.q <= d.p) return false;
   return champFidele(d.indice) && champFidele(d.renvoi);
 }
 

@@ -18,16 +18,18 @@ std::string AjouteZeros(std::string_view ligne);
 // any other indice or renvoi loses its leading "0" characters ("0CS 2" gives "CS 2").
 std::string EnleveZeros(std::string_view ligne);
 
-// True when EnleveZeros(AjouteZeros(ligne)) gives the line back, apart from the leading zeros
-// of a number (which the sort drops on purpose). False for lines outside the key line form
-// (no "," before the first " $") and for an indice or renvoi longer than five characters or
-// that the padding would change (an empty one, or one that starts with "0" and is no number).
+// True when the sort writes the line back through EnleveZeros(AjouteZeros(ligne)): the line is
+// in key line form (a "," before the first " $") and neither its indice nor its renvoi is
+// longer than five characters (the padding keeps only the last five). An empty indice or renvoi
+// then comes back as "0", and one that is no whole number loses its leading "0" characters.
 bool triReecritFidelement(std::string_view ligne);
 
 // Sorts `cle` in place. `devient` is the sub-key marker: a line that begins with it is a
 // heading and stays where it is; an empty marker makes the whole key one run. Lines that the
 // rewriting could not give back faithfully take their place by their padded form but come
-// out with their own text. Logs "Je vais trier" and "Le tri semble avoir réussit".
+// out with their own text. The order compares base letters regardless of case first (accented
+// Windows-1252 letters beside their base letter, "œ" as "oe"), then case, then bytes; the sort
+// is stable. Logs "Je vais trier" and "Le tri semble avoir réussit".
 void TrierCle(Cle& cle, std::string_view devient, Journal& journal);
 
 }  // namespace arbolys

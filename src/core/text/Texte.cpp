@@ -116,7 +116,17 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
   std::string aRelire;               // inserted text still to read, last character first
   std::size_t i = 0;                 // next unread character of the original text
   std::size_t remplacements = 0;
-  const std::size_t budget = 16 * (s.size() + 16) + 100000;
+  // A replacement that shortens the text always ends. One that keeps its length ends too in
+  // every case we know; the safety net below (a number of replacements no such case reaches,
+  // quadratic in the text) only keeps a mistake of ours from freezing the program. One that
+  // lengthens it may never end (the inserted text keeps rebuilding `a` with its neighbours): the
+  // text may then grow up to `plafond` characters, a generous multiple of its size, before the
+  // rest of it gets the replace-once treatment.
+  const bool allonge = b.size() > a.size();
+  const std::size_t n0 = s.size() + a.size();
+  const std::size_t plafond = 16 * n0 + 65536;
+  const std::size_t filet = n0 * n0 + 1000000;
+  std::size_t taille = s.size();  // size of the whole text as it stands
 
   while (!aRelire.empty() || i < s.size()) {
     char c;
@@ -137,7 +147,9 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
     sortie.resize(sortie.size() - a.size());
     etats.resize(etats.size() - a.size());
     aRelire.append(b.rbegin(), b.rend());
-    if (++remplacements > budget) {
+    taille = taille - a.size() + b.size();
+    ++remplacements;
+    if (allonge ? taille > plafond : remplacements > filet) {
       std::string reste(aRelire.rbegin(), aRelire.rend());
       reste.append(s, i, std::string::npos);
       remplacements += remplacerUneFois(sortie, reste, a, b, limite);
@@ -177,24 +189,34 @@ long long ValeurLettres(std::string_view etiquette) {
   return valeur;
 }
 
-bool lireEntier(std::string_view s, int& valeur) {
+std::optional<EntierLu> lireEntierDecimal(std::string_view s) {
   std::size_t k = 0;
-  bool negatif = false;
-  if (k < s.size() && (s[k] == '+' || s[k] == '-')) {
-    negatif = s[k] == '-';
-    ++k;
-  }
-  if (k == s.size()) return false;
+  const bool negatif = !s.empty() && s[0] == '-';
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++k;
+  if (k == s.size()) return std::nullopt;
+  // Past 2^31 the value is clamped whatever follows; the digits are still checked.
+  constexpr long long Plafond = static_cast<long long>(INT_MAX) + 1;
   long long v = 0;
   for (; k < s.size(); ++k) {
-    if (!estChiffre(s[k])) return false;
-    v = v * 10 + (s[k] - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) return false;
+    if (!estChiffre(s[k])) return std::nullopt;
+    if (v <= Plafond) v = v * 10 + (s[k] - '0');
   }
   if (negatif) v = -v;
-  if (v < INT_MIN || v > INT_MAX) return false;
-  valeur = static_cast<int>(v);
+  const long long borne = std::clamp<long long>(v, INT_MIN, INT_MAX);
+  return EntierLu{static_cast<int>(borne), borne == v};
+}
+
+bool lireEntier(std::string_view s, int& valeur) {
+  const std::optional<EntierLu> lu = lireEntierDecimal(s);
+  if (!lu || !lu->exact) return false;
+  valeur = lu->valeur;
   return true;
+}
+
+std::optional<int> lireEntierBorne(std::string_view s) {
+  const std::optional<EntierLu> lu = lireEntierDecimal(s);
+  if (!lu) return std::nullopt;
+  return lu->valeur;
 }
 
 }  // namespace arbolys::texte

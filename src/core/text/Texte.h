@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +65,11 @@ void inserer(std::string& s, long long debut, std::string_view x);
 // restart from the start would find.
 //
 // When `b` contains `a` the rule above never ends. We then replace each occurrence once and
-// carry on after the inserted text, the way ordinary "replace all" commands do. Other endless
-// cases (the inserted text keeps rebuilding `a` with its neighbours) are cut by a budget of
-// replacements proportional to the text; past it the rest of the text gets the same
+// carry on after the inserted text, the way ordinary "replace all" commands do. Every other
+// case gets the exact restart result, however many replacements it takes ("b" x 2,000 then
+// "a" x 2,000 with "ba" by "ab": four million), except when a lengthening replacement would
+// make the text more than sixteen times its size (plus 64 KiB): the inserted text then keeps
+// rebuilding `a` with its neighbours, perhaps forever, and the rest of the text gets the
 // replace-once treatment.
 constexpr long long SansLimite = std::numeric_limits<long long>::max();
 std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite = SansLimite);
@@ -87,9 +90,18 @@ ChiffresLus ChiffresAvantLettre(std::string_view s);
 // (upper-cased code - 64) + (L - s) * 26. 'A' is 1, "AA" 28, "ZZ" 78; empty is 0.
 long long ValeurLettres(std::string_view etiquette);
 
-// Whole number in decimal as the order texts write it: optional sign, then digits, nothing
-// else. False for the empty text, other characters, or a value outside 32-bit integers.
+// The one reader of whole numbers in decimal (order texts, analysis, sort, settings files): an
+// optional sign, then at least one digit, nothing else (no blank). Any number of digits is
+// read; the value is clamped to 32-bit integers and `exact` says whether it fitted.
+struct EntierLu {
+  int valeur;
+  bool exact;
+};
+std::optional<EntierLu> lireEntierDecimal(std::string_view s);
+// A whole number as above that fits in 32 bits; false for any other text.
 bool lireEntier(std::string_view s, int& valeur);
+// A whole number as above, clamped to 32-bit integers ("99999999999" gives 2147483647).
+std::optional<int> lireEntierBorne(std::string_view s);
 
 }  // namespace texte
 }  // namespace arbolys

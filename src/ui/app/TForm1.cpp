@@ -25,6 +25,7 @@
 #include "ui/app/ObservateurProgression.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/toolbar/BarreFenetrePrincipale.h"
+#include "core/Version.h"
 #include "core/run/Lancement.h"
 
 namespace arbolys::ui {
@@ -33,7 +34,7 @@ namespace {
 const QString Lime = QStringLiteral("QSplitter::handle { background-color: lime; }");
 }  // namespace
 
-QString TForm1::texteVersion() { return QStringLiteral("Version 1.03.06   (2007)"); }
+QString TForm1::texteVersion() { return QStringLiteral(ARBOLYS_TEXTE_VERSION); }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));

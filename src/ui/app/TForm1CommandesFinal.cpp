@@ -141,8 +141,7 @@ void TForm1::Apropos1Click() {
   propos.executer();
 }
 
-// The toolbar and its settings come with the customisable toolbar; the commands exist now so
-// that the menu is complete.
+// The two toolbar commands of the menu: the toolbar itself does the work.
 void TForm1::Paramtrerlabarredicone1Click() { barreIcones_->Paramtrerlabarredicone1Click(); }
 void TForm1::BarrediconeInitiale1Click() { barreIcones_->BarrediconeInitiale1Click(); }
 

@@ -16,6 +16,10 @@ QString dossierFichiersProgramme(QStandardPaths::StandardLocation repli = QStand
 QString cheminFichierProgramme(const QString& nom,
                                QStandardPaths::StandardLocation repli = QStandardPaths::AppDataLocation);
 
+// Test seam: when `dossier` is not empty, every file above goes into that folder instead (each
+// UI test program passes a temporary folder of its own); an empty text restores the rule above.
+void fixerDossierFichiersPourTests(const QString& dossier);
+
 // True when the program runs from an installation (its help and samples under ../share/arbolys):
 // it then never writes into its own folder, even when it could (as root).
 bool programmeInstalle();

@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasAnalyse{"Remplace par, avec nombre(→^ . E.^#→^ . E.)", 3,
                    {{"debutI", "→"}, {"FinI", " . E."}, {"debutD", "#→"}, {"FinD", " . E."}}},
         CasAnalyse{"Commentaires(%^Note )", 7, {{"Com", "%"}, {"Rem", "Note "}}},
+        // Whole numbers of any size are clamped, never refused.
+        CasAnalyse{"Les renvois(... ^99999999999^2)", 8, {{"Maxi", "9999"}, {"renvoisactions", "2"}}},
+        CasAnalyse{"Les renvois(... ^-99999999999^99999999999)", 8, {{"Maxi", "1"}, {"renvoisactions", "3"}}},
+        CasAnalyse{"Pas de numéro au début(4294967297^-)", 1, {{"SiPasNb", "4"}}},
+        CasAnalyse{"Remplace si en fin de ligne(1^X^99999999999)", 11,
+                   {{"remplacerfin", "1"}, {"parfin", "X"}, {"FinNbcar", "2147483647"}}},
+        CasAnalyse{"Remplace si en début de ligne(a^b^-000099999999999999999999)", 12,
+                   {{"remplacerdebut", "a"}, {"pardebut", "b"}, {"DebutNbCar", "-2147483648"}}},
         // More parameters than the parser keeps: the action's own are read, the rest ignored.
         CasAnalyse{"Remplacement simple(1^2^3^4^5^6^7^8^9^10^11^12^13)", 0, {{"Remplacer2", "1"}, {"Par2", "2"}}},
         CasAnalyse{"Remplace par, avec nombre(a^b^c^d^e^f^g^h^i^j^k^l)", 3,
@@ -155,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasEntierFaux{"Les renvois(voir^abc^2)", "abc", 8, {{"renvois", "voir"}}},
                       CasEntierFaux{"Les renvois(voir^50^deux)", "deux", 8, {{"renvois", "voir"}, {"Maxi", "50"}}},
                       CasEntierFaux{"Remplace si en fin de ligne(a^b)", "", 11, {{"remplacerfin", "a"}, {"parfin", "b"}}},
-                      CasEntierFaux{"Remplace si en début de ligne(a^b^99999999999)", "99999999999", 12,
+                      CasEntierFaux{"Remplace si en début de ligne(a^b^99999999999x)", "99999999999x", 12,
                                     {{"remplacerdebut", "a"}, {"pardebut", "b"}}}));
 
 struct CasComposition {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 #include "core/text/Cp1252.h"
 
@@ -46,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasFidelite{"12,3 $ x", true}, CasFidelite{"012,3 $ x", true}, CasFidelite{"12a,3 $ x", true},
                     CasFidelite{"7,CS 2 $ x", true}, CasFidelite{"12345,0 $ x $ Rosa", true},
                     CasFidelite{"123456,3 $ x", false}, CasFidelite{"1,CS 123 $ x", false},
-                    CasFidelite{",3 $ x", false}, CasFidelite{"0a,3 $ x", false}, CasFidelite{"12 $ x, y", false},
+                    CasFidelite{",3 $ x", true}, CasFidelite{"0a,3 $ x", true}, CasFidelite{"12, $ x", true},
+                    CasFidelite{"7,0CS 2 $ y", true}, CasFidelite{"12 $ x, y", false},
                     CasFidelite{"12,3$ x", false}, CasFidelite{"$ seul", false}));
 
 TEST(TrierCle, SortsEachRunBetweenHeadingsAndKeepsHeadingsInPlace) {
@@ -73,17 +77,108 @@ TEST(TrierCle, CommentLinesWithoutDollarSortAfterCoupletLines) {
 
 TEST(TrierCle, IgnoresLetterCaseAndBreaksTiesByBytes) {
   EXPECT_EQ(trier({"Rem b", "rem A", "Rem a"}), (Cle{"Rem a", "rem A", "Rem b"}));
-  // Accented capitals fold onto their small letters: "É" sorts with "é", after "Z".
+  // Accented letters sort beside their base letter, capitals with small letters.
   EXPECT_EQ(trier({W("1,0 $ étroit"), "1,0 $ Z", W("1,0 $ Étroit")}),
-            (Cle{"1,0 $ Z", W("1,0 $ Étroit"), W("1,0 $ étroit")}));
+            (Cle{W("1,0 $ Étroit"), W("1,0 $ étroit"), "1,0 $ Z"}));
+}
+
+// Sorted key lines, each written back by the zero rules of its fields.
+struct CasReecriture {
+  Cle cle;
+  Cle attendu;
+};
+
+class TriReecrit : public testing::TestWithParam<CasReecriture> {};
+
+TEST_P(TriReecrit, WritesEachFieldBackWithoutItsLeadingZeros) { EXPECT_EQ(trier(GetParam().cle), GetParam().attendu); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Champs, TriReecrit,
+    testing::Values(
+        // An empty field reads as 0; a field that is no whole number loses its leading "0"s.
+        CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12,0 $ x"}},
+        CasReecriture{{",3 $ sans indice"}, {"0,3 $ sans indice"}},
+        CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
+        CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}},
+        // Longer than five characters, or not in key line form: the line keeps its text.
+        CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
+        CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
+        CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}},
+        CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
+
+// Every Windows-1252 letter that folds onto a base letter sorts beside it: a small accented
+// letter between its base letter and the next one, a capital before the small base letter
+// (capitals come first among lines equal apart from case).
+struct CasLettre {
+  unsigned char lettre;
+  const char* base;
+};
+
+class LettreRepliee : public testing::TestWithParam<CasLettre> {};
+
+TEST_P(LettreRepliee, SortsBesideItsBaseLetter) {
+  const std::string lettre(1, static_cast<char>(GetParam().lettre));
+  const std::string base = GetParam().base;
+  std::string petite = base;
+  for (char& c : petite) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool capitale = base != petite;
+  const Cle cle = {"Rem " + petite + "b", "Rem " + lettre + "a", "Rem " + petite + "a", "Rem {"};
+  const Cle attendu = capitale ? Cle{"Rem " + lettre + "a", "Rem " + petite + "a", "Rem " + petite + "b", "Rem {"}
+                               : Cle{"Rem " + petite + "a", "Rem " + lettre + "a", "Rem " + petite + "b", "Rem {"};
+  EXPECT_EQ(trier(cle), attendu) << "letter 0x" << std::hex << int(GetParam().lettre);
+}
+
+std::vector<CasLettre> lettresRepliees() {
+  std::vector<CasLettre> cas;
+  const auto plage = [&cas](int debut, int fin, const char* base) {
+    for (int c = debut; c <= fin; ++c) cas.push_back({static_cast<unsigned char>(c), base});
+  };
+  plage(0xC0, 0xC5, "A");
+  plage(0xE0, 0xE5, "a");
+  plage(0xC6, 0xC6, "AE");
+  plage(0xE6, 0xE6, "ae");
+  plage(0xC7, 0xC7, "C");
+  plage(0xE7, 0xE7, "c");
+  plage(0xC8, 0xCB, "E");
+  plage(0xE8, 0xEB, "e");
+  plage(0xCC, 0xCF, "I");
+  plage(0xEC, 0xEF, "i");
+  plage(0xD0, 0xD0, "D");
+  plage(0xF0, 0xF0, "d");
+  plage(0xD1, 0xD1, "N");
+  plage(0xF1, 0xF1, "n");
+  plage(0xD2, 0xD6, "O");
+  plage(0xF2, 0xF6, "o");
+  plage(0xD8, 0xD8, "O");
+  plage(0xF8, 0xF8, "o");
+  plage(0xD9, 0xDC, "U");
+  plage(0xF9, 0xFC, "u");
+  plage(0xDD, 0xDD, "Y");
+  plage(0xFD, 0xFD, "y");
+  plage(0xFF, 0xFF, "y");
+  plage(0x9F, 0x9F, "Y");
+  plage(0xDF, 0xDF, "ss");
+  plage(0x8A, 0x8A, "S");
+  plage(0x9A, 0x9A, "s");
+  plage(0x8C, 0x8C, "OE");
+  plage(0x9C, 0x9C, "oe");
+  plage(0x8E, 0x8E, "Z");
+  plage(0x9E, 0x9E, "z");
+  return cas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cp1252, LettreRepliee, testing::ValuesIn(lettresRepliees()));
+
+TEST(TrierCle, LigaturesSortAsTheirTwoLetters) {
+  EXPECT_EQ(trier({W("Rem œuf"), "Rem oeuf", "Rem of", "Rem od"}),
+            (Cle{"Rem od", "Rem oeuf", W("Rem œuf"), "Rem of"}));
 }
 
 TEST(TrierCle, LeavesTheTextOfLinesItCannotRewrite) {
-  const Cle cle = {"123456,3 $ longue", "2,1 $ b", ",3 $ sans indice", "12 $ x, hors forme"};
+  const Cle cle = {"123456,3 $ longue", "2,1 $ b", "12 $ x, hors forme"};
   const Cle trie = trier(cle);
   ASSERT_EQ(trie.size(), cle.size());
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "123456,3 $ longue"), 1);
-  EXPECT_EQ(std::count(trie.begin(), trie.end(), ",3 $ sans indice"), 1);
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "12 $ x, hors forme"), 1);
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "2,1 $ b"), 1);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <optional>
 
 using namespace arbolys;
 using namespace arbolys::texte;
@@ -56,7 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRemplacement{"a.b.", ".", "..", SansLimite, "a..b.."},
                       // a limit on the start of the occurrences
                       CasRemplacement{"1 Fig 1", "1", "X", 3, "X Fig 1"},
-                      CasRemplacement{"ab1 1", "1", "X", 2, "ab1 1"}));
+                      CasRemplacement{"ab1 1", "1", "X", 2, "ab1 1"},
+                      // ends after 334 x 334 = 111,556 replacements, and every one is made
+                      CasRemplacement{std::string(334, 'b') + std::string(334, 'a'), "ba", "ab", SansLimite,
+                                      std::string(334, 'a') + std::string(334, 'b')},
+                      CasRemplacement{std::string(2000, 'b') + std::string(2000, 'a'), "ba", "ab", SansLimite,
+                                      std::string(2000, 'a') + std::string(2000, 'b')},
+                      // a lengthening rewrite that ends: "a" x 12 then "b" gives "b" x 4096 then "a" x 12
+                      CasRemplacement{std::string(12, 'a') + "b", "ab", "bba", SansLimite,
+                                      std::string(4096, 'b') + std::string(12, 'a')},
+                      CasRemplacement{"ccba", "cb", "bcc", SansLimite, "bcccca"}));
+
+// "aba" by "baab" never ends on "aaba" (each replacement rebuilds "aba" one place further):
+// the text grows to its ceiling, then the rest is replaced once, and no "aba" is left behind
+// the point where the replacing stopped.
+TEST(Texte, AnEndlessLengtheningReplacementStops) {
+  std::string s = "aaba";
+  remplacerTout(s, "aba", "baab");
+  EXPECT_GT(s.size(), 16u * 7u);
+  EXPECT_LT(s.size(), 70000u);
+  EXPECT_EQ(s.find_first_not_of("ab"), std::string::npos);
+}
 
 TEST(Texte, ReplacementIsLinearOnLongLines) {
   std::string s;
@@ -102,3 +124,38 @@ TEST(Texte, LireEntier) {
   EXPECT_FALSE(lireEntier("1 ", v));
   EXPECT_FALSE(lireEntier("99999999999", v));
 }
+
+// The one reader of whole numbers: any number of digits, clamped to 32 bits.
+struct CasEntier {
+  const char* texte;
+  bool entier;     // a whole number at all
+  int valeur;      // clamped
+  bool exact;      // fits in 32 bits
+};
+
+class EntierDecimal : public testing::TestWithParam<CasEntier> {};
+
+TEST_P(EntierDecimal, ReadsAnyWholeNumberAndClampsItTo32Bits) {
+  const CasEntier& c = GetParam();
+  const std::optional<EntierLu> lu = lireEntierDecimal(c.texte);
+  ASSERT_EQ(lu.has_value(), c.entier) << c.texte;
+  EXPECT_EQ(lireEntierBorne(c.texte).has_value(), c.entier) << c.texte;
+  int v = 0;
+  EXPECT_EQ(lireEntier(c.texte, v), c.entier && c.exact) << c.texte;
+  if (!lu) return;
+  EXPECT_EQ(lu->valeur, c.valeur) << c.texte;
+  EXPECT_EQ(lu->exact, c.exact) << c.texte;
+  EXPECT_EQ(*lireEntierBorne(c.texte), c.valeur) << c.texte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, EntierDecimal,
+    testing::Values(CasEntier{"0", true, 0, true}, CasEntier{"-0", true, 0, true}, CasEntier{"007", true, 7, true},
+                    CasEntier{"2147483647", true, 2147483647, true}, CasEntier{"-2147483648", true, INT_MIN, true},
+                    CasEntier{"2147483648", true, 2147483647, false}, CasEntier{"-2147483649", true, INT_MIN, false},
+                    CasEntier{"4294967297", true, 2147483647, false},
+                    CasEntier{"99999999999999999999999999", true, 2147483647, false},
+                    CasEntier{"-99999999999999999999999999", true, INT_MIN, false},
+                    CasEntier{"9999999999999999999999999x", false, 0, false}, CasEntier{"+", false, 0, false},
+                    CasEntier{"-", false, 0, false}, CasEntier{" 1", false, 0, false}, CasEntier{"1.5", false, 0, false},
+                    CasEntier{"--1", false, 0, false}));

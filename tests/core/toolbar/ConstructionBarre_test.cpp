@@ -216,8 +216,9 @@ TEST(ConstruireBoutons, StopsAtTheLastEntryNamingNoCommand) {
     EXPECT_EQ(plan.arrete, c.arrete);
     EXPECT_FALSE(plan.erreur);
     ASSERT_EQ(plan.boutons.size(), c.boutons);
-    if (!plan.boutons.empty())
+    if (!plan.boutons.empty()) {
       EXPECT_EQ(plan.boutons.back().entree, static_cast<int>(c.entrees.size()) - 1);
+    }
   }
 }
 

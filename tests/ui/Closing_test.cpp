@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString Question = QStringLiteral("Enregistrer les modifications ?");
 
-class Fermeture : public ::testing::Test {
+class Closing : public ::testing::Test {
  protected:
   void SetUp() override {
     BoiteMessage::effacer();
@@ -47,18 +48,18 @@ class Fermeture : public ::testing::Test {
   QTemporaryDir dossier;
 };
 
-TEST_F(Fermeture, UneCleOuverteEtNonTouchéeSeFermeSansQuestion) {
+TEST_F(Closing, AnOpenedUntouchedKeyClosesWithoutAQuestion) {
   ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
   EXPECT_TRUE(f->enregistrerAvantFermeture());
   EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
 }
 
-TEST_F(Fermeture, UneFenetreVideSeFermeSansQuestion) {
+TEST_F(Closing, AnEmptyWindowClosesWithoutAQuestion) {
   EXPECT_TRUE(f->enregistrerAvantFermeture());
   EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
 }
 
-TEST_F(Fermeture, AnnulerGardeLaFenetreOuverte) {
+TEST_F(Closing, CancelKeepsTheWindowOpen) {
   ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
   f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
   BoiteMessage::ajouterReponse(BoiteMessage::Annuler);
@@ -66,7 +67,7 @@ TEST_F(Fermeture, AnnulerGardeLaFenetreOuverte) {
   EXPECT_EQ(BoiteMessage::textesMontres(), QStringList{Question});
 }
 
-TEST_F(Fermeture, NonFermeSansRienEcrire) {
+TEST_F(Closing, NoClosesWithoutWritingAnything) {
   const QString source = ecrireSource("1 Feuilles\t2\r\n");
   ASSERT_TRUE(f->ouvrirCle(source));
   f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
@@ -75,7 +76,7 @@ TEST_F(Fermeture, NonFermeSansRienEcrire) {
   EXPECT_EQ(contenu(source), QByteArray("1 Feuilles\t2\r\n"));
 }
 
-TEST_F(Fermeture, OuiEnregistreLaCleTransformeeApresUnLancement) {
+TEST_F(Closing, YesSavesTheTransformedKeyAfterARun) {
   f->cle()->fixerLignes({"1 Feuilles opposées\t2", "1 Feuilles alternes\tRosa", "2 Fleurs bleues\tViola",
                          "2 Fleurs jaunes\tBellis"});
   TErreur::activerModeTest(true);
@@ -89,7 +90,7 @@ TEST_F(Fermeture, OuiEnregistreLaCleTransformeeApresUnLancement) {
   EXPECT_FALSE(f->final()->document()->isModified());
 }
 
-TEST_F(Fermeture, UnEnregistrementAnnuleGardeLaFenetreOuverte) {
+TEST_F(Closing, ACancelledSaveKeepsTheWindowOpen) {
   ASSERT_TRUE(f->ouvrirCle(ecrireSource("1 Feuilles\t2\r\n")));
   f->cle()->appendPlainText(QStringLiteral("2 Tiges\t3"));
   BoiteMessage::ajouterReponse(BoiteMessage::Oui);

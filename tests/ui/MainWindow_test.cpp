@@ -24,6 +24,7 @@
 #include "ui/actions/Tactions.h"
 #include "ui/analysis/TExtraction.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"

@@ -12,6 +12,7 @@
 #include "CouturesUi.h"
 #include "ui/actions/Tactions.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"

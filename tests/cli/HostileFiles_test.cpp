@@ -297,10 +297,14 @@ std::vector<CasHostile> casHostiles() {
       {"Maxi10000", [] { return petiteCle(); }, [] { return ordresAvecMaxi("10000"); }, "run", {0, 1}, ""},
       {"MaxiPlusGrandEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483647"); }, "run", {0, 1}, ""},
       {"MaxiPlusPetitEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("-2147483648"); }, "run", {0, 1}, ""},
-      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {2},
-       "'2147483648' n'est pas une valeur entière correcte"},
+      // Whole numbers beyond 32 bits are clamped like any other out-of-range number.
+      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {0, 1},
+       ""},
       {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
-       "run", {2}, "'123456789012345678901234567890' n'est pas une valeur entière correcte"},
+       "run", {0, 1}, ""},
+      {"MaxiDe30ChiffresEtUneLettre", [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("123456789012345678901234567890x"); }, "run", {2},
+       "'123456789012345678901234567890x' n'est pas une valeur entière correcte"},
   };
   return v;
 }
