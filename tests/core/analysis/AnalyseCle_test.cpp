@@ -33,8 +33,8 @@ TEST(AnalyseCle, ACorrectKeyGivesNamesTableAndOneTreePerSubKey) {
   ASSERT_EQ(a.arbres.size(), 2u);
   // The same trees as built one by one, with their indices.
   for (std::size_t i = 0; i < a.arbres.size(); ++i) {
-    const ArbreSousCle seul = ArbreSousCle::construire(cle, a.extraction->sousCles(), i, ReglagesAnalyse{}, false,
-                                                       a.extraction->index());
+    const ArbreSousCle seul =
+        ArbreSousCle::construire(cle, a.extraction->sousCles(), i, ReglagesAnalyse{}, false, a.extraction->index());
     EXPECT_EQ(a.arbres[i].nombreNoeuds(), seul.nombreNoeuds());
     EXPECT_EQ(a.arbres[i].extrait.size(), seul.extrait.size());
   }

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Lignes, PartiesNomDeLigne,
                          ::testing::Values(CasNom{"2,0 $ fleurs rouges $ Rosa", " fleurs rouges ", " Rosa"},
                                            CasNom{"2,0 $ Rosa", "", " Rosa"},
                                            CasNom{"2,0 $ a $ b $ c", " a ", " b $ c"},
-                                           CasNom{"sans dollar", "", "sans dollar"},
-                                           CasNom{"2,0 $$", "", ""}));
+                                           CasNom{"sans dollar", "", "sans dollar"}, CasNom{"2,0 $$", "", ""}));
 
 }  // namespace
 }  // namespace arbolys

@@ -42,14 +42,11 @@ std::vector<Rejeu> rejeux() {
 
 class RejeuFuzz : public testing::TestWithParam<Rejeu> {};
 
-TEST_P(RejeuFuzz, RunsWithoutFault) {
-  EXPECT_EQ(GetParam().cible->executer(lireEntree(GetParam().entree.chemin)), "");
-}
+TEST_P(RejeuFuzz, RunsWithoutFault) { EXPECT_EQ(GetParam().cible->executer(lireEntree(GetParam().entree.chemin)), ""); }
 
-INSTANTIATE_TEST_SUITE_P(Entrees, RejeuFuzz, testing::ValuesIn(rejeux()),
-                         [](const testing::TestParamInfo<Rejeu>& i) {
-                           return std::string(i.param.cible->nom) + "_" + i.param.entree.nom;
-                         });
+INSTANTIATE_TEST_SUITE_P(Entrees, RejeuFuzz, testing::ValuesIn(rejeux()), [](const testing::TestParamInfo<Rejeu>& i) {
+  return std::string(i.param.cible->nom) + "_" + i.param.entree.nom;
+});
 
 class CorpusFuzz : public testing::TestWithParam<Cible> {};
 
