@@ -9,21 +9,15 @@ construction=${1:-"$racine/build/figures"}
 if [ ! -f "$construction/build.ninja" ]; then
   cmake -S "$racine" -B "$construction" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-ninja -C "$construction" -j4 arbolys_ui >/dev/null
-
-programme="$construction/ui_commentaire_figures"
-c++ -std=c++20 -O2 -fPIC -o "$programme" "$racine/bench/ui_commentaire_figures.cpp" -I"$racine/src" \
-  "$construction/src/ui/libarbolys_ui.a" "$construction/src/core/libarbolys_run.a" \
-  "$construction/src/core/libarbolys_actions.a" "$construction/src/core/libarbolys_analysis.a" \
-  "$construction/src/core/libarbolys_report.a" "$construction/src/core/libarbolys_toolbar.a" \
-  "$construction/src/core/libarbolys_text.a" \
-  $(pkg-config --cflags --libs Qt6Widgets Qt6Svg)
+ninja -C "$construction" -j4 ui_commentaire_figures cle_maison >/dev/null
+programme="$construction/bench/ui_commentaire_figures"
 
 if [ $# -ge 2 ]; then
   QT_QPA_PLATFORM=offscreen "$programme" "$2"
 else
   cle=$(mktemp --suffix=.txt)
   trap 'rm -f "$cle"' EXIT
-  python3 "$racine/../shared/tools/genkey.py" 50000 --subkeys 20 --comments -o "$cle"
+  # The repository's own generated key in an author's house style: 100,000 lines, 20 sub-keys.
+  "$construction/bench/cle_maison" 100000 "$cle"
   QT_QPA_PLATFORM=offscreen "$programme" "$cle"
 fi

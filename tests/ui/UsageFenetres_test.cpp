@@ -337,7 +337,7 @@ TEST_F(RetourExtraction, AClickBeforeTheActivationActsOnTheRefreshedLists) {
 TEST_F(RetourExtraction, AClickJustAfterTheActivationWaitsForTheRefresh) {
   changerLaCle();
   fenetre.activateWindow();
-  QTest::qWaitForWindowActive(&fenetre);  // the activation is queued, its refresh not run yet
+  (void)QTest::qWaitForWindowActive(&fenetre);  // the activation is queued, its refresh not run yet
   cliquer(fenetre.lesfins(), fenetre.modeleNoms()->index(1));
   verifierCheminDeRubus();
   laisserPasser();
