@@ -13,10 +13,7 @@
 #include "cli/SortieTerminal.h"
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
-#include "core/analysis/Anomalies.h"
-#include "core/analysis/ArbreSousCle.h"
-#include "core/analysis/EntreesSorties.h"
-#include "core/analysis/Extraction.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/text/Cp1252.h"
 #include "core/text/Traduction.h"
 
@@ -37,17 +34,6 @@ struct OptionsCheck {
 constexpr int Reussi = 0;
 constexpr int Fautif = 1;
 constexpr int Echec = 2;
-
-struct ResultatCheck {
-  std::vector<LigneErronee> erreursSyntaxe;
-  std::optional<Extraction> extraction;
-  std::optional<EntreesSorties> table;
-  std::vector<ArbreSousCle> arbres;
-  std::vector<Anomalie> anomalies;
-  std::optional<std::string> echec;  // Windows-1252
-
-  bool syntaxeCorrecte() const { return erreursSyntaxe.empty(); }
-};
 
 // The parameters start at their initial values; the orders of the configuration are parsed in
 // turn (not applied), then the options have the last word.
@@ -70,25 +56,6 @@ bool lireParametres(const OptionsCheck& o, TParametresActions& p) {
   if (o.marqueur) p.Devient = argumentCp1252(*o.marqueur);
   if (o.maxi) p.fixerMaxi(*o.maxi);
   return true;
-}
-
-ResultatCheck analyser(Cle cle, const TParametresActions& p) {
-  ResultatCheck r;
-  r.extraction.emplace(std::move(cle), p);
-  Extraction& e = *r.extraction;
-  if (!e.FormActivate()) {
-    r.erreursSyntaxe = e.erreursSyntaxe();
-    r.extraction.reset();
-    return r;
-  }
-  r.table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), p);
-  if (r.table->echec) r.echec = r.table->echec;
-  for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
-    r.arbres.push_back(ArbreSousCle::construire(e.cle(), e.sousCles(), i, p, false, e.index()));
-    if (r.arbres.back().echec && !r.echec) r.echec = r.arbres.back().message;
-  }
-  r.anomalies = ChercherAnomalies(e, p);
-  return r;
 }
 
 // ---- JSON ----------------------------------------------------------------------------------
@@ -217,7 +184,7 @@ void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
   out += ']';
 }
 
-std::string json(const ResultatCheck& r) {
+std::string json(const AnalyseCle& r) {
   std::string out = "{\"syntax_errors\":[";
   for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
     if (i > 0) out += ',';
@@ -273,7 +240,7 @@ std::string compteColonne(const ColonneEntreesSorties& c) {
          (c.compte ? std::to_string(*c.compte) + " erreurs" : cp1252::W("erreurs non comptées"));
 }
 
-std::string rapport(const ResultatCheck& r) {
+std::string rapport(const AnalyseCle& r) {
   using cp1252::W;
   std::string t;
   // Report lines are said in the language asked for; key data (names, lines) never is.
@@ -322,7 +289,7 @@ int executerCheck(const OptionsCheck& o) {
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
-  const ResultatCheck r = analyser(std::move(cle), p);
+  const AnalyseCle r = analyserCle(std::move(cle), p);
   // The readable report shows the key's text on the terminal: its control characters are escaped.
   if (!ecrireSortieStandard(o.json ? json(r) : pourTerminal(cp1252::versUtf8(rapport(r))))) return Echec;
   if (!r.syntaxeCorrecte() || r.echec) return Fautif;

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "commun/DossierTemporaire.h"
 #include "core/actions/EtatActions.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/EntreesSorties.h"
@@ -157,21 +158,9 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
 
 std::string debut(const std::string& t) { return t.substr(0, 400); }
 
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    std::string modele = (fs::temp_directory_path() / "arbolys-hostiles-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
-  }
-  ~DossierTemporaire() {
-    std::error_code ec;
-    fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(chemin_, ec);
-  }
-  const fs::path& chemin() const { return chemin_; }
-
- private:
-  fs::path chemin_;
+// The files are made in a scratch folder of the test's own.
+struct DossierTemporaire : test::DossierTemporaire {
+  DossierTemporaire() : test::DossierTemporaire("arbolys-hostiles") {}
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include <memory>
 
 #include "ContexteCleFactice.h"
+#include "Enfant.h"
 #include "core/report/Questions.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
@@ -472,10 +473,10 @@ TEST(ChosenName, IsPaintedInTheSelectionColourAndKeepsItsErrorColours) {
 TEST_F(Desktop, CaretLabelStaysAtTheBottomWhileTheKeyIsHidden) {
   f->show();
   laisserPasser();
-  const int bas = f->lcFinal()->geometry().bottom();
+  const int bas = test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom();
   f->final()->setVisible(false);
   laisserPasser();
-  EXPECT_EQ(f->lcFinal()->geometry().bottom(), bas);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom(), bas);
   f->final()->setVisible(true);
 }
 
@@ -506,7 +507,7 @@ TEST_F(Desktop, MettreCommeCommentaireIsOneUndoStep) {
   f->SignalerPositionCle();
   f->Mettrecommecommentaire1Click();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"Rem 1 a", "", "Rem b", "Rem 2 c"}));
-  EXPECT_EQ(f->lcCle()->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
   f->cle()->undo();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"1 a", "", "Rem b", "2 c"}));
 }
@@ -514,11 +515,3 @@ TEST_F(Desktop, MettreCommeCommentaireIsOneUndoStep) {
 }  // namespace
 }  // namespace arbolys::ui
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  arbolys::ui::TErreur::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -16,11 +16,6 @@ namespace arbolys::ui {
 using arbolys::ChoixLigneSansNumero;
 
 namespace {
-ReponsesDeTest<ChoixLigneSansNumero>& reponses() {
-  static ReponsesDeTest<ChoixLigneSansNumero> file;
-  return file;
-}
-
 // A line of the key, shown as text (never as markup) and wrapped when long.
 QLabel* etiquetteDeLigne(QWidget* parent, const char* nom, bool italique, int pixels) {
   auto* l = new QLabel(parent);
@@ -129,8 +124,5 @@ void TRetourLigne::SupprimerClick() { choisir(ChoixLigneSansNumero::Supprimer); 
 void TRetourLigne::RemonterClick() { choisir(ChoixLigneSansNumero::Remonter); }
 void TRetourLigne::MemeNbClick() { choisir(ChoixLigneSansNumero::MemeNumero); }
 void TRetourLigne::RemarqueClick() { choisir(ChoixLigneSansNumero::Remarque); }
-
-void TRetourLigne::ajouterReponse(ChoixLigneSansNumero choix) { reponses().ajouter(choix); }
-void TRetourLigne::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -27,16 +27,10 @@
 namespace arbolys::ui {
 
 namespace {
-
 constexpr int Largeur = 797;
 constexpr int Hauteur = 621;
 constexpr int Groupe = -1;
 constexpr int RoleAction = Qt::UserRole;
-
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> r;
-  return r;
-}
 
 // The catalogue, depth-first: a label (for a group) or an action, and the index of the parent
 // node (-1 for a top group).
@@ -46,30 +40,32 @@ struct Noeud {
   int parent;
 };
 
+using A = arbolys::catalogue::Action;
+
 const Noeud Catalogue[] = {
     {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Corrections"), Groupe, -1},
     {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Supprime ..."), Groupe, 0},
-    {nullptr, 9, 1},
-    {nullptr, 10, 1},
-    {nullptr, 5, 1},
-    {nullptr, 13, 1},
-    {nullptr, 14, 1},
-    {nullptr, 15, 1},
-    {nullptr, 16, 1},
+    {nullptr, A::SupprimeLesEspaces, 1},
+    {nullptr, A::SupprimeEspaceAvantTabulation, 1},
+    {nullptr, A::Supprimer, 1},
+    {nullptr, A::SupprimeToutesTabulations, 1},
+    {nullptr, A::SupprimeTabulationsDebut, 1},
+    {nullptr, A::SupprimeTabulationsFin, 1},
+    {nullptr, A::SupprimeLignesVides, 1},
     {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Remplacer ... par ..."), Groupe, 0},
-    {nullptr, 0, 9},
-    {nullptr, 3, 9},
-    {nullptr, 12, 9},
-    {nullptr, 11, 9},
-    {nullptr, 2, 0},
+    {nullptr, A::RemplacementSimple, 9},
+    {nullptr, A::RemplaceAvecNombre, 9},
+    {nullptr, A::RemplaceSiEnDebut, 9},
+    {nullptr, A::RemplaceSiEnFin, 9},
+    {nullptr, A::TransformeEnTabulation, 0},
     {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Numérotation & paramètres"), Groupe, -1},
-    {nullptr, 6, 15},
-    {nullptr, 8, 15},
-    {nullptr, 17, 15},
+    {nullptr, A::Numerotation, 15},
+    {nullptr, A::LesRenvois, 15},
+    {nullptr, A::RenvoisNonMentionnes, 15},
     {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Gestions"), Groupe, -1},
-    {nullptr, 4, 19},
-    {nullptr, 7, 19},
-    {nullptr, 1, 19},
+    {nullptr, A::SousCle, 19},
+    {nullptr, A::Commentaires, 19},
+    {nullptr, A::PasDeNumeroAuDebut, 19},
 };
 
 QFont timesNewRoman() {
@@ -296,9 +292,6 @@ void Tactions::LesactionsChange() { V_parametresClick(); }
 // --- Running the dialog ---
 
 bool Tactions::modeCorrection() const { return windowTitle() == tr("Correction"); }
-
-void Tactions::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void Tactions::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 int Tactions::executer() {
   // Prepared once per showing. Preparing again whenever the window is re-activated (after a

@@ -30,6 +30,7 @@
 #include "ui/analysis/DelegueNoms.h"
 #include "ui/analysis/EnteteEntreesSorties.h"
 #include "core/analysis/EntreesSorties.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ModeleAnomalies.h"
 #include "ui/analysis/ModeleArbre.h"
@@ -399,16 +400,20 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  auto nouvelle = std::make_shared<arbolys::Extraction>(contexte_->lignesTransformees(), contexte_->parametres());
   PompeEvenements pompe(PompeEvenements::Saisies::Differees);
-  if (!nouvelle->FormActivate(pompe.progression())) {
-    const bool toutes = signalerErreursSyntaxe(this, nouvelle->erreursSyntaxe());
+  arbolys::OptionsAnalyse options;
+  options.arbres = false;  // the tree of the chosen sub-key only, built below
+  options.progression = pompe.progression();
+  arbolys::AnalyseCle analyse =
+      arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
+  if (!analyse.syntaxeCorrecte()) {
+    const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
     close();
-    if (toutes) listeErreursSyntaxe().montrer(nouvelle->erreursSyntaxe());
+    if (toutes) listeErreursSyntaxe().montrer(analyse.erreursSyntaxe);
     return;
   }
-  extraction_ = std::move(nouvelle);
+  extraction_ = std::move(analyse.extraction);
   // The same lists stay where the user left them, so that a click that brought the window
   // back lands on the item it was aimed at.
   const int hautNoms = lesfins_->verticalScrollBar()->value();
@@ -417,9 +422,9 @@ void TExtraction::executerExtraction() {
   if (modeleNoms_->rowCount() == nombreNoms) lesfins_->verticalScrollBar()->setValue(hautNoms);
   afficherChronologie();
   afficherErreurs();
-  afficherAnomalies();
+  afficherAnomalies(std::move(analyse.anomalies));
   AfficherCleComplete();
-  if (!RemplirEntreesSorties()) return;
+  if (!RemplirEntreesSorties(std::move(*analyse.table))) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
   construireArbre();
 }
@@ -458,8 +463,7 @@ void TExtraction::afficherErreurs() {
 }
 
 // The counter is red with yellow text, like the names' counter, when any anomaly is an error.
-void TExtraction::afficherAnomalies() {
-  std::vector<arbolys::Anomalie> liste = arbolys::ChercherAnomalies(*extraction_, contexte_->parametres());
+void TExtraction::afficherAnomalies(std::vector<arbolys::Anomalie> liste) {
   const auto erreurs = static_cast<int>(arbolys::compterErreurs(liste));
   const auto total = static_cast<int>(liste.size());
   modeleAnomalies_->fixer(std::move(liste));
@@ -480,9 +484,7 @@ void TExtraction::AfficherCleComplete() {
   cle_->remplir(std::move(partage), std::move(toutes), extraction_->genres(), contexte_->couleurs());
 }
 
-bool TExtraction::RemplirEntreesSorties() {
-  arbolys::EntreesSorties table =
-      arbolys::EntreesSorties::RemplirEntreesSorties(extraction_->cle(), extraction_->sousCles(), contexte_->parametres());
+bool TExtraction::RemplirEntreesSorties(arbolys::EntreesSorties table) {
   const std::optional<std::string> echec = table.echec;
   modeleEntreesSorties_->fixer(std::move(table), contexte_->couleurs().nom);
   if (echec) BoiteMessage::information(this, messageMoteur(*echec));

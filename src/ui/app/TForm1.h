@@ -76,30 +76,18 @@ class TForm1 final : public QMainWindow {
 
   static QString texteVersion();
 
-  // State offered to the other windows.
+  // State offered to the other windows. Tests find the widgets by their object names.
   EditeurCle* cle() const { return cle_; }
   EditeurCle* final() const { return final_; }
   arbolys::Rapport& rapport() { return rapport_; }
   arbolys::EtatActions& etatActions() { return etat_; }
-  QListWidget* listeOrdres() const { return Liste_ordres_; }
   QStringList ordres() const;
   void fixerOrdres(const QStringList& ordres);
   CouleursOptions couleurs() const;
-  ChoixCouleur* choixCouleur(int i) const { return couleurs_[i]; }
   QProgressBar* simple() const { return simple_; }
   QProgressBar* total() const { return Total_; }
   QLabel* label21() const { return Label21_; }
   QWidget* panel2() const { return Panel2_; }
-  QLabel* lcCle() const { return LC_cle_; }
-  QLabel* lcFinal() const { return LC_Final_; }
-  QLabel* version() const { return version_; }
-  QGroupBox* parametres() const { return Parametres_; }
-  QWidget* panelExpert() const { return PanelExpert_; }
-  QPushButton* boutonModifier() const { return Ajoute_; }
-  QPushButton* boutonEffacerTout() const { return Effacetout_; }
-  QPushButton* boutonPredefinit() const { return NonExpert_; }
-  QSplitter* splitter2() const { return Splitter2_; }
-  QTabWidget* onglets() const { return onglets_; }
   int ligneDebutCle() const { return LigneDebutCle_; }
   int ligneFinCle() const { return LigneFinCle_; }
   int ligneDebutFinal() const { return LigneDebutFinal_; }

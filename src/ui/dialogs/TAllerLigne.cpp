@@ -13,13 +13,6 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TAllerLigne::TAllerLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(tr("Aller à la ligne n°"));
   setFixedSize(273, 121);
@@ -76,8 +69,5 @@ void TAllerLigne::fixerLigne(int ligne) {
 int TAllerLigne::executer() {
   return executerModal(*this, reponses(), LigneGo_, true);
 }
-
-void TAllerLigne::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TAllerLigne::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -11,13 +11,6 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TBChercher::TBChercher(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(tr("BChercher"));
   setFixedSize(356, 147);
@@ -53,8 +46,5 @@ void TBChercher::fixerAChercher(const QString& texte) { AChercher_->setText(text
 int TBChercher::executer() {
   return executerModal(*this, reponses(), AChercher_, true);
 }
-
-void TBChercher::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TBChercher::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

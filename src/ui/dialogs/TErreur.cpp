@@ -17,16 +17,6 @@
 namespace arbolys::ui {
 
 namespace {
-struct ReponseErreur {
-  arbolys::ChoixErreur choix;
-  QString phraseCorrigee;
-};
-
-ReponsesDeTest<ReponseErreur>& reponses() {
-  static ReponsesDeTest<ReponseErreur> file;
-  return file;
-}
-
 // Key lines are shown as they are: a "<" in a line is text, never markup.
 // A long line wraps over at most three lines (the whole of it in the tooltip), so the dialog
 // keeps one size whatever the lines it shows.
@@ -172,6 +162,5 @@ arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, co
 void TErreur::ajouterReponse(arbolys::ChoixErreur choix, const QString& phraseCorrigee) {
   reponses().ajouter({choix, phraseCorrigee});
 }
-void TErreur::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

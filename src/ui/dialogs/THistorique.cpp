@@ -20,13 +20,6 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 THistorique::THistorique(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Historique des modifications"));
   setSizeGripEnabled(true);
@@ -127,8 +120,5 @@ void THistorique::TrackBar1Change(int position) {
   histo_->setFont(police);
   ajusterTailleLignes();
 }
-
-void THistorique::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void THistorique::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -11,13 +11,6 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TRemplacerPar::TRemplacerPar(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(tr("Remplacer ... par ..."));
@@ -64,8 +57,5 @@ void TRemplacerPar::fixerTextes(const QString& remplacer, const QString& par) {
 int TRemplacerPar::executer() {
   return executerModal(*this, reponses(), Remplacer_);
 }
-
-void TRemplacerPar::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TRemplacerPar::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -18,11 +18,6 @@ static void chargerRessourcesAPropos() { Q_INIT_RESOURCE(apropos); }
 namespace arbolys::ui {
 
 namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-
 constexpr int kLargeur = 404;
 constexpr int kHauteur = 344;
 
@@ -121,8 +116,5 @@ int Tpropos::executer() {
   FormActivate();
   return executerModal(*this, reponses());
 }
-
-void Tpropos::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void Tpropos::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -1,4 +1,3 @@
-#include "core/actions/TParametresActions.h"
 #include "ui/walk/TCleTransformee.h"
 
 #include <QEvent>
@@ -10,12 +9,13 @@
 #include <memory>
 #include <numeric>
 
+#include "core/actions/TParametresActions.h"
 #include "core/analysis/Extraction.h"
+#include "core/analysis/InformationLigne.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
 #include "ui/walk/EtiquetteElidee.h"
-#include "ui/walk/InformationLigne.h"
 
 namespace arbolys::ui {
 
