@@ -4,12 +4,12 @@
 <context>
     <name>AccesFichiers</name>
     <message>
-        <source>Ce ficher existe déjà.  L'écraser ?</source>
+        <source>Ce ficher existe déjà.  L&apos;écraser ?</source>
         <translation>This file already exists. Overwrite it?</translation>
     </message>
     <message>
         <source>Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent dans le jeu de caractères des clés ont été remplacés par « ? ».</source>
-        <translation>The file "%1" is written in UTF-8: %2 character(s) with no equivalent in the character set of keys were replaced by "?".</translation>
+        <translation>The file &quot;%1&quot; is written in UTF-8: %2 character(s) with no equivalent in the character set of keys were replaced by &quot;?&quot;.</translation>
     </message>
 </context>
 <context>
@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>ControleurLancement</name>
+    <message>
+        <source>Mémoire insuffisante pour ce lancement : il a été abandonné. Les clés sont restées telles quelles et peuvent être enregistrées.</source>
+        <translation>Not enough memory for this run: it was abandoned. The keys were left as they were and can be saved.</translation>
+    </message>
+</context>
+<context>
     <name>ListeErreursSyntaxe</name>
     <message>
         <source>Voir toutes les erreurs</source>
@@ -39,10 +46,41 @@
     </message>
 </context>
 <context>
+    <name>TExporter</name>
+    <message>
+        <source>Clé à crochets (texte)</source>
+        <translation>Bracketed key (text)</translation>
+    </message>
+    <message>
+        <source>Clé indentée (texte)</source>
+        <translation>Indented key (text)</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Page HTML interactive</source>
+        <translation>Interactive HTML page</translation>
+    </message>
+    <message>
+        <source>Document LaTeX</source>
+        <translation>LaTeX document</translation>
+    </message>
+    <message>
+        <source>Tableau KeyBase (tabulations)</source>
+        <translation>KeyBase table (tabs)</translation>
+    </message>
+    <message>
+        <source>Tableau KeyBase (CSV)</source>
+        <translation>KeyBase table (CSV)</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::BarreFenetrePrincipale</name>
     <message>
         <source>Impossible de supprimer le fichier « %1 » : </source>
-        <translation>Cannot delete the file "%1": </translation>
+        <translation>Cannot delete the file &quot;%1&quot;: </translation>
     </message>
 </context>
 <context>
@@ -66,11 +104,11 @@
 <context>
     <name>arbolys::ui::FenetreAide</name>
     <message>
-        <source>Aide d'Arbolys</source>
+        <source>Aide d&apos;Arbolys</source>
         <translation>Arbolys Help</translation>
     </message>
     <message>
-        <source>Le fichier d'aide est introuvable : %1</source>
+        <source>Le fichier d&apos;aide est introuvable : %1</source>
         <translation>The help file cannot be found: %1</translation>
     </message>
 </context>
@@ -82,7 +120,10 @@
     </message>
     <message numerus="yes">
         <source>%n ligne(s) avec une erreur de syntaxe</source>
-        <translation><numerusform>%n line with a syntax error</numerusform><numerusform>%n lines with a syntax error</numerusform></translation>
+        <translation>
+            <numerusform>%n line with a syntax error</numerusform>
+            <numerusform>%n lines with a syntax error</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -169,11 +210,11 @@
         <translation>Numbering style A</translation>
     </message>
     <message>
-        <source>c'est un renvoi ? Que faire ?</source>
+        <source>c&apos;est un renvoi ? Que faire ?</source>
         <translation>is it a reference? What to do?</translation>
     </message>
     <message>
-        <source>Demande si c'est un renvoi</source>
+        <source>Demande si c&apos;est un renvoi</source>
         <translation>Ask whether it is a reference</translation>
     </message>
     <message>
@@ -181,7 +222,7 @@
         <translation>Do nothing</translation>
     </message>
     <message>
-        <source>C'est un renvoi !</source>
+        <source>C&apos;est un renvoi !</source>
         <translation>It is a reference!</translation>
     </message>
     <message>
@@ -197,8 +238,8 @@
         <translation>Action</translation>
     </message>
     <message>
-        <source>Si la ligne ne contient pas le texte "%1" et finit par un nombre, précédé d'un espace.</source>
-        <translation>If the line does not hold the text "%1" and ends with a number after a space.</translation>
+        <source>Si la ligne ne contient pas le texte &quot;%1&quot; et finit par un nombre, précédé d&apos;un espace.</source>
+        <translation>If the line does not hold the text &quot;%1&quot; and ends with a number after a space.</translation>
     </message>
     <message>
         <source>Ajoute le carractère tabulation</source>
@@ -206,7 +247,7 @@
     </message>
     <message>
         <source>%1 — ordre « %2 »</source>
-        <translation>%1 — order "%2"</translation>
+        <translation>%1 — order &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Remplacer</source>
@@ -221,7 +262,7 @@
         <translation>Turn this character into tabs</translation>
     </message>
     <message>
-        <source>Supprime une tabulation s'il y a une doubles tabulations</source>
+        <source>Supprime une tabulation s&apos;il y a une doubles tabulations</source>
         <translation>Removes one tab where there is a double tab</translation>
     </message>
     <message>
@@ -265,7 +306,7 @@
         <translation>References are normally preceded by:</translation>
     </message>
     <message>
-        <source>ou d'une tabulation</source>
+        <source>ou d&apos;une tabulation</source>
         <translation>or by a tab</translation>
     </message>
     <message>
@@ -289,7 +330,7 @@
         <translation>of the line</translation>
     </message>
     <message>
-        <source>Pas d'option pour cette action</source>
+        <source>Pas d&apos;option pour cette action</source>
         <translation>No option for this action</translation>
     </message>
 </context>
@@ -374,8 +415,8 @@
         <translation>Hints with shortcuts</translation>
     </message>
     <message>
-        <source>Aide avec l'aide du menu</source>
-        <translation>Hints with the menu's hint</translation>
+        <source>Aide avec l&apos;aide du menu</source>
+        <translation>Hints with the menu&apos;s hint</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -448,6 +489,53 @@
     </message>
 </context>
 <context>
+    <name>arbolys::ui::TExporter</name>
+    <message>
+        <source>Exporter la clé transformée</source>
+        <translation>Export the transformed key</translation>
+    </message>
+    <message>
+        <source>1. … puis – …</source>
+        <translation>1. … then – …</translation>
+    </message>
+    <message>
+        <source>1a. … puis 1b. …</source>
+        <translation>1a. … then 1b. …</translation>
+    </message>
+    <message>
+        <source>1. … puis 1&apos;. …</source>
+        <translation>1. … then 1&apos;. …</translation>
+    </message>
+    <message>
+        <source>Numéro du couplet d&apos;où l&apos;on vient : 3(1)</source>
+        <translation>Number of the couplet one comes from: 3(1)</translation>
+    </message>
+    <message>
+        <source>Titre du document (facultatif)</source>
+        <translation>Document title (optional)</translation>
+    </message>
+    <message>
+        <source>Format :</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Branches :</source>
+        <translation>Leads:</translation>
+    </message>
+    <message>
+        <source>Titre :</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Exporter ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::TExtraction</name>
     <message>
         <source>Extraction de arbolys</source>
@@ -515,11 +603,17 @@
     </message>
     <message numerus="yes">
         <source>%n anomalie(s)</source>
-        <translation><numerusform>%n anomaly</numerusform><numerusform>%n anomalies</numerusform></translation>
+        <translation>
+            <numerusform>%n anomaly</numerusform>
+            <numerusform>%n anomalies</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, dont %n erreur(s)</source>
-        <translation><numerusform>, %n of them an error</numerusform><numerusform>, %n of them errors</numerusform></translation>
+        <translation>
+            <numerusform>, %n of them an error</numerusform>
+            <numerusform>, %n of them errors</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -537,7 +631,7 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>Efface tout et ouvre une nouvelle clé d'origine</source>
+        <source>Efface tout et ouvre une nouvelle clé d&apos;origine</source>
         <translation>Clears everything and opens a new source key</translation>
     </message>
     <message>
@@ -553,7 +647,7 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Copier depuis la clé d'origine</source>
+        <source>Copier depuis la clé d&apos;origine</source>
         <translation>Copy from the source key</translation>
     </message>
     <message>
@@ -561,7 +655,7 @@
         <translation>Paste</translation>
     </message>
     <message>
-        <source>Colle dans la clé d'origine</source>
+        <source>Colle dans la clé d&apos;origine</source>
         <translation>Pastes into the source key</translation>
     </message>
     <message>
@@ -569,7 +663,7 @@
         <translation>Find</translation>
     </message>
     <message>
-        <source>Cherche dans la clé d'origine</source>
+        <source>Cherche dans la clé d&apos;origine</source>
         <translation>Searches the source key</translation>
     </message>
     <message>
@@ -577,7 +671,7 @@
         <translation>Replace ... with ...</translation>
     </message>
     <message>
-        <source>Cherche et remplace dans la clé d'origine</source>
+        <source>Cherche et remplace dans la clé d&apos;origine</source>
         <translation>Finds and replaces in the source key</translation>
     </message>
     <message>
@@ -585,7 +679,7 @@
         <translation>Go to line ...</translation>
     </message>
     <message>
-        <source>Aller à la ligne n°... de la clé d'origine</source>
+        <source>Aller à la ligne n°... de la clé d&apos;origine</source>
         <translation>Go to line no. ... of the source key</translation>
     </message>
     <message>
@@ -593,7 +687,7 @@
         <translation>View</translation>
     </message>
     <message>
-        <source>Visualise la clé d'origine en pleine écran</source>
+        <source>Visualise la clé d&apos;origine en pleine écran</source>
         <translation>Shows the source key full screen</translation>
     </message>
     <message>
@@ -601,7 +695,7 @@
         <translation>Font</translation>
     </message>
     <message>
-        <source>Change la police de la clé d'origine</source>
+        <source>Change la police de la clé d&apos;origine</source>
         <translation>Changes the font of the source key</translation>
     </message>
     <message>
@@ -721,16 +815,16 @@
         <translation>About ...</translation>
     </message>
     <message>
-        <source>Paramétrer la barre d'icones</source>
+        <source>Paramétrer la barre d&apos;icones</source>
         <translation>Customise the toolbar</translation>
     </message>
     <message>
-        <source>Barre d'icones Initiale</source>
+        <source>Barre d&apos;icones Initiale</source>
         <translation>Initial toolbar</translation>
     </message>
     <message>
-        <source>Ouvrir le fichier "recherche d'erreurs"</source>
-        <translation>Open the "error search" file</translation>
+        <source>Ouvrir le fichier &quot;recherche d&apos;erreurs&quot;</source>
+        <translation>Open the &quot;error search&quot; file</translation>
     </message>
     <message>
         <source>Le choix de la langue ne peut pas être enregistré dans %1.</source>
@@ -829,7 +923,7 @@
         <translation>saved</translation>
     </message>
     <message>
-        <source>Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue</source>
+        <source>Vous ne devez plus avoir d&apos;erreur de syntaxe pour accéder à cette boite de dialogue</source>
         <translation>Correct every syntax error before opening this dialog</translation>
     </message>
     <message>
@@ -849,7 +943,7 @@
         <translation>configuration|*.cfg</translation>
     </message>
     <message>
-        <source>&amp;Clé d'origine</source>
+        <source>&amp;Clé d&apos;origine</source>
         <translation>&amp;Source key</translation>
     </message>
     <message>
@@ -867,6 +961,38 @@
     <message>
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Renuméroter</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Numérote les couplets dans l&apos;ordre de lecture et réécrit les renvois</source>
+        <translation>Numbers the couplets in reading order and rewrites the pointers</translation>
+    </message>
+    <message>
+        <source>Exporter ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <source>Écrit la clé pour la publier ou l&apos;échanger : texte, Markdown, page HTML, LaTeX, KeyBase</source>
+        <translation>Writes the key to publish or exchange it: text, Markdown, HTML page, LaTeX, KeyBase</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans le navigateur</source>
+        <translation>Open in the browser</translation>
+    </message>
+    <message>
+        <source>Ouvre la dernière page HTML exportée</source>
+        <translation>Opens the last exported HTML page</translation>
+    </message>
+    <message>
+        <source>Corrigez les erreurs de syntaxe avant d&apos;exporter la clé.</source>
+        <translation>Correct the syntax errors before exporting the key.</translation>
+    </message>
+    <message>
+        <source>La page est écrite. L&apos;ouvrir dans le navigateur ?</source>
+        <translation>The page is written. Open it in the browser?</translation>
     </message>
 </context>
 <context>
@@ -965,7 +1091,7 @@
         <translation>Actions</translation>
     </message>
     <message>
-        <source>Le choix n'est pas valide</source>
+        <source>Le choix n&apos;est pas valide</source>
         <translation>The choice is not valid</translation>
     </message>
     <message>
@@ -977,7 +1103,7 @@
         <translation>Insert this action</translation>
     </message>
     <message>
-        <source>Corrige l'action</source>
+        <source>Corrige l&apos;action</source>
         <translation>Correct the action</translation>
     </message>
     <message>

@@ -300,10 +300,10 @@ int executerCheck(const OptionsCheck& o) {
 
 }  // namespace
 
-std::string rapportCheckJson(Cle cle, const TParametresActions& p) { return json(analyser(std::move(cle), p)); }
+std::string rapportCheckJson(Cle cle, const TParametresActions& p) { return json(analyserCle(std::move(cle), p)); }
 
 std::string rapportCheckLisible(Cle cle, const TParametresActions& p) {
-  return pourTerminal(cp1252::versUtf8(rapport(analyser(std::move(cle), p))));
+  return pourTerminal(cp1252::versUtf8(rapport(analyserCle(std::move(cle), p))));
 }
 
 void ajouterCommandeCheck(CLI::App& app, int& code) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ContexteCleFactice.h"
+#include "Enfant.h"
 #include "ui/analysis/TExtraction.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
@@ -82,7 +83,7 @@ TEST_F(FenetrePrincipaleTexteBrut, OrderLabelDuringTheRun) {
   f->MiseEnFormeClick();
   EXPECT_EQ(f->label21()->text(), ordre);
   EXPECT_EQ(f->label21()->textFormat(), Qt::PlainText);
-  EXPECT_EQ(f->lcCle()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->textFormat(), Qt::PlainText);
 }
 
 // A parameter of a .cfg quoted by the message of a failed run, in a real message box.

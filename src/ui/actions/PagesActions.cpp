@@ -20,7 +20,9 @@
 
 #include "core/actions/TParametresActions.h"
 #include "core/actions/CatalogueActions.h"
+#include "core/actions/TitresAnglais.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 
 namespace arbolys::ui {
 
@@ -48,17 +50,17 @@ struct TextesChoix {
 const TextesChoix& textesChoix(const char* nom) {
   static const std::vector<std::pair<std::string, TextesChoix>> textes = {
       {"SiPasNb",
-       {"Si la ligne ne commence pas par un chiffre",
-        {"Supprime les lignes", "Remonte les lignes",
-         "Prends le même numéro que la ligne précédente si elle commence par :",
-         "Considère la ligne comme un commentaire", "Demander à chaque ligne"}}},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Si la ligne ne commence pas par un chiffre"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime les lignes"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remonte les lignes"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Prends le même numéro que la ligne précédente si elle commence par :"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Considère la ligne comme un commentaire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
       {"Formatindice",
-       {"Format",
-        {"Numérotation type 1", "Numérotation type 1.1", "Numérotation type 1.a", "Numérotation type A.a",
-         "Numérotation type A.1", "Numérotation type A"}}},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Format"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.a"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.a"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A")}}},
       {"renvoisactions",
-       {"c'est un renvoi ? Que faire ?",
-        {"Demande si c'est un renvoi", "Ne rien faire", "C'est un renvoi !", "Demander à chaque ligne"}}},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "c'est un renvoi ? Que faire ?"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demande si c'est un renvoi"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Ne rien faire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "C'est un renvoi !"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
   };
   static const TextesChoix aucun{"", {}};
   for (const auto& [n, t] : textes)
@@ -86,8 +88,10 @@ QFrame* cadreCoches(int action, QWidget* parent) {
   p.setColor(QPalette::Window, QColor(192, 220, 192));
   cadre->setPalette(p);
   auto* l = new QHBoxLayout(cadre);
-  for (const char* texte : {"sauver", "charger", "Action"}) {
-    auto* coche = new QCheckBox(tr(texte), cadre);
+  for (const char* texte : {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "sauver"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "charger"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Action")}) {
+    auto* coche = new QCheckBox(PagesActions::tr(texte), cadre);
     coche->setChecked(!(action == arbolys::catalogue::RenvoisNonMentionnes && QLatin1String(texte) == QLatin1String("Action")));
     l->addWidget(coche);
   }
@@ -215,8 +219,7 @@ int PagesActions::contexteAide(const QWidget* champ) {
 }
 
 QString PagesActions::phraseRenvois(const QString& renvois) {
-  return QStringLiteral("Si la ligne ne contient pas le texte \"") + renvois +
-         tr("\" et finit par un nombre, précédé d'un espace.");
+  return tr("Si la ligne ne contient pas le texte \"%1\" et finit par un nombre, précédé d'un espace.").arg(renvois);
 }
 
 void PagesActions::renvoisChange() {
@@ -269,7 +272,13 @@ QWidget* PagesActions::nouvellePage(int action) {
   page->setObjectName(QStringLiteral("P%1").arg(action));
   auto* l = new QVBoxLayout(page);
   l->setContentsMargins(4, 4, 2, 4);
-  auto* titre = new QLabel(versQString(arbolys::catalogue::titrePage(action)), page);
+  const QString texteTitre =
+      langueCourante() == Langue::Francais
+          ? versQString(arbolys::catalogue::titrePage(action))
+          : tr("%1 — ordre « %2 »")
+                .arg(QString::fromStdString(arbolys::catalogue::titreAnglais(action)),
+                     versQString(arbolys::catalogue::nomOrdre(action)));
+  auto* titre = new QLabel(texteTitre, page);
   QFont f = titre->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 2);
@@ -333,7 +342,7 @@ void PagesActions::construirePages() {
 }
 
 void PagesActions::pageRemplacementSimple(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{"Remplacer", "Remplacer2"}, {"Par", "Par2"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "Remplacer2"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "Par2"}});
 }
 
 void PagesActions::pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l) {
@@ -358,7 +367,7 @@ void PagesActions::pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l) {
 
 void PagesActions::pageTransformeEnTabulation(QWidget* page, QVBoxLayout* l) {
   QLineEdit* tabulation = textes_.value(QStringLiteral("tabulation"));
-  auto* grille = lignes(page, {{"Transforme ce caractère en tabulations", "tabulation"}});
+  auto* grille = lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Transforme ce caractère en tabulations"), "tabulation"}});
   ecrireEnGrasGrand(tabulation);
   tabulation->setMaximumWidth(120);
   grille->setColumnStretch(1, 0);
@@ -370,14 +379,14 @@ void PagesActions::pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l) {
   const auto u = [](const char* t) { return tr(t); };
   auto* grille = new QGridLayout;
   const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
-  const char* entetes[2] = {"Remplace", "Par"};
+  const char* entetes[2] = {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplace"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par")};
   const char* boutons[2] = {"TabI", "SpeedButton4"};
   for (const auto& rang : noms)
     for (const char* nom : rang) textes_.value(QLatin1String(nom))->setFixedWidth(60);
   for (int r = 0; r < 2; ++r) {
     grille->addWidget(sousTitre(u(entetes[r]), page), r, 0);
     grille->addWidget(textes_.value(QLatin1String(noms[r][0])), r, 1);
-    grille->addWidget(sousTitre(u("valeur numértique"), page), r, 2);
+    grille->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "valeur numértique")), page), r, 2);
     grille->addWidget(textes_.value(QLatin1String(noms[r][1])), r, 3);
     grille->addWidget(boutonTabulation(u(boutons[r]), page), r, 4);
   }
@@ -389,11 +398,11 @@ void PagesActions::pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l) {
 }
 
 void PagesActions::pageSousCle(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{"Intitulé", "Est"}, {"Devient", "Devient"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Intitulé"), "Est"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Devient"), "Devient"}});
 }
 
 void PagesActions::pageSupprimer(QWidget* page, QVBoxLayout*) {
-  auto* grille = lignes(page, {{"Supprime le texte :", "Supprime"}});
+  auto* grille = lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime le texte :"), "Supprime"}});
   QPushButton* bouton = boutonTabulation(QStringLiteral("SpeedButton5"), page);
   grille->addWidget(bouton, 1, 1, Qt::AlignLeft);
   connect(bouton, &QPushButton::clicked, this, &PagesActions::SpeedButton5Click);
@@ -403,31 +412,31 @@ void PagesActions::pageNumerotation(QWidget* page, QVBoxLayout* l) {
   QGroupBox* cadre = cadresChoix_.value(QStringLiteral("Formatindice"));
   cadre->setParent(page);
   l->addWidget(cadre);
-  lignes(page, {{"Séparateur", "Separateur"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Séparateur"), "Separateur"}});
 }
 
 void PagesActions::pageCommentaires(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{"Les lignes de commentaire commencent par :", "Com"}, {"A mettre en début de ligne", "Rem"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les lignes de commentaire commencent par :"), "Com"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "A mettre en début de ligne"), "Rem"}});
 }
 
 void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
   const auto u = [](const char* t) { return tr(t); };
-  QLabel* explication = sousTitre(u("Un renvoi est : une ligne finissant par une valeur numérique"), page, true);
+  QLabel* explication = sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Un renvoi est : une ligne finissant par une valeur numérique")), page, true);
   QFont f = explication->font();
   f.setItalic(true);
   explication->setFont(f);
   l->addWidget(explication);
   QLineEdit* renvois = textes_.value(QStringLiteral("renvois"));
   auto* rang = new QHBoxLayout;
-  rang->addWidget(sousTitre(u("Les renvois sont normalement précédés de :"), page));
+  rang->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les renvois sont normalement précédés de :")), page));
   ecrireEnGrasGrand(renvois);
   renvois->setFixedWidth(90);
   rang->addWidget(renvois);
-  rang->addWidget(sousTitre(u("ou d'une tabulation"), page));
+  rang->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "ou d'une tabulation")), page));
   rang->addStretch();
   l->addLayout(rang);
   auto* rangMaxi = new QHBoxLayout;
-  rangMaxi->addWidget(sousTitre(u("Indice maximum de cette clé"), page));
+  rangMaxi->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Indice maximum de cette clé")), page));
   QSpinBox* maxi = nombres_.value(QStringLiteral("Maxi"));
   maxi->setParent(page);
   maxi->setMinimumWidth(80);
@@ -443,13 +452,13 @@ void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
 }
 
 void PagesActions::pageRemplaceSiEnFin(QWidget* page, QVBoxLayout* l) {
-  lignes(page, {{"Remplacer", "remplacerfin"}, {"Par", "parfin"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerfin"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "parfin"}});
   l->addWidget(phraseAvecNombre(tr("Si le texte est situé après le"),
                                 tr("° carractère avant la fin"), QStringLiteral("FinNbcar"), page));
 }
 
 void PagesActions::pageRemplaceSiEnDebut(QWidget* page, QVBoxLayout* l) {
-  lignes(page, {{"Remplacer", "remplacerdebut"}, {"Par", "pardebut"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerdebut"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "pardebut"}});
   l->addWidget(phraseAvecNombre(tr("Si le texte commence avant le"), tr("° carractère"),
                                 QStringLiteral("DebutNbCar"), page));
 }
