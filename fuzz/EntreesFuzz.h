@@ -15,8 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/actions/CatalogueActions.h"
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/EntreesSorties.h"
 #include "core/analysis/Extraction.h"
@@ -88,8 +90,8 @@ class QuestionsFuzz : public Questions {
 
 // Number of "^" a composed order of each action holds (-1: the action takes no parameter).
 inline int separateursAttendus(int action) {
-  static constexpr int separateurs[18] = {1, 1, 0, 3, 1, 0, 1, 1, 2, -1, -1, 2, 2, -1, -1, -1, -1, -1};
-  return action >= 0 && action < 18 ? separateurs[action] : -1;
+  const catalogue::DescriptionAction* d = catalogue::description(action);
+  return d ? static_cast<int>(d->parametres.size()) - 1 : -1;
 }
 
 // Composing the current action's order and parsing it again must give back the same values,
@@ -148,8 +150,8 @@ inline std::string executerOrdres(std::string_view donnees) {
 }
 
 // Analysis target. Header: `Rem`, `Devient`, `Maxi` (a whole number, clamped as the dialog
-// does; ignored when it is not one), one line each. Then the syntax check, the extraction with
-// the chronology of every name, both trees of every sub-key, the table and the sort.
+// does; ignored when it is not one), one line each. Then the whole analysis of the key, the
+// chronology of every name, the trees with whole lines, and the sort.
 inline std::string executerAnalyse(std::string_view donnees) {
   EntreeDecoupee e = decouperEntree(donnees);
   TParametresActions p;
@@ -158,9 +160,9 @@ inline std::string executerAnalyse(std::string_view donnees) {
   int maxi = 0;
   if (e.entete.size() > 2 && texte::lireEntier(e.entete[2], maxi)) p.fixerMaxi(maxi);
 
-  VerifierSyntaxe(e.cle, p.Rem, p.Devient);
-  Extraction extraction(e.cle, p);
-  if (extraction.FormActivate()) {
+  const AnalyseCle analyse = analyserCle(e.cle, p);
+  if (analyse.extraction) {
+    Extraction& extraction = *analyse.extraction;
     extraction.Action1Click();
     for (std::size_t i = 0; i < extraction.lesfins().size(); ++i) {
       extraction.lesfinsDblClick(i);
@@ -168,17 +170,17 @@ inline std::string executerAnalyse(std::string_view donnees) {
         if (ligne >= e.cle.size()) return "chronologie hors de la clé";
       }
     }
+    // The trees with their indices come with the analysis; those with the whole lines too.
+    std::vector<ArbreSousCle> arbres = analyse.arbres;
     for (std::size_t i = 0; i < extraction.sousCles().size(); ++i) {
-      for (bool titreComplet : {false, true}) {
-        const ArbreSousCle arbre = ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p,
-                                                            titreComplet, extraction.index());
-        for (const NoeudArbre& n : arbre.noeuds) {
-          if (n.ligne >= e.cle.size()) return "noeud hors de la clé";
-        }
+      arbres.push_back(ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p, true, extraction.index()));
+    }
+    for (const ArbreSousCle& arbre : arbres) {
+      for (const NoeudArbre& n : arbre.noeuds) {
+        if (n.ligne >= e.cle.size()) return "noeud hors de la clé";
       }
     }
-    const EntreesSorties tableau = EntreesSorties::RemplirEntreesSorties(extraction.cle(), extraction.sousCles(), p);
-    for (const ColonneEntreesSorties& c : tableau.colonnes) {
+    for (const ColonneEntreesSorties& c : analyse.table->colonnes) {
       if (c.valeurs.size() != c.erreurs.size() && c.compte) return "colonne sans ses marques d'erreur";
     }
   }

@@ -2,10 +2,12 @@
 ARBOLYS_PAQUETS=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   python3 fonts-dejavu-core xvfb xauth
   qt6-translations-l10n
   dpkg-dev desktop-file-utils lintian clang-format
+  texlive-latex-base lmodern chromium chromium-driver python3-selenium
 )
 
 installer_dependances() {

@@ -26,6 +26,7 @@ constexpr int Reussi = 0;
 constexpr int Echec = 2;
 
 int executerApply(const OptionsApply& o) {
+  if (!sortiesDistinctes(o.sorties)) return Echec;
   Cle lignes;
   if (!lireFichier(o.fichier, lignes)) return Echec;
   std::vector<std::string> ordres = argumentsCp1252(o.ordres);

@@ -9,13 +9,13 @@
 
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/RapportCheck.h"
+#include "cli/SortieTerminal.h"
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
-#include "core/analysis/Anomalies.h"
-#include "core/analysis/ArbreSousCle.h"
-#include "core/analysis/EntreesSorties.h"
-#include "core/analysis/Extraction.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys::cli {
 
@@ -34,17 +34,6 @@ struct OptionsCheck {
 constexpr int Reussi = 0;
 constexpr int Fautif = 1;
 constexpr int Echec = 2;
-
-struct ResultatCheck {
-  std::vector<LigneErronee> erreursSyntaxe;
-  std::optional<Extraction> extraction;
-  std::optional<EntreesSorties> table;
-  std::vector<ArbreSousCle> arbres;
-  std::vector<Anomalie> anomalies;
-  std::optional<std::string> echec;  // Windows-1252
-
-  bool syntaxeCorrecte() const { return erreursSyntaxe.empty(); }
-};
 
 // The parameters start at their initial values; the orders of the configuration are parsed in
 // turn (not applied), then the options have the last word.
@@ -67,25 +56,6 @@ bool lireParametres(const OptionsCheck& o, TParametresActions& p) {
   if (o.marqueur) p.Devient = argumentCp1252(*o.marqueur);
   if (o.maxi) p.fixerMaxi(*o.maxi);
   return true;
-}
-
-ResultatCheck analyser(Cle cle, const TParametresActions& p) {
-  ResultatCheck r;
-  r.extraction.emplace(std::move(cle), p);
-  Extraction& e = *r.extraction;
-  if (!e.FormActivate()) {
-    r.erreursSyntaxe = e.erreursSyntaxe();
-    r.extraction.reset();
-    return r;
-  }
-  r.table = EntreesSorties::RemplirEntreesSorties(e.cle(), e.sousCles(), p);
-  if (r.table->echec) r.echec = r.table->echec;
-  for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
-    r.arbres.push_back(ArbreSousCle::construire(e.cle(), e.sousCles(), i, p, false, e.index()));
-    if (r.arbres.back().echec && !r.echec) r.echec = r.arbres.back().message;
-  }
-  r.anomalies = ChercherAnomalies(e, p);
-  return r;
 }
 
 // ---- JSON ----------------------------------------------------------------------------------
@@ -154,6 +124,33 @@ void noeudsJson(std::string& out, const ArbreSousCle& a) {
   }
 }
 
+// The same tree as a flat list in the order of a depth-first walk, each node with its own
+// number ("id", its place in the list) and its parent's ("parent", null for a root): any JSON
+// reader takes it, however deep the tree.
+void plateJson(std::string& out, const ArbreSousCle& a) {
+  struct Suivant {
+    std::size_t noeud;
+    long parent;  // -1: a root
+  };
+  std::vector<Suivant> pile;
+  for (auto i = a.racines.rbegin(); i != a.racines.rend(); ++i) pile.push_back({*i, -1});
+  long id = 0;
+  out += '[';
+  while (!pile.empty()) {
+    const Suivant s = pile.back();
+    pile.pop_back();
+    const NoeudArbre& n = a.noeuds[s.noeud];
+    if (id > 0) out += ',';
+    out += "{\"id\":" + std::to_string(id) + ",\"parent\":" + (s.parent < 0 ? "null" : std::to_string(s.parent)) +
+           ",\"text\":";
+    chaineJson(out, n.texte);
+    out += ",\"line\":" + std::to_string(n.ligne) + ",\"image\":" + std::to_string(n.image) + '}';
+    for (auto e = n.enfants.rbegin(); e != n.enfants.rend(); ++e) pile.push_back({*e, id});
+    ++id;
+  }
+  out += ']';
+}
+
 void colonneJson(std::string& out, const ColonneEntreesSorties& c) {
   out += "{\"count\":";
   out += c.compte ? std::to_string(*c.compte) : "null";
@@ -187,7 +184,7 @@ void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
   out += ']';
 }
 
-std::string json(const ResultatCheck& r) {
+std::string json(const AnalyseCle& r) {
   std::string out = "{\"syntax_errors\":[";
   for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
     if (i > 0) out += ',';
@@ -225,6 +222,8 @@ std::string json(const ResultatCheck& r) {
     out += ",\"comments\":" + std::to_string(a.commentaires) + ",\"nodes\":" + std::to_string(a.nombreNoeuds()) +
            ",\"extract\":" + std::to_string(a.extrait.size()) + ",\"roots\":";
     noeudsJson(out, a);
+    out += ",\"flat\":";
+    plateJson(out, a);
     out += '}';
   }
   out += "],\"failure\":";
@@ -241,13 +240,17 @@ std::string compteColonne(const ColonneEntreesSorties& c) {
          (c.compte ? std::to_string(*c.compte) + " erreurs" : cp1252::W("erreurs non comptées"));
 }
 
-std::string rapport(const ResultatCheck& r) {
+std::string rapport(const AnalyseCle& r) {
   using cp1252::W;
   std::string t;
-  const auto ligne = [&t](const std::string& l) { t += l + "\n"; };
+  // Report lines are said in the language asked for; key data (names, lines) never is.
+  const auto ligne = [&t](const std::string& l) { t += traduction::traduireCp1252(l) + "\n"; };
+  const auto donnee = [&t](const std::string& l) { t += l + "\n"; };
+  const auto enRetrait = [&t](const std::string& l) { t += "  " + traduction::traduireCp1252(l) + "\n"; };
   if (!r.syntaxeCorrecte()) {
     ligne(W("Erreurs de syntaxe : ") + std::to_string(r.erreursSyntaxe.size()));
-    for (const auto& e : r.erreursSyntaxe) ligne("  ligne " + std::to_string(e.index) + " : " + e.texte);
+    for (const auto& e : r.erreursSyntaxe)
+      donnee(traduction::traduireCp1252("  ligne " + std::to_string(e.index) + " :") + " " + e.texte);
     ligne(Extraction::MessageSyntaxe());
     return t;
   }
@@ -255,18 +258,18 @@ std::string rapport(const ResultatCheck& r) {
   ligne(W("Syntaxe correcte."));
   ligne("");
   ligne(W("Liste des noms (") + std::to_string(e.lesfins().size()) + ") :");
-  for (const auto& nom : e.lesfins()) ligne("  " + nom);
+  for (const auto& nom : e.lesfins()) donnee("  " + nom);
   ligne(e.libelleErreurs());
   for (std::size_t i = 0; i < e.sousCles().size(); ++i) {
     const ArbreSousCle& a = r.arbres[i];
     ligne("");
-    ligne(W("Sous clé ") + e.sousCles()[i]);
+    donnee(traduction::traduireCp1252(W("Sous clé")) + " " + e.sousCles()[i]);
     ligne(W("  Lien : ") + compteColonne(r.table->colonnes[2 * i]));
     ligne(W("  Vers : ") + compteColonne(r.table->colonnes[2 * i + 1]));
-    ligne("  " + a.libelleCommentaires());
+    enRetrait(a.libelleCommentaires());
     ligne(W("  Noeuds de l'arbre : ") + std::to_string(a.nombreNoeuds()));
-    ligne("  " + a.libelleLignes());
-    if (a.message) ligne("  " + *a.message);
+    enRetrait(a.libelleLignes());
+    if (a.message) enRetrait(*a.message);
   }
   if (r.echec) {
     ligne("");
@@ -281,19 +284,14 @@ std::string rapport(const ResultatCheck& r) {
   return t;
 }
 
-void ecrire(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
-}
-
 int executerCheck(const OptionsCheck& o) {
   Cle cle;
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
-  const ResultatCheck r = analyser(std::move(cle), p);
-  if (o.json) ecrire(json(r));
-  else ecrire(cp1252::versUtf8(rapport(r)));
+  const AnalyseCle r = analyserCle(std::move(cle), p);
+  // The readable report shows the key's text on the terminal: its control characters are escaped.
+  if (!ecrireSortieStandard(o.json ? json(r) : pourTerminal(cp1252::versUtf8(rapport(r))))) return Echec;
   if (!r.syntaxeCorrecte() || r.echec) return Fautif;
   // --strict: a fault that breaks the key fails the check too.
   if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
@@ -301,6 +299,12 @@ int executerCheck(const OptionsCheck& o) {
 }
 
 }  // namespace
+
+std::string rapportCheckJson(Cle cle, const TParametresActions& p) { return json(analyserCle(std::move(cle), p)); }
+
+std::string rapportCheckLisible(Cle cle, const TParametresActions& p) {
+  return pourTerminal(cp1252::versUtf8(rapport(analyserCle(std::move(cle), p))));
+}
 
 void ajouterCommandeCheck(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsCheck>();

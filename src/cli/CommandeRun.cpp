@@ -83,6 +83,7 @@ int choisirStyle(const OptionsRun& o, const Cle& source, std::vector<std::string
 }
 
 int executerRun(const OptionsRun& o) {
+  if (!sortiesDistinctes(o.sorties)) return Echec;
   Cle source;
   if (!lireFichier(o.fichier, source)) return Echec;
   std::vector<std::string> ordres = OrdresPredefinis();

@@ -11,5 +11,8 @@ void ajouterCommandeRun(CLI::App& app, int& code);
 void ajouterCommandeCheck(CLI::App& app, int& code);
 void ajouterCommandeSort(CLI::App& app, int& code);
 void ajouterCommandeStyles(CLI::App& app, int& code);
+void ajouterCommandeRenumber(CLI::App& app, int& code);
+void ajouterCommandeExport(CLI::App& app, int& code);
+void ajouterCommandeImport(CLI::App& app, int& code);
 
 }  // namespace arbolys::cli

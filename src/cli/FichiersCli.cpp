@@ -1,10 +1,12 @@
 #include "cli/FichiersCli.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys::cli {
 
@@ -33,7 +35,7 @@ EcritureLignes ecrireLignesHistorique(const std::string& chemin, const Historiqu
 }  // namespace
 
 void direSurErreur(std::string_view texteCp1252) {
-  std::string t = cp1252::versUtf8(texteCp1252);
+  std::string t = pourTerminal(traduction::traduire(cp1252::versUtf8(texteCp1252)));
   t += '\n';
   std::fwrite(t.data(), 1, t.size(), stderr);
   std::fflush(stderr);
@@ -82,7 +84,29 @@ bool ecrireSorties(const Sorties& sorties, const Cle& cle, const Rapport& rappor
   return ok;
 }
 
-std::string argumentCp1252(const std::string& argument) { return cp1252::depuisUtf8(argument); }
+std::vector<CibleSortie> Sorties::cibles() const {
+  std::vector<CibleSortie> v{{"-o", cle}};
+  if (!journal.empty()) v.push_back({"--log", journal});
+  if (!historique.empty()) v.push_back({"--history", historique});
+  return v;
+}
+
+bool sortiesDistinctes(const Sorties& sorties) { return ciblesDistinctes(sorties.cibles()); }
+
+std::string argumentCp1252(const std::string& argument) {
+  const bool ascii = std::all_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !cp1252::estUtf8Multioctet(argument)) {
+    throw ArgumentInvalide("l'argument « " + pourTerminal(cp1252::versUtf8(argument)) +
+                           " » n'est pas un texte UTF-8 valide (les octets sont montrés comme en Windows-1252)");
+  }
+  std::size_t remplaces = 0;
+  std::string r = cp1252::depuisUtf8(argument, &remplaces);
+  if (remplaces > 0) {
+    direSurErreur(cp1252::W("arbolys-cli : argument « ") + r + cp1252::W(" » : ") + std::to_string(remplaces) +
+                  cp1252::W(" caractère(s) sans équivalent Windows-1252 remplacé(s) par « ? »"));
+  }
+  return r;
+}
 
 std::vector<std::string> argumentsCp1252(const std::vector<std::string>& arguments) {
   std::vector<std::string> r;

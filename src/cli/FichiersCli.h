@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/SortieTerminal.h"
 #include "core/report/Historique.h"
 #include "core/report/Journal.h"
 #include "core/report/Rapport.h"
@@ -13,7 +14,8 @@
 
 namespace arbolys::cli {
 
-// Writes a Windows-1252 text on standard error, in UTF-8, followed by a line feed.
+// Writes a Windows-1252 text on standard error, in UTF-8, in the language asked for (--lang)
+// and with its control characters escaped (pourTerminal), followed by a line feed.
 void direSurErreur(std::string_view texteCp1252);
 
 // Reads a key or an order list ("-" for standard input). On failure prints the reason and
@@ -33,11 +35,18 @@ struct Sorties {
   std::string cle;
   std::string journal;
   std::string historique;
+
+  // The asked-for outputs with their options, for ciblesDistinctes.
+  std::vector<CibleSortie> cibles() const;
 };
+// False, with the message, when two outputs of `sorties` name the same target.
+bool sortiesDistinctes(const Sorties& sorties);
 // Writes each asked-for file, going on after a failure; false when any failed.
 bool ecrireSorties(const Sorties& sorties, const Cle& cle, const Rapport& rapport);
 
-// Command-line arguments are UTF-8; the engine works in Windows-1252.
+// Command-line arguments are UTF-8; the engine works in Windows-1252. An argument that is not
+// valid UTF-8 throws ArgumentInvalide; characters without a Windows-1252 form become "?" and
+// the tool says how many.
 std::string argumentCp1252(const std::string& argument);
 std::vector<std::string> argumentsCp1252(const std::vector<std::string>& arguments);
 

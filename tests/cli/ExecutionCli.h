@@ -1,5 +1,6 @@
-// Runs the arbolys-cli binary (path in ARBOLYS_CLI) in a scratch folder and collects its
-// standard output, standard error and exit status.
+// The one way the tests run the arbolys-cli binary (path in ARBOLYS_CLI): in a scratch folder
+// of the test's own (DossierTemporaire), collecting its standard output, standard error and
+// exit status.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +9,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "commun/DossierTemporaire.h"
 
 namespace arbolys::test {
 
@@ -29,26 +31,16 @@ class ExecutionCli : public testing::Test {
     const char* cli = std::getenv("ARBOLYS_CLI");
     if (cli == nullptr || *cli == '\0') GTEST_SKIP() << "ARBOLYS_CLI is not set";
     cli_ = cli;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dossier = std::filesystem::temp_directory_path() /
-              ("arbolys-cli-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(dossier);
-    std::filesystem::create_directories(dossier);
+    scratch_ = std::make_unique<DossierTemporaire>("arbolys-cli");
+    ASSERT_TRUE(scratch_->valide());
+    dossier = scratch_->chemin();
   }
-  void TearDown() override {
-    if (!dossier.empty()) std::filesystem::remove_all(dossier);
-  }
+  void TearDown() override { scratch_.reset(); }
 
-  std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }
-
-  void ecrire(const std::string& nom, const std::string& octets) const {
-    std::ofstream(chemin(nom), std::ios::binary) << octets;
-  }
-  std::string lire(const std::string& nom) const {
-    std::ifstream f(chemin(nom), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
-  bool existe(const std::string& nom) const { return std::filesystem::exists(chemin(nom)); }
+  std::string chemin(const std::string& nom) const { return scratch_->chemin(nom); }
+  void ecrire(const std::string& nom, const std::string& octets) const { scratch_->ecrire(nom, octets); }
+  std::string lire(const std::string& nom) const { return scratch_->lire(nom); }
+  bool existe(const std::string& nom) const { return scratch_->existe(nom); }
 
   // Arguments are passed as they are (quoted for the shell); `entree` names a file of the
   // scratch folder given on standard input.
@@ -67,6 +59,7 @@ class ExecutionCli : public testing::Test {
 
  private:
   std::string cli_;
+  std::unique_ptr<DossierTemporaire> scratch_;
 
   static std::string citer(const std::string& t) {
     std::string r = "'";

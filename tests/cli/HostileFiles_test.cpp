@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "commun/DossierTemporaire.h"
 #include "core/actions/EtatActions.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/EntreesSorties.h"
@@ -157,21 +158,9 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
 
 std::string debut(const std::string& t) { return t.substr(0, 400); }
 
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    std::string modele = (fs::temp_directory_path() / "arbolys-hostiles-XXXXXX").string();
-    chemin_ = ::mkdtemp(modele.data());
-  }
-  ~DossierTemporaire() {
-    std::error_code ec;
-    fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(chemin_, ec);
-  }
-  const fs::path& chemin() const { return chemin_; }
-
- private:
-  fs::path chemin_;
+// The files are made in a scratch folder of the test's own.
+struct DossierTemporaire : test::DossierTemporaire {
+  DossierTemporaire() : test::DossierTemporaire("arbolys-hostiles") {}
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -311,6 +300,14 @@ std::vector<CasHostile> casHostiles() {
       // Whole numbers beyond 32 bits are clamped like any other out-of-range number.
       {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {0, 1},
        ""},
+      // Each order doubles the line: the run stops before a line passes 64 MiB.
+      {"OrdresQuiDoublentUneLigne", [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
+       [] {
+         std::string s;
+         for (int i = 0; i < 40; ++i) s += "Remplacement simple(a^aa)\r\n";
+         return s;
+       },
+       "run", {2}, "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo", true},
       {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
        "run", {0, 1}, ""},
       {"MaxiDe30ChiffresEtUneLettre", [] { return petiteCle(); },
@@ -354,6 +351,7 @@ TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) 
     EXPECT_FALSE(r.erreur.empty());
     EXPECT_TRUE(r.erreur.find(SyntaxeFr) != std::string::npos ||
                 r.erreur.find("n'est pas une valeur entière correcte") != std::string::npos ||
+                r.erreur.find("a été arrêté à la ligne") != std::string::npos ||
                 r.erreur.find("Impossible d") != std::string::npos)
         << debut(r.erreur);
   }
@@ -399,7 +397,9 @@ TEST_P(FichiersHostilesMoteur, ReadRunAnalyseAndSortWithoutHarm) {
   Cle final;
   const ResultatLancement r = lancement.lancer(source.lignes, ordres, final);
   if (!r.termine) {
-    EXPECT_NE(r.erreur.find(W("n'est pas une valeur entière correcte")), std::string::npos) << r.erreur;
+    EXPECT_TRUE(r.erreur.find(W("n'est pas une valeur entière correcte")) != std::string::npos ||
+                r.erreur.find(W("La clé est restée telle qu'avant cet ordre.")) != std::string::npos)
+        << r.erreur;
     return;
   }
   const bool lourd = source.lignes.size() == 1 && source.lignes[0].size() > (1u << 24);
@@ -626,6 +626,197 @@ TEST_F(EnregistrementImpossible, ReadOnlyFolderKeepsTheKey) {
   EXPECT_EQ(r.statut, 2);
   EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
   EXPECT_NE(r.erreur.find("accès refusé"), std::string::npos) << r.erreur;
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Targets that are not plain files, and outputs that would overwrite one another.
+
+class CiblesHostiles : public EnregistrementImpossible {};
+
+TEST_F(CiblesHostiles, LinkIsFollowedAndStaysALink) {
+  fs::create_directory(dossier.chemin() / "vraie");
+  ecrireOctets(dossier.chemin() / "vraie" / "cle.cle", Ancien);
+  fs::create_symlink("vraie/cle.cle", dossier.chemin() / "lien.cle");
+  const Execution r = executerCli({"sort", "entree.txt", "-o", "lien.cle"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_TRUE(fs::is_symlink(dossier.chemin() / "lien.cle"));
+  EXPECT_NE(contenu(dossier.chemin() / "vraie" / "cle.cle"), Ancien);
+}
+
+TEST_F(CiblesHostiles, ReadOnlyKeyIsRefusedEvenForTheSuperUser) {
+  fs::permissions(dossier.chemin() / "sortie.cle", fs::perms::owner_read | fs::perms::group_read);
+  const Execution r = executerCli({"run", "entree.txt", "-o", "sortie.cle"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
+  EXPECT_NE(r.erreur.find("Impossible d'enregistrer le fichier « sortie.cle » : accès refusé"), std::string::npos)
+      << r.erreur;
+  EXPECT_EQ(nombreFichiers(), 3u);
+}
+
+TEST_F(CiblesHostiles, StandardOutputByNameGoesDownThePipe) {
+  const Execution r = executerCli({"sort", "entree.txt", "-o", "/dev/stdout"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 0) << r.erreur;
+  EXPECT_EQ(r.sortie.size(), contenu(dossier.chemin() / "entree.txt").size());
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout") || !fs::is_regular_file("/dev/stdout"));
+  EXPECT_EQ(nombreFichiers(), 3u);
+}
+
+TEST_F(CiblesHostiles, FolderIsCalledAFolder) {
+  fs::create_directory(dossier.chemin() / "sous");
+  const Execution r = executerCli({"sort", "entree.txt", "-o", "sous/"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find("« sous/ » : c'est un dossier"), std::string::npos) << r.erreur;
+}
+
+struct CasSortiesEnDouble {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+std::ostream& operator<<(std::ostream& o, const CasSortiesEnDouble& c) { return o << c.nom; }
+
+class SortiesEnDouble : public testing::TestWithParam<CasSortiesEnDouble> {
+ protected:
+  void SetUp() override {
+    ecrireOctets(dossier.chemin() / "entree.txt", petiteCle());
+    ecrireOctets(dossier.chemin() / "x", "ancien\r\n");
+    fs::create_symlink("x", dossier.chemin() / "lien");
+  }
+  DossierTemporaire dossier;
+};
+
+TEST_P(SortiesEnDouble, AreRefusedBeforeAnythingIsWritten) {
+  const Execution r = executerCli(GetParam().arguments, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find(GetParam().message), std::string::npos) << r.erreur;
+  EXPECT_EQ(contenu(dossier.chemin() / "x"), "ancien\r\n");
+  EXPECT_TRUE(r.sortie.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorties, SortiesEnDouble,
+    testing::Values(
+        CasSortiesEnDouble{"CleJournalEtHistorique",
+                           {"run", "entree.txt", "-o", "x", "--log", "x", "--history", "x"},
+                           "-o et --log désignent le même fichier « x »"},
+        CasSortiesEnDouble{"JournalEtHistoriqueSurLaSortie",
+                           {"run", "entree.txt", "-o", "y", "--log", "-", "--history", "-"},
+                           "--log et --history désignent la sortie standard"},
+        CasSortiesEnDouble{"CleParDefautEtJournalSurLaSortie",
+                           {"apply", "-e", "Supprimer(#)", "entree.txt", "--log", "-"},
+                           "-o et --log désignent la sortie standard"},
+        CasSortiesEnDouble{"MemeFichierParUnLien",
+                           {"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "lien", "--history", "./x"},
+                           "-o et --history désignent le même fichier"}),
+    [](const testing::TestParamInfo<CasSortiesEnDouble>& i) { return std::string(i.param.nom); });
+
+// ---------------------------------------------------------------------------------------------
+// What reaches the terminal, and the messages of a wrong command line.
+
+TEST(TerminalHostile, ControlCharactersOfTheKeyAreShownEscapedAndKeptInFiles) {
+  DossierTemporaire dossier;
+  // An escape that would retitle the terminal, one that clears it, and a C1 control (0x9D in
+  // Windows-1252).
+  const std::string cle = "1,2 $ a\x1B]0;titre\x07\r\n1,0 $ b $ Ab\x1B[2Jies\r\n2,0 $ c\x9D $ X\r\n2,0 $ d $ Y\r\n";
+  ecrireOctets(dossier.chemin() / "cle.cle", cle);
+  const Execution check = executerCli({"check", "cle.cle"}, dossier.chemin());
+  ASSERT_TRUE(check.termine);
+  EXPECT_EQ(check.sortie.find('\x1B'), std::string::npos);
+  EXPECT_NE(check.sortie.find("Ab\\x1B[2Jies"), std::string::npos) << check.sortie;
+
+  ecrireOctets(dossier.chemin() / "brute.txt", "1 a\x1B]0;titre\x07 2\r\n");
+  const Execution run = executerCli({"run", "brute.txt", "-o", "sortie.cle"}, dossier.chemin());
+  ASSERT_TRUE(run.termine);
+  EXPECT_EQ(run.statut, 1);
+  EXPECT_EQ(run.erreur.find('\x1B'), std::string::npos);
+  EXPECT_EQ(run.erreur.find('\x07'), std::string::npos);
+  EXPECT_NE(run.erreur.find("a\\x1B]0;titre\\x07"), std::string::npos) << run.erreur;
+  EXPECT_NE(contenu(dossier.chemin() / "sortie.cle").find("\x1B]0;titre\x07"), std::string::npos);
+
+  const Execution sort = executerCli({"sort", "cle.cle"}, dossier.chemin());
+  EXPECT_EQ(sort.sortie.size(), cle.size()) << "the key written to standard output keeps every byte";
+}
+
+TEST(TerminalHostile, FullStandardOutputFailsEveryCommand) {
+  DossierTemporaire dossier;
+  ecrireOctets(dossier.chemin() / "cle.cle", "1,0 $ a $ Abies\r\n1,0 $ b $ Pinus\r\n");
+  for (const std::vector<std::string>& a : std::vector<std::vector<std::string>>{
+           {"check", "cle.cle"}, {"check", "--json", "cle.cle"}, {"sort", "cle.cle"}, {"--help"}}) {
+    const Execution r = executerCli(a, dossier.chemin(), 0, "/dev/full");
+    ASSERT_TRUE(r.termine);
+    EXPECT_EQ(r.statut, 2) << a[0];
+    EXPECT_NE(r.erreur.find("le disque est plein"), std::string::npos) << a[0] << ": " << r.erreur;
+  }
+}
+
+struct CasLigneDeCommande {
+  const char* nom;
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+std::ostream& operator<<(std::ostream& o, const CasLigneDeCommande& c) { return o << c.nom; }
+
+class LigneDeCommandeHostile : public testing::TestWithParam<CasLigneDeCommande> {};
+
+TEST_P(LigneDeCommandeHostile, SaysWhatIsWrongInFrench) {
+  DossierTemporaire dossier;
+  ecrireOctets(dossier.chemin() / "cle.txt", petiteCle());
+  const Execution r = executerCli(GetParam().arguments, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find(GetParam().message), std::string::npos) << r.erreur;
+  EXPECT_EQ(r.erreur.find("required"), std::string::npos) << r.erreur;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LigneDeCommandeHostile,
+    testing::Values(
+        CasLigneDeCommande{"CommandeInconnue", {"lancer", "cle.txt"}, "commande inconnue « lancer » (commandes : "},
+        CasLigneDeCommande{"CommandeManquante", {}, "commande manquante (commandes : "},
+        CasLigneDeCommande{"OrdreQuiNEstPasDeLUtf8",
+                           {"apply", "-e", "Remplacement simple(caf\xE9^the)", "cle.txt"},
+                           "l'argument « Remplacement simple(café^the) » n'est pas un texte UTF-8 valide"},
+        CasLigneDeCommande{"MarqueurQuiNEstPasDeLUtf8", {"sort", "--marker", "C\xE9", "cle.txt"},
+                           "n'est pas un texte UTF-8 valide"}),
+    [](const testing::TestParamInfo<CasLigneDeCommande>& i) { return std::string(i.param.nom); });
+
+
+// ---------------------------------------------------------------------------------------------
+// Input that never ends: the reading stops at its bound with the reason, in bounded memory.
+
+TEST(EntreesSansFin, DevZeroStopsAtTheLongestLine) {
+  DossierTemporaire dossier;
+  const Execution r = executerCli({"run", "/dev/zero", "-o", "sortie.cle"}, dossier.chemin());
+  ASSERT_TRUE(r.termine);
+  EXPECT_EQ(r.statut, 2);
+  EXPECT_NE(r.erreur.find("Impossible de lire le fichier « /dev/zero » : la ligne 1 est plus longue que 64 Mo"),
+            std::string::npos)
+      << debut(r.erreur);
+  EXPECT_LT(r.memoireKo, 512L * 1024);
+  EXPECT_FALSE(fs::exists(dossier.chemin() / "sortie.cle"));
+}
+
+TEST(EntreesSansFin, EndlessShortLinesOnStandardInputStopAtTheMostLines) {
+  DossierTemporaire dossier;
+  const char* cli = std::getenv("ARBOLYS_CLI");
+  ASSERT_NE(cli, nullptr);
+  const std::string erreur = (dossier.chemin() / "erreur.txt").string();
+  const std::string commande = "yes | '" + std::string(cli) + "' run - -o '" + (dossier.chemin() / "sortie.cle").string() +
+                               "' 2> '" + erreur + "'";
+  const int etat = std::system(("sh -c \"" + commande + "\"").c_str());
+  ASSERT_TRUE(WIFEXITED(etat));
+  EXPECT_EQ(WEXITSTATUS(etat), 2);
+  EXPECT_NE(contenu(erreur).find("Impossible de lire le fichier « - » : le fichier a plus de 16 777 216 lignes"),
+            std::string::npos)
+      << contenu(erreur);
 }
 
 }  // namespace

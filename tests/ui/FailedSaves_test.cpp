@@ -151,14 +151,3 @@ TEST_F(EnregistrementEchoue, ReglagesDeLaBarre) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
-  QTemporaryDir dossierFichiers;
-  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "CouturesUi.h"
 #include "ui/actions/Tactions.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/DossierFichiers.h"
@@ -50,6 +51,7 @@ void composerDansLeDialogue(Tactions& dialogue) {
 }
 
 TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
+  const test::DialogueReel<Tactions> reel;  // composed in the real dialog
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());
   const QString configuration = dossier.filePath("points.cfg");
@@ -83,14 +85,3 @@ TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
-  QTemporaryDir dossierFichiers;
-  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

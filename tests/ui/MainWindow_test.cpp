@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "Enfant.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
 #include "ui/analysis/TExtraction.h"
@@ -197,7 +198,7 @@ TEST_F(FenetrePrincipale, LaCommandeLancerEstCoupeePendantLeLancement) {
     if (!f->lancementEnCours()) return;
     lancerActif = f->action("MiseEnForme")->isEnabled();
     ouvreActif = f->action("Ouvre1")->isEnabled();
-    expertActif = f->panelExpert()->isEnabled();
+    expertActif = test::enfant<QWidget>(f, QStringLiteral("PanelExpert"))->isEnabled();
   });
   f->MiseEnFormeClick();
   EXPECT_FALSE(lancerActif);
@@ -310,20 +311,20 @@ TEST_F(FenetrePrincipale, MettreCommeCommentaireSurLesLignesDeLaSelection) {
   QTextCursor c = f->cle()->textCursor();
   c.setPosition(f->cle()->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
   f->cle()->setTextCursor(c);  // ends just after the break of line 2: line 3 counts too
-  EXPECT_EQ(f->lcCle()->text(), "Ligne : 0  à la ligne : 3");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 0  à la ligne : 3");
   f->Mettrecommecommentaire1Click();
   EXPECT_EQ(lignes(f->cle()), QStringList({"Rem Feuilles", "", "Rem déjà", "Rem Tiges", "Fleurs"}));
 }
 
 TEST_F(FenetrePrincipale, LcCleSuitLaSelection) {
   fixerCle({"abc", "defg", "hij"});
-  EXPECT_EQ(f->lcCle()->text(), "Ligne : 0  à la ligne : 0");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 0  à la ligne : 0");
   f->cle()->selectionner(1, 2, 4);  // "fg", the break, nothing more
-  EXPECT_EQ(f->lcCle()->text(), "Ligne : 1  à la ligne : 2");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 1  à la ligne : 2");
   EXPECT_EQ(f->ligneDebutCle(), 1);
   EXPECT_EQ(f->ligneFinCle(), 2);
   f->cle()->selectionner(1, 1, 2);
-  EXPECT_EQ(f->lcCle()->text(), "Ligne : 1  à la ligne : 1");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 1  à la ligne : 1");
 }
 
 struct CasChercher {
@@ -384,7 +385,7 @@ TEST_F(FenetrePrincipale, AllerALaLigneSelectionneCinqCaracteres) {
   EXPECT_EQ(f->cle()->textCursor().selectionStart(), 0);
   // "ab", the two characters of the break, then "c".
   EXPECT_EQ(f->cle()->textCursor().selectedText(), QString("ab") + QChar(0x2029) + "c");
-  EXPECT_EQ(f->lcCle()->text(), "Ligne : 0  à la ligne : 1");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 0  à la ligne : 1");
 
   f->cle()->selectionner(2, 0, 0);
   TAllerLigne::ajouterReponse(1);
@@ -447,33 +448,33 @@ QStringList predefinis() { return versQStringList(OrdresPredefinis()); }
 
 TEST_F(FenetrePrincipale, ModeExpertDesactiveRemetLesOrdresPredefinis) {
   EXPECT_EQ(f->ordres(), predefinis());
-  EXPECT_TRUE(f->panelExpert()->isHidden());
+  EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("PanelExpert"))->isHidden());
   f->action("Modeexpert1")->trigger();
   EXPECT_TRUE(f->action("Modeexpert1")->isChecked());
-  EXPECT_FALSE(f->panelExpert()->isHidden());
-  f->boutonEffacerTout()->click();
+  EXPECT_FALSE(test::enfant<QWidget>(f, QStringLiteral("PanelExpert"))->isHidden());
+  test::enfant<QPushButton>(f, QStringLiteral("Effacetout"))->click();
   EXPECT_TRUE(f->ordres().isEmpty());
   f->action("Modeexpert1")->trigger();
-  EXPECT_TRUE(f->panelExpert()->isHidden());
+  EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("PanelExpert"))->isHidden());
   EXPECT_EQ(f->ordres(), predefinis());
 }
 
 TEST_F(FenetrePrincipale, ModifierAvecOkSansResultatGardeLaListe) {
   f->fixerOrdres({"Supprimer(#)"});
   Tactions::ajouterReponse(1);
-  f->boutonModifier()->click();
+  test::enfant<QPushButton>(f, QStringLiteral("Ajoute"))->click();
   EXPECT_EQ(f->ordres(), QStringList({"Supprimer(#)"}));
 }
 
 TEST_F(FenetrePrincipale, DoubleClicCorrigeLOrdreChoisi) {
   f->fixerOrdres({"Supprimer(#)", "Numérotation(3^-)"});
-  f->listeOrdres()->setCurrentRow(1);
+  test::enfant<QListWidget>(f, QStringLiteral("Liste_ordres"))->setCurrentRow(1);
   Tactions::ajouterReponse(1);
   f->Liste_ordresDblClick();
   EXPECT_EQ(sec().actions->windowTitle(), "Correction");
   EXPECT_EQ(f->ordres(), QStringList({"Supprimer(#)", "Numérotation(3^-)"}));
 
-  f->listeOrdres()->setCurrentRow(-1);
+  test::enfant<QListWidget>(f, QStringLiteral("Liste_ordres"))->setCurrentRow(-1);
   f->Liste_ordresDblClick();  // nothing selected: nothing happens
   EXPECT_EQ(f->ordres(), QStringList({"Supprimer(#)", "Numérotation(3^-)"}));
 }
@@ -530,7 +531,7 @@ TEST_F(FenetrePrincipale, MenusNommesAvecLeurImage) {
     EXPECT_EQ(action->text(), QString::fromUtf8(a.texte));
     EXPECT_EQ(action->property("image").toInt(), a.image) << a.nom;
   }
-  EXPECT_EQ(f->actionsMenu().size(), 32);
+  EXPECT_EQ(f->actionsMenu().size(), 35);
   EXPECT_EQ(f->action("Aide2")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(f->action("Visualiserparamtrage1")->isChecked());
   EXPECT_FALSE(f->action("Modeexpert1")->isChecked());
@@ -538,17 +539,17 @@ TEST_F(FenetrePrincipale, MenusNommesAvecLeurImage) {
 
 TEST_F(FenetrePrincipale, ZoneDeParametresEtPresentation) {
   f->Visualiserparamtrage1Click();
-  EXPECT_TRUE(f->parametres()->isHidden());
+  EXPECT_TRUE(test::enfant<QGroupBox>(f, QStringLiteral("Parametres"))->isHidden());
   f->action("Visualiserparamtrage1")->trigger();
-  EXPECT_FALSE(f->parametres()->isHidden());
+  EXPECT_FALSE(test::enfant<QGroupBox>(f, QStringLiteral("Parametres"))->isHidden());
   f->Horizontal1Click();
-  EXPECT_EQ(f->splitter2()->orientation(), Qt::Vertical);
+  EXPECT_EQ(test::enfant<QSplitter>(f, QStringLiteral("Splitter2"))->orientation(), Qt::Vertical);
   f->Vertical1Click();
-  EXPECT_EQ(f->splitter2()->orientation(), Qt::Horizontal);
+  EXPECT_EQ(test::enfant<QSplitter>(f, QStringLiteral("Splitter2"))->orientation(), Qt::Horizontal);
 }
 
 TEST_F(FenetrePrincipale, EtatInitial) {
-  EXPECT_EQ(f->version()->text(), "Version 1.03.06   (2007)");
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("version"))->text(), "Version 1.03.06   (2007)");
   EXPECT_EQ(f->total()->maximum(), 23);
   EXPECT_TRUE(f->panel2()->isHidden());
   const CouleursOptions c = f->couleurs();
@@ -560,28 +561,8 @@ TEST_F(FenetrePrincipale, EtatInitial) {
   EXPECT_EQ(f->cle()->font().pixelSize(), 13);
   EXPECT_EQ(f->cle()->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_FALSE(f->cle()->tabChangesFocus());
-  EXPECT_EQ(f->onglets()->tabText(f->onglets()->currentIndex()), "Les ordres");
+  EXPECT_EQ(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->tabText(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->currentIndex()), "Les ordres");
 }
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  // Files the program keeps beside itself (trace, toolbar settings) go to a folder of this test's own.
-  QTemporaryDir dossierFichiers;
-  arbolys::ui::fixerDossierFichiersPourTests(dossierFichiers.path());
-  using namespace arbolys::ui;
-  BoiteMessage::activerModeTest(true);
-  DialogueFichier::activerModeTest(true);
-  TErreur::activerModeTest(true);
-  TRetourLigne::activerModeTest(true);
-  TBChercher::activerModeTest(true);
-  TRemplacerPar::activerModeTest(true);
-  TAllerLigne::activerModeTest(true);
-  THistorique::activerModeTest(true);
-  Tpropos::activerModeTest(true);
-  Tactions::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

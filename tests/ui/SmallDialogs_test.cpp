@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "CouturesUi.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/FenetreAide.h"
@@ -45,6 +46,7 @@ void pendantLaBoucle(std::function<void()> geste) { QTimer::singleShot(0, std::m
 // --- Input dialogs --------------------------------------------------------------------------
 
 TEST(TRemplacerPar, ButtonsGiveTheirResultAndTextsStayForTheNextUse) {
+  const test::DialogueReel<TRemplacerPar> reel;
   TRemplacerPar d;
   d.fixerTextes(QStringLiteral("Feuille"), QStringLiteral("Fleur"));
   pendantLaBoucle([&] { d.boutonRemplace()->click(); });
@@ -61,6 +63,7 @@ TEST(TRemplacerPar, ButtonsGiveTheirResultAndTextsStayForTheNextUse) {
 }
 
 TEST(TBChercher, EnterConfirmsAndTheTextStays) {
+  const test::DialogueReel<TBChercher> reel;
   TBChercher d;
   d.fixerAChercher(QStringLiteral("Rem"));
   pendantLaBoucle([&] { QTest::keyClick(d.champ(), Qt::Key_Return); });
@@ -72,6 +75,7 @@ TEST(TBChercher, EnterConfirmsAndTheTextStays) {
 }
 
 TEST(SeamDesDialogues, QueuedAnswersComeFirstThenTestModeCancels) {
+  const test::DialogueReel<TBChercher> reel;
   TBChercher d;
   TBChercher::ajouterReponse(1);
   TBChercher::ajouterReponse(2);
@@ -104,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, TAllerLigneBornes,
                                            CasAllerLigne{-1, 3, 0}));
 
 TEST(TAllerLigne, TypedNumberAboveTheMaximumIsRefused) {
+  const test::DialogueReel<TAllerLigne> reel;
   TAllerLigne d;
   d.preparer(40, 0);
   pendantLaBoucle([&] {
@@ -147,6 +152,7 @@ arbolys::Historique historiqueDe(int lignes) {
 }
 
 TEST(THistorique, ShowsEveryLineOfTheHistoryAndFollowsItsGrowth) {
+  const test::DialogueReel<THistorique> reel;
   arbolys::Historique h = historiqueDe(200000);
   THistorique v;
   v.fixerHistorique(&h);
@@ -211,6 +217,7 @@ struct CasBouton {
 class TRetourLigneBoutons : public ::testing::TestWithParam<CasBouton> {};
 
 TEST_P(TRetourLigneBoutons, TheButtonPressedIsTheAnswer) {
+  const test::DialogueReel<TRetourLigne> reel;
   TRetourLigne d;
   pendantLaBoucle([&] { d.findChild<QPushButton*>(QString::fromLatin1(GetParam().nom))->click(); });
   EXPECT_EQ(d.demander(question(4)), GetParam().attendu);
@@ -226,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, TRetourLigneBoutons,
                                            CasBouton{"Remarque", ChoixLigneSansNumero::Remarque}));
 
 TEST(TRetourLigne, ClosingByTheFrameOrEnterOrTestMode) {
+  const test::DialogueReel<TRetourLigne> reel;
   TRetourLigne d;
   pendantLaBoucle([&] { d.close(); });
   EXPECT_EQ(d.demander(question(3)), ChoixLigneSansNumero::Fermer);
@@ -264,6 +272,7 @@ struct CasErreur {
 class TErreurBoutons : public ::testing::TestWithParam<CasErreur> {};
 
 TEST_P(TErreurBoutons, OnlyCorrigerHandsBackTheEditedLine) {
+  const test::DialogueReel<TErreur> reel;
   TErreur d;
   pendantLaBoucle([&] {
     d.champPhrase()->setText(QStringLiteral("12,14 $ Fleurs"));
@@ -284,6 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, TErreurBoutons,
                                            CasErreur{"", ChoixErreur::Abandonner, "12,12 $ Fleurs"}));
 
 TEST(TErreur, QueuedCorrectionActsAsTypedAndTestModeAbandons) {
+  const test::DialogueReel<TErreur> reel;
   TErreur d;
   TErreur::ajouterReponse(ChoixErreur::Corriger, QStringLiteral("12,0 $ Fleurs $ Rosa"));
   QString phrase = QStringLiteral("12,12 $ Fleurs");
@@ -323,10 +333,7 @@ class Aide : public ::testing::Test {
     BoiteMessage::activerModeTest(true);
     BoiteMessage::effacer();
   }
-  void TearDown() override {
-    FenetreAide::fixerDossierAide(QString());
-    BoiteMessage::activerModeTest(false);
-  }
+  void TearDown() override { FenetreAide::fixerDossierAide(QString()); }
 };
 
 TEST_F(Aide, TheHelpFileCarriesEveryContextAnchor) {
@@ -365,9 +372,3 @@ TEST_F(Aide, MissingHelpFileIsReportedAndNothingOpens) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

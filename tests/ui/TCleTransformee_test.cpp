@@ -16,8 +16,8 @@
 #include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
 #include "ui/common/Conversion.h"
+#include "core/analysis/InformationLigne.h"
 #include "core/text/Cp1252.h"
-#include "ui/walk/InformationLigne.h"
 #include "ui/walk/TCleTransformee.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -164,9 +164,3 @@ TEST_F(Parcours, ActivationTakesTheKeyAsItStandsAndKeepsTheCaretLine) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -436,9 +436,3 @@ TEST_F(Fenetre, IndiceAboveMaxiGivesTheMessageAndNoTree) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

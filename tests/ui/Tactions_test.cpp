@@ -358,10 +358,3 @@ INSTANTIATE_TEST_SUITE_P(Champs, AideDesChamps,
                                            CasAide{"Separateur", 8}, CasAide{"Com", 0}));
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  BoiteMessage::activerModeTest(true);
-  return RUN_ALL_TESTS();
-}

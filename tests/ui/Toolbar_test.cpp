@@ -522,11 +522,3 @@ TEST(ListeImages, CommandPicturesAreDistinctWithADesktopTheme) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication application(argc, argv);
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

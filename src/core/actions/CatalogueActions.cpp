@@ -1,55 +1,190 @@
 #include "core/actions/CatalogueActions.h"
 
-#include <vector>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 
+#include "core/actions/ActionLignesSansNumero.h"
+#include "core/actions/ActionNumerotation.h"
+#include "core/actions/ActionsNettoyage.h"
+#include "core/actions/ActionsRenvois.h"
+#include "core/actions/ActionsSousCleCommentaire.h"
+#include "core/actions/ActionsStyles.h"
+#include "core/actions/ActionsSubstitution.h"
 #include "core/text/Cp1252.h"
+#include "core/text/ErreurEntier.h"
 
 namespace arbolys::catalogue {
 
 namespace {
 
-std::vector<std::string> convertir(std::initializer_list<const char*> textes) {
-  std::vector<std::string> v;
-  for (const char* t : textes) v.push_back(cp1252::W(t));
-  return v;
+using P = TParametresActions;
+
+ParametreAction parametreTexte(const char* nom, std::string P::*champ) {
+  return {nom, GenreParametre::Texte, champ, nullptr, nullptr, 0, 0};
+}
+ParametreAction parametreEntier(const char* nom, int P::*champ, void (P::*fixer)(int), int minimum, int maximum) {
+  return {nom, GenreParametre::Entier, nullptr, champ, fixer, minimum, maximum};
+}
+ParametreAction parametreChoix(const char* nom, int P::*champ, void (P::*fixer)(int), int dernier) {
+  return {nom, GenreParametre::Choix, nullptr, champ, fixer, -1, dernier};
 }
 
-const std::vector<std::string>& nomsOrdres() {
-  static const auto v = convertir({"Remplacement simple", "Pas de numéro au début", "Transforme en tabulation",
-                                   "Remplace par, avec nombre", "Sous clé", "Supprimer", "Numérotation",
-                                   "Commentaires", "Les renvois", "Supprime les espaces",
-                                   "Supprime espace avant tabulation", "Remplace si en fin de ligne",
-                                   "Remplace si en début de ligne", "Supprime toutes les tabulations",
-                                   "Supprime les tabulation en début de ligne",
-                                   "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
-                                   "Met les renvois non mentionnés", "Tableau de couplets",
-                                   "Couplets en texte"});
-  return v;
-}
-
-const std::vector<std::string>& titres() {
-  static const auto v = convertir(
-      {"Remplacer ... par ... (simple)", "Ligne ne commençant pas par un chiffre", "Transforme en tabulation",
-       "Remplace ... par ... (chaine avec une valeur numérique)", "Sous clé", "Supprime le texte",
-       "Type de numérotation", "Commentaires", "Les renvois", "Supprime les espaces en début et fin de ligne",
+std::vector<DescriptionAction> construireTable() {
+  std::vector<DescriptionAction> t = {
+      {RemplacementSimple,
+       "Remplacement simple",
+       "Remplacer ... par ... (simple)",
+       "Simple",
+       {parametreTexte("Remplacer2", &P::Remplacer2), parametreTexte("Par2", &P::Par2)},
+       actionRemplacementSimple},
+      {PasDeNumeroAuDebut,
+       "Pas de numéro au début",
+       "Ligne ne commençant pas par un chiffre",
+       "Ligne ne commencant pas par un chiffre",
+       {parametreChoix("SiPasNb", &P::SiPasNb, &P::fixerSiPasNb, P::DernierSiPasNb),
+        parametreTexte("debut", &P::debut)},
+       actionPasDeNumeroAuDebut},
+      {TransformeEnTabulation,
+       "Transforme en tabulation",
+       "Transforme en tabulation",
+       "Transformer en tabulation",
+       {parametreTexte("tabulation", &P::tabulation)},
+       actionTransformeEnTabulation},
+      {RemplaceAvecNombre,
+       "Remplace par, avec nombre",
+       "Remplace ... par ... (chaine avec une valeur numérique)",
+       "Avec valeur numérique",
+       {parametreTexte("debutI", &P::debutI), parametreTexte("FinI", &P::FinI), parametreTexte("debutD", &P::debutD),
+        parametreTexte("FinD", &P::FinD)},
+       actionRemplaceAvecNombre},
+      {SousCle,
+       "Sous clé",
+       "Sous clé",
+       "Référencement des sous clés",
+       {parametreTexte("Est", &P::Est), parametreTexte("Devient", &P::Devient)},
+       actionSousCle},
+      {Supprimer,
+       "Supprimer",
+       "Supprime le texte",
+       "Un texte",
+       {parametreTexte("Supprime", &P::Supprime)},
+       actionSupprimer},
+      {Numerotation,
+       "Numérotation",
+       "Type de numérotation",
+       "Le type de numérotation",
+       {parametreChoix("Formatindice", &P::Formatindice, &P::fixerFormatindice, P::DernierFormatindice),
+        parametreTexte("Separateur", &P::Separateur)},
+       actionNumerotation},
+      {Commentaires,
+       "Commentaires",
+       "Commentaires",
+       "Gestion des commentaires",
+       {parametreTexte("Com", &P::Com), parametreTexte("Rem", &P::Rem)},
+       actionCommentaires},
+      {LesRenvois,
+       "Les renvois",
+       "Les renvois",
+       "Les renvois",
+       {parametreTexte("renvois", &P::renvois),
+        parametreEntier("Maxi", &P::Maxi, &P::fixerMaxi, P::MaxiMin, P::MaxiMax),
+        parametreChoix("renvoisactions", &P::renvoisactions, &P::fixerRenvoisactions, P::DernierRenvoisactions)},
+       actionLesRenvois},
+      {SupprimeLesEspaces,
+       "Supprime les espaces",
+       "Supprime les espaces en début et fin de ligne",
+       "Les espaces (début et fin)",
+       {},
+       actionSupprimeLesEspaces},
+      {SupprimeEspaceAvantTabulation,
+       "Supprime espace avant tabulation",
        "Supprime les espaces juste après une tabulation et une tabulation s'il y a une double tabulation",
-       "Remplacer ... par ... si à la fin de ligne", "Remplacer ... par ... si en début de ligne",
-       "Supprime toutes les tabulations", "Supprime les tabulation en début de ligne",
-       "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
-       "Ajoute les renvois non mentionnés", "Lit un tableau de couplets (de, texte, vers)",
-       "Lit les couplets d'un texte (étiquettes, suites de lignes, renvois)"});
-  return v;
+       "L'espace après une tabulation",
+       {},
+       actionSupprimeEspaceAvantTab},
+      {RemplaceSiEnFin,
+       "Remplace si en fin de ligne",
+       "Remplacer ... par ... si à la fin de ligne",
+       "Si après le n° caractère de la ligne",
+       {parametreTexte("remplacerfin", &P::remplacerfin), parametreTexte("parfin", &P::parfin),
+        parametreEntier("FinNbcar", &P::FinNbcar, nullptr, INT_MIN, INT_MAX)},
+       actionRemplaceSiEnFin},
+      {RemplaceSiEnDebut,
+       "Remplace si en début de ligne",
+       "Remplacer ... par ... si en début de ligne",
+       "Si avant le n° caractère de la ligne",
+       {parametreTexte("remplacerdebut", &P::remplacerdebut), parametreTexte("pardebut", &P::pardebut),
+        parametreEntier("DebutNbCar", &P::DebutNbCar, nullptr, INT_MIN, INT_MAX)},
+       actionRemplaceSiEnDebut},
+      {SupprimeToutesTabulations,
+       "Supprime toutes les tabulations",
+       "Supprime toutes les tabulations",
+       "Toutes les tabulations",
+       {},
+       actionSupprimeToutesTabs},
+      {SupprimeTabulationsDebut,
+       "Supprime les tabulation en début de ligne",
+       "Supprime les tabulation en début de ligne",
+       "Les tabulations en début de ligne",
+       {},
+       actionSupprimeTabsDebut},
+      {SupprimeTabulationsFin,
+       "Supprime les tabulations en fin de ligne",
+       "Supprime les tabulations en fin de ligne",
+       "Les tabulations en fin de ligne",
+       {},
+       actionSupprimeTabsFin},
+      {SupprimeLignesVides,
+       "Supprime les lignes vides",
+       "Supprime les lignes vides",
+       "Les lignes vides",
+       {},
+       actionSupprimeLignesVides},
+      {RenvoisNonMentionnes,
+       "Met les renvois non mentionnés",
+       "Ajoute les renvois non mentionnés",
+       "Les renvois non mentionnés",
+       {},
+       actionRenvoisNonMentionnes},
+      {TableauDeCouplets,
+       "Tableau de couplets",
+       "Lit un tableau de couplets (de, texte, vers)",
+       "Tableau de couplets",
+       {parametreTexte("SeparateurTableau", &P::SeparateurTableau), parametreTexte("Guillemets", &P::Guillemets)},
+       actionTableauCouplets},
+      {CoupletsEnTexte,
+       "Couplets en texte",
+       "Lit les couplets d'un texte (étiquettes, suites de lignes, renvois)",
+       "Couplets en texte",
+       {parametreChoix("Etiquettes", &P::Etiquettes, &P::fixerEtiquettes, P::DernierEtiquettes),
+        parametreChoix("PlaceRenvoi", &P::PlaceRenvoi, &P::fixerPlaceRenvoi, P::DernierPlaceRenvoi)},
+       actionCoupletsEnTexte},
+  };
+  // Row n must describe action n: a row out of place would run another action's function.
+  if (t.size() != static_cast<std::size_t>(NombreActions)) std::abort();
+  for (std::size_t n = 0; n < t.size(); ++n)
+    if (t[n].action != static_cast<int>(n)) std::abort();
+  return t;
 }
 
-const std::vector<std::string>& libelles() {
-  static const auto v = convertir(
-      {"Simple", "Ligne ne commencant pas par un chiffre", "Transformer en tabulation", "Avec valeur numérique",
-       "Référencement des sous clés", "Un texte", "Le type de numérotation", "Gestion des commentaires",
-       "Les renvois", "Les espaces (début et fin)", "L'espace après une tabulation",
-       "Si après le n° caractère de la ligne", "Si avant le n° caractère de la ligne", "Toutes les tabulations",
-       "Les tabulations en début de ligne", "Les tabulations en fin de ligne", "Les lignes vides",
-       "Les renvois non mentionnés", "Tableau de couplets", "Couplets en texte"});
-  return v;
+// The three texts of every action, converted once.
+struct Textes {
+  std::array<std::string, NombreActions> noms, titres, libelles;
+};
+
+const Textes& textes() {
+  static const Textes t = [] {
+    Textes r;
+    for (const DescriptionAction& d : descriptions()) {
+      r.noms[d.action] = cp1252::W(d.nomOrdre);
+      r.titres[d.action] = cp1252::W(d.titrePage);
+      r.libelles[d.action] = cp1252::W(d.libelleCatalogue);
+    }
+    return r;
+  }();
+  return t;
 }
 
 const std::string& rien() {
@@ -61,12 +196,36 @@ bool valide(int action) { return action >= 0 && action < NombreActions; }
 
 }  // namespace
 
-const std::string& nomOrdre(int action) { return valide(action) ? nomsOrdres()[action] : rien(); }
-const std::string& titrePage(int action) { return valide(action) ? titres()[action] : rien(); }
-const std::string& libelleCatalogue(int action) { return valide(action) ? libelles()[action] : rien(); }
-
-bool aDesParametres(int action) {
-  return valide(action) && action != 9 && action != 10 && (action < 13 || action >= 18);
+std::string ParametreAction::lire(const TParametresActions& p) const {
+  return genre == GenreParametre::Texte ? p.*texte : std::to_string(p.*entier);
 }
+
+void ParametreAction::ecrire(TParametresActions& p, const std::string& valeur) const {
+  if (genre == GenreParametre::Texte) {
+    p.*texte = valeur;
+    return;
+  }
+  // A whole number of any size, clamped to 32 bits (a setter clamps it further to its range);
+  // only a text that is no whole number is refused.
+  const std::optional<int> v = arbolys::texte::lireEntierBorne(valeur);
+  if (!v) throw ErreurEntier(valeur);
+  if (fixer) (p.*fixer)(*v);
+  else p.*entier = *v;
+}
+
+const std::vector<DescriptionAction>& descriptions() {
+  static const std::vector<DescriptionAction> table = construireTable();
+  return table;
+}
+
+const DescriptionAction* description(int action) {
+  return valide(action) ? &descriptions()[static_cast<std::size_t>(action)] : nullptr;
+}
+
+const std::string& nomOrdre(int action) { return valide(action) ? textes().noms[action] : rien(); }
+const std::string& titrePage(int action) { return valide(action) ? textes().titres[action] : rien(); }
+const std::string& libelleCatalogue(int action) { return valide(action) ? textes().libelles[action] : rien(); }
+
+bool aDesParametres(int action) { return valide(action) && !descriptions()[action].parametres.empty(); }
 
 }  // namespace arbolys::catalogue

@@ -1,22 +1,88 @@
-// The actions by number: the names that begin their orders, their page titles and
-// catalogue labels in the actions dialog, and which of them have parameters.
+// The actions, each described once: the order name that begins its orders, its page title
+// and catalogue label in the actions dialog, its parameters in the order of the order text,
+// and the function that applies it. The parse, the composition, the dispatch and the dialog's
+// pages all read this table.
+//
+// Adding an action: a value before `FinActions`, its row in CatalogueActions.cpp (same
+// place), its function, and its page in ui/actions/PagesActions.cpp.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
+
+#include "core/actions/ContexteAction.h"
+#include "core/actions/TParametresActions.h"
 
 namespace arbolys::catalogue {
 
-constexpr int NombreActions = 20;
-// The two actions added after the first eighteen read whole keys.
-constexpr int ActionTableau = 18;
-constexpr int ActionCouplets = 19;
+// The numbers are those of the stored settings and of the dialog's pages.
+enum Action : int {
+  RemplacementSimple,             // 0
+  PasDeNumeroAuDebut,             // 1
+  TransformeEnTabulation,         // 2
+  RemplaceAvecNombre,             // 3
+  SousCle,                        // 4
+  Supprimer,                      // 5
+  Numerotation,                   // 6
+  Commentaires,                   // 7
+  LesRenvois,                     // 8
+  SupprimeLesEspaces,             // 9
+  SupprimeEspaceAvantTabulation,  // 10
+  RemplaceSiEnFin,                // 11
+  RemplaceSiEnDebut,              // 12
+  SupprimeToutesTabulations,      // 13
+  SupprimeTabulationsDebut,       // 14
+  SupprimeTabulationsFin,         // 15
+  SupprimeLignesVides,            // 16
+  RenvoisNonMentionnes,           // 17
+  TableauDeCouplets,              // 18: reads a whole published table at once
+  CoupletsEnTexte,                // 19: reads a whole key typed as running text
+  FinActions
+};
+
+constexpr int NombreActions = FinActions;
 constexpr int AucuneAction = -1;
 
-// Windows-1252 texts.
-const std::string& nomOrdre(int action);        // "Remplacement simple", ...
-const std::string& titrePage(int action);       // "Remplacer ... par ... (simple)", ...
-const std::string& libelleCatalogue(int action);// "Simple", ...
+// How a parameter is written in an order text and kept in TParametresActions.
+enum class GenreParametre {
+  Texte,   // any text, kept as written
+  Entier,  // a whole number in minimum..maximum
+  Choix,   // the index of a choice, -1 (none) .. maximum
+};
+
+struct ParametreAction {
+  const char* nom;  // the field's name in TParametresActions and in the dialog ("Remplacer2")
+  GenreParametre genre;
+  std::string TParametresActions::*texte = nullptr;  // for Texte
+  int TParametresActions::*entier = nullptr;         // for Entier and Choix
+  void (TParametresActions::*fixer)(int) = nullptr;  // clamps; null: the number is kept as read
+  int minimum = 0;
+  int maximum = 0;
+
+  // The parameter as an order text writes it.
+  std::string lire(const TParametresActions& p) const;
+  // Stores the text of an order; throws ErreurEntier when a number is not a whole number.
+  void ecrire(TParametresActions& p, const std::string& valeur) const;
+};
+
+struct DescriptionAction {
+  Action action;
+  const char* nomOrdre;          // UTF-8: "Remplacement simple"
+  const char* titrePage;         // UTF-8: "Remplacer ... par ... (simple)"
+  const char* libelleCatalogue;  // UTF-8: "Simple"
+  std::vector<ParametreAction> parametres;
+  void (*realiser)(ContexteAction&);
+};
+
+// The table, one row per action, row n describing action n.
+const std::vector<DescriptionAction>& descriptions();
+// The row of an action; null out of 0..NombreActions-1.
+const DescriptionAction* description(int action);
+
+// Windows-1252 texts; empty out of range.
+const std::string& nomOrdre(int action);          // "Remplacement simple", ...
+const std::string& titrePage(int action);         // "Remplacer ... par ... (simple)", ...
+const std::string& libelleCatalogue(int action);  // "Simple", ...
 bool aDesParametres(int action);
 
 }  // namespace arbolys::catalogue

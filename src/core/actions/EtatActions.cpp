@@ -1,18 +1,8 @@
 #include "core/actions/EtatActions.h"
 
-#include <array>
-#include <optional>
 #include <vector>
 
-#include "core/actions/ActionLignesSansNumero.h"
-#include "core/actions/ActionNumerotation.h"
-#include "core/actions/ActionsNettoyage.h"
-#include "core/actions/ActionsRenvois.h"
-#include "core/actions/ActionsStyles.h"
-#include "core/actions/ActionsSousCleCommentaire.h"
-#include "core/actions/ActionsSubstitution.h"
 #include "core/actions/CatalogueActions.h"
-#include "core/text/ErreurEntier.h"
 
 namespace arbolys {
 
@@ -37,135 +27,37 @@ std::vector<std::string> decouper(std::string p) {
   return parametres;
 }
 
-// A whole number of any size, clamped to 32 bits (each field clamps it further to its range);
-// only a text that is no whole number is refused.
-int entier(const std::string& t) {
-  const std::optional<int> v = texte::lireEntierBorne(t);
-  if (!v) throw ErreurEntier(t);
-  return *v;
-}
-
-void stocker(TParametresActions& f, int action, const std::vector<std::string>& p) {
-  switch (action) {
-    case 0:
-      f.Remplacer2 = p[0];
-      f.Par2 = p[1];
-      break;
-    case 1:
-      f.fixerSiPasNb(entier(p[0]));
-      f.debut = p[1];
-      break;
-    case 2:
-      f.tabulation = p[0];
-      break;
-    case 3:
-      f.debutI = p[0];
-      f.FinI = p[1];
-      f.debutD = p[2];
-      f.FinD = p[3];
-      break;
-    case 4:
-      f.Est = p[0];
-      f.Devient = p[1];
-      break;
-    case 5:
-      f.Supprime = p[0];
-      break;
-    case 6:
-      f.fixerFormatindice(entier(p[0]));
-      f.Separateur = p[1];
-      break;
-    case 7:
-      f.Com = p[0];
-      f.Rem = p[1];
-      break;
-    case 8:
-      f.renvois = p[0];
-      f.fixerMaxi(entier(p[1]));
-      f.fixerRenvoisactions(entier(p[2]));
-      break;
-    case 11:
-      f.remplacerfin = p[0];
-      f.parfin = p[1];
-      f.FinNbcar = entier(p[2]);
-      break;
-    case 12:
-      f.remplacerdebut = p[0];
-      f.pardebut = p[1];
-      f.DebutNbCar = entier(p[2]);
-      break;
-    case 18:
-      f.SeparateurTableau = p[0];
-      f.Guillemets = p[1];
-      break;
-    case 19:
-      f.fixerEtiquettes(entier(p[0]));
-      f.fixerPlaceRenvoi(entier(p[1]));
-      break;
-    default:
-      break;  // actions without parameters, or none
-  }
-}
-
-std::string joindre(std::initializer_list<std::string> morceaux) {
-  std::string t;
-  bool premier = true;
-  for (const auto& m : morceaux) {
-    if (!premier) t += '^';
-    t += m;
-    premier = false;
-  }
-  return t;
-}
-
 }  // namespace
 
 void EtatActions::a_corrigerClick() {
   const std::string& t = a_corriger;
-  for (int n = 0; n < catalogue::NombreActions; ++n) {
-    if (texte::commencePar(t, catalogue::nomOrdre(n))) {
-      actionCourante = n;
-      resultat = catalogue::nomOrdre(n);
+  for (const catalogue::DescriptionAction& d : catalogue::descriptions()) {
+    if (texte::commencePar(t, catalogue::nomOrdre(d.action))) {
+      actionCourante = d.action;
+      resultat = catalogue::nomOrdre(d.action);
     }
   }
-  stocker(parametres, actionCourante, decouper(texteParametres(t)));
+  const catalogue::DescriptionAction* d = catalogue::description(actionCourante);
+  if (d == nullptr) return;
+  const std::vector<std::string> valeurs = decouper(texteParametres(t));
+  // In the order of the text: the fields stored before a bad number keep their new values.
+  for (std::size_t k = 0; k < d->parametres.size(); ++k) d->parametres[k].ecrire(parametres, valeurs[k]);
 }
 
 void EtatActions::V_parametresClick() {
-  const TParametresActions& f = parametres;
-  const auto n = [](int v) { return std::to_string(v); };
-  switch (actionCourante) {
-    case 0: parametresTexte = joindre({f.Remplacer2, f.Par2}); break;
-    case 1: parametresTexte = joindre({n(f.SiPasNb), f.debut}); break;
-    case 2: parametresTexte = f.tabulation; break;
-    case 3: parametresTexte = joindre({f.debutI, f.FinI, f.debutD, f.FinD}); break;
-    case 4: parametresTexte = joindre({f.Est, f.Devient}); break;
-    case 5: parametresTexte = f.Supprime; break;
-    case 6: parametresTexte = joindre({n(f.Formatindice), f.Separateur}); break;
-    case 7: parametresTexte = joindre({f.Com, f.Rem}); break;
-    case 8: parametresTexte = joindre({f.renvois, n(f.Maxi), n(f.renvoisactions)}); break;
-    case 11: parametresTexte = joindre({f.remplacerfin, f.parfin, n(f.FinNbcar)}); break;
-    case 12: parametresTexte = joindre({f.remplacerdebut, f.pardebut, n(f.DebutNbCar)}); break;
-    case 18: parametresTexte = joindre({f.SeparateurTableau, f.Guillemets}); break;
-    case 19: parametresTexte = joindre({n(f.Etiquettes), n(f.PlaceRenvoi)}); break;
-    default: parametresTexte.clear(); break;
+  parametresTexte.clear();
+  const catalogue::DescriptionAction* d = catalogue::description(actionCourante);
+  if (d == nullptr) return;
+  for (std::size_t k = 0; k < d->parametres.size(); ++k) {
+    if (k > 0) parametresTexte += '^';
+    parametresTexte += d->parametres[k].lire(parametres);
   }
 }
 
 void EtatActions::RealiseClick(Cle& cle, Rapport& rapport, Questions& questions) {
   rapport.fixerMaximumSimple(static_cast<long long>(cle.size()) - 1);
   ContexteAction c{cle, parametres, rapport, questions};
-  using Action = void (*)(ContexteAction&);
-  static constexpr std::array<Action, catalogue::NombreActions> actions = {
-      actionRemplacementSimple,      actionPasDeNumeroAuDebut,     actionTransformeEnTabulation,
-      actionRemplaceAvecNombre,      actionSousCle,                actionSupprimer,
-      actionNumerotation,            actionCommentaires,           actionLesRenvois,
-      actionSupprimeLesEspaces,      actionSupprimeEspaceAvantTab, actionRemplaceSiEnFin,
-      actionRemplaceSiEnDebut,       actionSupprimeToutesTabs,     actionSupprimeTabsDebut,
-      actionSupprimeTabsFin,         actionSupprimeLignesVides,    actionRenvoisNonMentionnes,
-      actionTableauCouplets,         actionCoupletsEnTexte};
-  if (actionCourante < 0 || actionCourante >= catalogue::NombreActions) return;
-  actions[static_cast<std::size_t>(actionCourante)](c);
+  if (const catalogue::DescriptionAction* d = catalogue::description(actionCourante)) d->realiser(c);
 }
 
 }  // namespace arbolys

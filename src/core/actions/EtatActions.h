@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/actions/CatalogueActions.h"
 #include "core/actions/ContexteAction.h"
 #include "core/actions/TParametresActions.h"
 
@@ -13,7 +14,7 @@ namespace arbolys {
 class EtatActions {
  public:
   TParametresActions parametres;
-  int actionCourante = 17;   // 0..17, or -1 for none
+  int actionCourante = catalogue::RenvoisNonMentionnes;  // a catalogue::Action, or AucuneAction
   std::string resultat;      // order name of the current action; empty for a group of the catalogue
   std::string parametresTexte;  // the last composed parameter text (`parametres` of the dialog)
   std::string a_corriger;    // the order text to parse

@@ -38,13 +38,6 @@ std::string Extraction::formeCourte(std::string_view ligne, std::string_view dev
   return s;
 }
 
-std::string Extraction::partieNom(std::string_view ligne) {
-  std::string reste = texte::finDepuis(ligne, static_cast<long long>(texte::pos("$", ligne)) + 1);
-  const auto dollar = texte::pos("$", reste);
-  if (dollar != 0) return texte::finDepuis(reste, static_cast<long long>(dollar) + 1);
-  return reste;
-}
-
 bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
   // One reading of every line gives the syntax check, the kinds and the index together.
   auto index = std::make_shared<const IndexRenvois>(*cle_, rem_, devient_);
@@ -66,18 +59,6 @@ bool Extraction::FormActivate(const ProgressionAnalyse& progression) {
   return true;
 }
 
-namespace {
-
-// The name part of a line, as partieNom, without a copy.
-std::string_view nomDeLigne(std::string_view ligne) {
-  const auto dollar = ligne.find('$');
-  const std::string_view reste = dollar == std::string_view::npos ? ligne : ligne.substr(dollar + 1);
-  const auto second = reste.find('$');
-  return second == std::string_view::npos ? reste : reste.substr(second + 1);
-}
-
-}  // namespace
-
 void Extraction::remplirListes() {
   lignesFins_.clear();
   sousCles_.push_back(DebutDeLaCle());
@@ -97,7 +78,7 @@ void Extraction::remplirListes() {
       element.assign(numero).append("] ").append(courte);
       sousCles_.push_back(std::move(element));
     } else {
-      const std::string_view nom = nomDeLigne(ligne);
+      const std::string_view nom = partiesNom(ligne).nom;
       std::string element;
       element.reserve(numero.size() + 2 + nom.size());
       element.append(numero).append("] ").append(nom);

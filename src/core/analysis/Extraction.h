@@ -67,9 +67,6 @@ class Extraction {
   // A heading without its marker, " /" in place of its first ",0 $": "CS5,0 $ Genres" gives
   // "5 / Genres".
   static std::string formeCourte(std::string_view ligne, std::string_view devient);
-  // The name part of a line ending on a name: what follows the second "$", or the first when
-  // there is no second one.
-  static std::string partieNom(std::string_view ligne);
 
  private:
   struct Partage {};

@@ -47,4 +47,12 @@ std::string RetirerZeros(std::string_view t) {
   return std::string(t.substr(k));
 }
 
+PartiesNom partiesNom(std::string_view ligne) {
+  const auto dollar = ligne.find('$');
+  const std::string_view reste = dollar == std::string_view::npos ? ligne : ligne.substr(dollar + 1);
+  const auto second = reste.find('$');
+  if (second == std::string_view::npos) return {{}, reste};
+  return {reste.substr(0, second), reste.substr(second + 1)};
+}
+
 }  // namespace arbolys

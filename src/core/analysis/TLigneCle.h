@@ -16,6 +16,15 @@ struct TLigneCle {
   static TLigneCle decouper(std::string_view ligne);
 };
 
+// The two parts of what follows the first "$" of a line ending on a name: the description, up
+// to the second "$" (empty when there is none), and the name, after the second "$" (all that
+// follows the first when there is no second). A line without "$" is all name. Views of `ligne`.
+struct PartiesNom {
+  std::string_view description;
+  std::string_view nom;
+};
+PartiesNom partiesNom(std::string_view ligne);
+
 // Kinds of line, as the coloured views recognise them (first matching test wins).
 enum class GenreLigne {
   Commentaire,     // begins with `Rem`

@@ -1,8 +1,11 @@
 #include "core/run/Lancement.h"
 
+#include <new>
+
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/TLigneCle.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Limites.h"
 
 namespace arbolys {
 
@@ -40,19 +43,64 @@ void Lancement::copier(const Cle& source, Cle& final) {
   rapport_.SignalerLigne(0);
 }
 
+namespace {
+
+// "L'ordre n° 3 « Remplacement simple(a^aa) » ... à la ligne 12 : REASON. La clé est restée
+// telle qu'avant cet ordre." (Windows-1252; numbers counted from 1).
+std::string messageOrdreArrete(std::size_t k, const std::string& ordre, long long ligne, const std::string& raison) {
+  return cp1252::W("L'ordre n° ") + std::to_string(k + 1) + cp1252::W(" « ") + ordre +
+         cp1252::W(" » a été arrêté à la ligne ") + std::to_string(ligne + 1) + " : " + cp1252::W(raison) +
+         cp1252::W(". La clé est restée telle qu'avant cet ordre.");
+}
+
+// The first line longer than LongueurLigneMaximum, or -1.
+long long ligneTropLongue(const Cle& cle) {
+  for (std::size_t i = 0; i < cle.size(); ++i) {
+    if (cle[i].size() > LongueurLigneMaximum) return static_cast<long long>(i);
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& final, ResultatLancement& resultat) {
   const std::size_t n = ordres.size();
+  const auto arreter = [&](std::size_t k, std::string message) {
+    resultat.termine = false;
+    resultat.ordreEnErreur = k;
+    resultat.erreur = std::move(message);
+    return false;
+  };
   for (std::size_t k = 0; k < n; ++k) {
     rapport_.signalerOrdre(ordres[k]);
     try {
       actions_.analyser(ordres[k]);
     } catch (const ErreurEntier& e) {
-      resultat.termine = false;
-      resultat.ordreEnErreur = k;
-      resultat.erreur = e.what();
-      return false;
+      return arreter(k, e.what());
     }
-    actions_.RealiseClick(final, rapport_, questions_);
+    // The key before the order, given back when the order cannot finish (a line past the
+    // longest allowed, memory exhausted); taken before anything else can fail.
+    Cle avant;
+    try {
+      avant = final;
+    } catch (const std::bad_alloc&) {
+      return arreter(k, messageOrdreArrete(k, ordres[k], 0, "mémoire insuffisante pour garder la clé"));
+    }
+    std::string raison;
+    long long ligne = -1;
+    try {
+      actions_.RealiseClick(final, rapport_, questions_);
+      ligne = ligneTropLongue(final);  // a line grown by pieces (lines joined)
+      if (ligne >= 0) throw LigneTropLongue();
+    } catch (const LigneTropLongue&) {
+      raison = "une ligne dépasserait 64 Mo, la longueur maximale d'une ligne";
+    } catch (const std::bad_alloc&) {
+      raison = "mémoire insuffisante";
+    }
+    if (!raison.empty()) {
+      final.swap(avant);
+      return arreter(k, messageOrdreArrete(k, ordres[k], ligne >= 0 ? ligne : rapport_.simplePosition, raison));
+    }
   }
   return true;
 }

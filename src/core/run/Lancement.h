@@ -17,8 +17,9 @@
 namespace arbolys {
 
 struct ResultatLancement {
-  // False when an order could not be parsed: the run stopped at that order, and the renvoi
-  // check and the syntax check did not run.
+  // False when an order could not be parsed, or could not finish (a line would pass
+  // LongueurLigneMaximum, memory ran out: the key is then as it was before that order): the
+  // run stopped at that order, and the renvoi check and the syntax check did not run.
   bool termine = true;
   std::size_t ordreEnErreur = 0;
   std::string erreur;  // the message, Windows-1252
@@ -37,7 +38,8 @@ class Lancement {
 
   // The pieces of the run, in their order, for callers that need to act between them.
   void copier(const Cle& source, Cle& final);
-  // Applies the orders; false (with the message) when one cannot be parsed.
+  // Applies the orders; false (with the message, which names the order and the line) when one
+  // cannot be parsed or cannot finish.
   bool appliquerOrdres(const std::vector<std::string>& ordres, Cle& final, ResultatLancement& resultat);
   void verifierRenvois(Cle& final);
 

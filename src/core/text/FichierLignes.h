@@ -1,7 +1,21 @@
 // Line files: keys, order lists, the trace file. Read: a CR LF, a lone CR or a lone LF ends a
 // line and a break at the very end adds no empty line; UTF-8 files are recognised and turned
-// into Windows-1252. Written: Windows-1252, CR LF after every line, atomically (a temporary
-// file beside the target, then a rename), so a failed save leaves the previous file whole.
+// into Windows-1252. Written: Windows-1252, CR LF after every line.
+//
+// How a save treats its target:
+// - a regular file (or a new one) is replaced atomically: a temporary file beside it, made with
+//   its permission bits from the start, then a rename, so a failed save leaves it whole; the
+//   replacement keeps its permission bits and, where the process may give them, its owner
+//   and group;
+// - a symbolic link is followed: the file it points to is replaced, the link stays;
+// - a pipe, a terminal or /dev/null is written directly, and the tool's own standard output
+//   or error under any name (/dev/stdout) through its open descriptor; a block device or a
+//   socket is refused;
+// - a file that no one may write (0444), or that this user may not write, is refused with the
+//   system's reason, the super-user included; a folder is refused.
+// Temporary files are named ".NAME.arbolys-PID-NNNNNN.tmp"; a save removes those that an
+// earlier, killed process left for the same target (its own user's, older than this process,
+// whose writer is gone) and nothing else.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +47,9 @@ Cle decouperLignes(std::string_view contenu);
 // multi-byte sequence) becomes Windows-1252; anything else is taken as Windows-1252 already.
 LectureLignes decoderContenu(std::string_view contenu);
 
-// `chemin` is a path in the system's encoding (UTF-8 here). "-" reads standard input.
+// `chemin` is a path in the system's encoding (UTF-8 here). "-" reads standard input. A file
+// that passes a bound of core/text/Limites.h (a line of more than 64 MiB, more than 1 GiB, more
+// than 16 Mi lines) is refused with a message that says which, as soon as it passes it.
 LectureLignes lireLignes(const std::string& chemin);
 
 EcritureLignes ecrireLignes(const std::string& chemin, const Cle& lignes);
@@ -41,6 +57,13 @@ EcritureLignes ecrireLignes(const std::string& chemin, const Cle& lignes);
 EcritureLignes ecrireLignesPar(const std::string& chemin,
                                const std::function<void(const std::function<void(std::string_view)>&)>& produire);
 bool fichierExiste(const std::string& chemin);
+
+// Removes the temporary files of the saves under way in this process. Safe in a signal
+// handler (it only unlinks); the program ends right after, so the saves never finish.
+void supprimerTemporairesEnCours();
+// Makes SIGINT, SIGTERM and SIGHUP remove those files, then end the program as the signal would
+// have (a signal already ignored stays ignored).
+void supprimerTemporairesSurSignal();
 
 // "Impossible de lire le fichier « F » : reason" and its twin for writing, in Windows-1252.
 std::string raisonSysteme(int numeroErreur);

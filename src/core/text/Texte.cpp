@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/text/Limites.h"
+
 namespace arbolys::texte {
 
 std::size_t pos(std::string_view x, std::string_view s) {
@@ -90,6 +92,7 @@ std::size_t remplacerUneFois(std::string& sortie, std::string_view reste, std::s
     if (p == std::string_view::npos || !dansLimite(sortie.size() + (p - i) + 1, limite)) break;
     sortie.append(reste.substr(i, p - i));
     sortie.append(b);
+    verifierLongueurLigne(sortie.size());
     i = p + a.size();
     ++n;
   }
@@ -148,6 +151,7 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
     etats.resize(etats.size() - a.size());
     aRelire.append(b.rbegin(), b.rend());
     taille = taille - a.size() + b.size();
+    verifierLongueurLigne(sortie.size() + aRelire.size() + (s.size() - i));
     ++remplacements;
     if (allonge ? taille > plafond : remplacements > filet) {
       std::string reste(aRelire.rbegin(), aRelire.rend());

@@ -71,6 +71,9 @@ void inserer(std::string& s, long long debut, std::string_view x);
 // make the text more than sixteen times its size (plus 64 KiB): the inserted text then keeps
 // rebuilding `a` with its neighbours, perhaps forever, and the rest of the text gets the
 // replace-once treatment.
+//
+// Throws LigneTropLongue (core/text/Limites.h), `s` unchanged, when the result would be longer
+// than LongueurLigneMaximum.
 constexpr long long SansLimite = std::numeric_limits<long long>::max();
 std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite = SansLimite);
 

@@ -15,116 +15,65 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <climits>
 #include <string>
 #include <vector>
 
 #include "core/actions/TParametresActions.h"
 #include "core/actions/CatalogueActions.h"
+#include "core/actions/TitresAnglais.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 
 namespace arbolys::ui {
 
 namespace {
 
 using Parametres = arbolys::TParametresActions;
+using arbolys::catalogue::GenreParametre;
+using arbolys::catalogue::ParametreAction;
 
-// A text field and the parameter it holds; `contexte` is its help topic (0: none).
-struct LienTexte {
-  const char* nom;
-  std::string Parametres::*champ;
-  int contexte;
-};
+// The parameters of every action, in the table's order, that are of one kind.
+std::vector<const ParametreAction*> parametresDuGenre(GenreParametre genre) {
+  std::vector<const ParametreAction*> liste;
+  for (const auto& d : arbolys::catalogue::descriptions())
+    for (const ParametreAction& p : d.parametres)
+      if (p.genre == genre) liste.push_back(&p);
+  return liste;
+}
 
-// A whole-number field. `fixer` clamps as the engine does; without it any value is kept.
-struct LienNombre {
-  const char* nom;
-  int Parametres::*champ;
-  void (Parametres::*fixer)(int);
-  int minimum;
-  int maximum;
-  int contexte;
-};
-
-// A list of choices: the index of the ticked item, -1 for none.
-struct LienChoix {
-  const char* nom;
+// What a list of choices shows: its frame's title and one label per choice.
+struct TextesChoix {
   const char* titre;
   std::vector<const char*> items;
-  int Parametres::*champ;
-  void (Parametres::*fixer)(int);
 };
 
-const std::vector<LienTexte>& liensTextes() {
-  static const std::vector<LienTexte> liens = {
-      {"Remplacer2", &Parametres::Remplacer2, 2},
-      {"Par2", &Parametres::Par2, 2},
-      {"debut", &Parametres::debut, 3},
-      {"tabulation", &Parametres::tabulation, 4},
-      {"debutI", &Parametres::debutI, 5},
-      {"FinI", &Parametres::FinI, 5},
-      {"debutD", &Parametres::debutD, 5},
-      {"FinD", &Parametres::FinD, 5},
-      {"Est", &Parametres::Est, 6},
-      {"Devient", &Parametres::Devient, 6},
-      {"Supprime", &Parametres::Supprime, 7},
-      {"Separateur", &Parametres::Separateur, 8},
-      {"Com", &Parametres::Com, 0},
-      {"Rem", &Parametres::Rem, 0},
-      {"renvois", &Parametres::renvois, 0},
-      {"remplacerfin", &Parametres::remplacerfin, 2},
-      {"parfin", &Parametres::parfin, 2},
-      {"remplacerdebut", &Parametres::remplacerdebut, 2},
-      {"pardebut", &Parametres::pardebut, 2},
-      {"SeparateurTableau", &Parametres::SeparateurTableau, 0},
-      {"Guillemets", &Parametres::Guillemets, 0},
-  };
-  return liens;
-}
-
-const std::vector<LienNombre>& liensNombres() {
-  static const std::vector<LienNombre> liens = {
-      {"Maxi", &Parametres::Maxi, &Parametres::fixerMaxi, Parametres::MaxiMin, Parametres::MaxiMax, 0},
-      {"FinNbcar", &Parametres::FinNbcar, nullptr, INT_MIN, INT_MAX, 2},
-      {"DebutNbCar", &Parametres::DebutNbCar, nullptr, INT_MIN, INT_MAX, 2},
-  };
-  return liens;
-}
-
-const std::vector<LienChoix>& liensChoix() {
-  static const std::vector<LienChoix> liens = {
+const TextesChoix& textesChoix(const char* nom) {
+  static const std::vector<std::pair<std::string, TextesChoix>> textes = {
       {"SiPasNb",
-       "Si la ligne ne commence pas par un chiffre",
-       {"Supprime les lignes", "Remonte les lignes",
-        "Prends le même numéro que la ligne précédente si elle commence par :",
-        "Considère la ligne comme un commentaire", "Demander à chaque ligne"},
-       &Parametres::SiPasNb,
-       &Parametres::fixerSiPasNb},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Si la ligne ne commence pas par un chiffre"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime les lignes"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remonte les lignes"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Prends le même numéro que la ligne précédente si elle commence par :"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Considère la ligne comme un commentaire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
       {"Formatindice",
-       "Format",
-       {"Numérotation type 1", "Numérotation type 1.1", "Numérotation type 1.a", "Numérotation type A.a",
-        "Numérotation type A.1", "Numérotation type A"},
-       &Parametres::Formatindice,
-       &Parametres::fixerFormatindice},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Format"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.a"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.a"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A")}}},
       {"renvoisactions",
-       "c'est un renvoi ? Que faire ?",
-       {"Demande si c'est un renvoi", "Ne rien faire", "C'est un renvoi !", "Demander à chaque ligne"},
-       &Parametres::renvoisactions,
-       &Parametres::fixerRenvoisactions},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "c'est un renvoi ? Que faire ?"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demande si c'est un renvoi"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Ne rien faire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "C'est un renvoi !"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
       {"Etiquettes",
-       "Forme des étiquettes",
-       {"1. et 1'. (primes)", "1a et 1b (lettres)", "1. et - (tiret pour la branche suivante)",
-        "3(1) (renvoi arrière) et -", "1 et 1 (numéro répété)"},
-       &Parametres::Etiquettes,
-       &Parametres::fixerEtiquettes},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Forme des étiquettes"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "1. et 1'. (primes)"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "1a et 1b (lettres)"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "1. et - (tiret pour la branche suivante)"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "3(1) (renvoi arrière) et -"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "1 et 1 (numéro répété)")}}},
       {"PlaceRenvoi",
-       "Renvoi",
-       {"En fin de branche (points de conduite, tabulation ou nombre)",
-        "Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)"},
-       &Parametres::PlaceRenvoi,
-       &Parametres::fixerPlaceRenvoi},
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Renvoi"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "En fin de branche (points de conduite, tabulation ou nombre)"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)")}}},
   };
-  return liens;
+  static const TextesChoix aucun{"", {}};
+  for (const auto& [n, t] : textes)
+    if (n == nom) return t;
+  return aucun;
 }
 
 constexpr char ProprieteContexte[] = "contexteAide";
@@ -147,9 +96,11 @@ QFrame* cadreCoches(int action, QWidget* parent) {
   p.setColor(QPalette::Window, QColor(192, 220, 192));
   cadre->setPalette(p);
   auto* l = new QHBoxLayout(cadre);
-  for (const char* texte : {"sauver", "charger", "Action"}) {
-    auto* coche = new QCheckBox(QString::fromUtf8(texte), cadre);
-    coche->setChecked(!(action == 17 && QLatin1String(texte) == QLatin1String("Action")));
+  for (const char* texte : {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "sauver"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "charger"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Action")}) {
+    auto* coche = new QCheckBox(PagesActions::tr(texte), cadre);
+    coche->setChecked(!(action == arbolys::catalogue::RenvoisNonMentionnes && QLatin1String(texte) == QLatin1String("Action")));
     l->addWidget(coche);
   }
   cadre->setEnabled(false);
@@ -167,24 +118,32 @@ PagesActions::PagesActions(Parametres& parametres, QWidget* parent)
 }
 
 void PagesActions::creerChamps() {
-  for (const auto& lien : liensTextes()) {
+  // The help topic of a field is its action's.
+  QHash<QString, int> contextes;
+  for (const auto& d : arbolys::catalogue::descriptions()) {
+    const int contexte = page(d.action).contexteAide;
+    for (const ParametreAction& p : d.parametres) contextes.insert(QLatin1String(p.nom), contexte);
+  }
+
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Texte)) {
     auto* edit = new QLineEdit(this);
-    edit->setObjectName(QLatin1String(lien.nom));
-    if (lien.contexte > 0) edit->setProperty(ProprieteContexte, lien.contexte);
-    const auto champ = lien.champ;
+    edit->setObjectName(QLatin1String(lien->nom));
+    if (const int contexte = contextes.value(edit->objectName()); contexte > 0)
+      edit->setProperty(ProprieteContexte, contexte);
     connect(edit, &QLineEdit::textChanged, this,
-            [this, champ](const QString& texte) { parametres_.*champ = versCp1252(texte); });
+            [this, lien](const QString& texte) { lien->ecrire(parametres_, versCp1252(texte)); });
     textes_.insert(edit->objectName(), edit);
   }
   connect(textes_.value(QStringLiteral("renvois")), &QLineEdit::textChanged, this, &PagesActions::renvoisChange);
 
-  for (const auto& lien : liensNombres()) {
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Entier)) {
     auto* nombre = new QSpinBox(this);
-    nombre->setObjectName(QLatin1String(lien.nom));
-    nombre->setRange(lien.minimum, lien.maximum);
-    if (lien.contexte > 0) nombre->setProperty(ProprieteContexte, lien.contexte);
-    const auto champ = lien.champ;
-    const auto fixer = lien.fixer;
+    nombre->setObjectName(QLatin1String(lien->nom));
+    nombre->setRange(lien->minimum, lien->maximum);
+    if (const int contexte = contextes.value(nombre->objectName()); contexte > 0)
+      nombre->setProperty(ProprieteContexte, contexte);
+    const auto champ = lien->entier;
+    const auto fixer = lien->fixer;
     connect(nombre, &QSpinBox::valueChanged, this, [this, champ, fixer](int v) {
       if (fixer)
         (parametres_.*fixer)(v);
@@ -194,18 +153,19 @@ void PagesActions::creerChamps() {
     nombres_.insert(nombre->objectName(), nombre);
   }
 
-  for (const auto& lien : liensChoix()) {
-    auto* cadre = new QGroupBox(QString::fromUtf8(lien.titre), this);
-    cadre->setObjectName(QLatin1String(lien.nom));
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Choix)) {
+    const TextesChoix& textes = textesChoix(lien->nom);
+    auto* cadre = new QGroupBox(tr(textes.titre), this);
+    cadre->setObjectName(QLatin1String(lien->nom));
     auto* groupe = new QButtonGroup(cadre);
-    groupe->setObjectName(QLatin1String(lien.nom));
+    groupe->setObjectName(QLatin1String(lien->nom));
     auto* l = new QVBoxLayout(cadre);
-    for (int i = 0; i < static_cast<int>(lien.items.size()); ++i) {
-      auto* bouton = new QRadioButton(QString::fromUtf8(lien.items[static_cast<std::size_t>(i)]), cadre);
+    for (int i = 0; i < static_cast<int>(textes.items.size()); ++i) {
+      auto* bouton = new QRadioButton(tr(textes.items[static_cast<std::size_t>(i)]), cadre);
       groupe->addButton(bouton, i);
       l->addWidget(bouton);
     }
-    const auto fixer = lien.fixer;
+    const auto fixer = lien->fixer;
     connect(groupe, &QButtonGroup::idToggled, this, [this, fixer](int id, bool coche) {
       if (coche) (parametres_.*fixer)(id);
     });
@@ -215,22 +175,22 @@ void PagesActions::creerChamps() {
 }
 
 void PagesActions::rafraichir() {
-  for (const auto& lien : liensTextes()) {
-    QLineEdit* edit = textes_.value(QLatin1String(lien.nom));
-    const QString valeur = versQString(parametres_.*lien.champ);
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Texte)) {
+    QLineEdit* edit = textes_.value(QLatin1String(lien->nom));
+    const QString valeur = versQString(lien->lire(parametres_));
     if (edit->text() == valeur) continue;
     const QSignalBlocker bloque(edit);
     edit->setText(valeur);
   }
-  for (const auto& lien : liensNombres()) {
-    QSpinBox* nombre = nombres_.value(QLatin1String(lien.nom));
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Entier)) {
+    QSpinBox* nombre = nombres_.value(QLatin1String(lien->nom));
     const QSignalBlocker bloque(nombre);
-    nombre->setValue(parametres_.*lien.champ);
+    nombre->setValue(parametres_.*lien->entier);
   }
-  for (const auto& lien : liensChoix()) {
-    QButtonGroup* groupe = choix_.value(QLatin1String(lien.nom));
+  for (const ParametreAction* lien : parametresDuGenre(GenreParametre::Choix)) {
+    QButtonGroup* groupe = choix_.value(QLatin1String(lien->nom));
     const QSignalBlocker bloque(groupe);
-    const int index = parametres_.*lien.champ;
+    const int index = parametres_.*lien->entier;
     // An exclusive group cannot untick its last ticked item: -1 needs the exclusion lifted.
     groupe->setExclusive(false);
     for (QAbstractButton* b : groupe->buttons()) b->setChecked(groupe->id(b) == index);
@@ -267,8 +227,7 @@ int PagesActions::contexteAide(const QWidget* champ) {
 }
 
 QString PagesActions::phraseRenvois(const QString& renvois) {
-  return QStringLiteral("Si la ligne ne contient pas le texte \"") + renvois +
-         QString::fromUtf8("\" et finit par un nombre, précédé d'un espace.");
+  return tr("Si la ligne ne contient pas le texte \"%1\" et finit par un nombre, précédé d'un espace.").arg(renvois);
 }
 
 void PagesActions::renvoisChange() {
@@ -291,7 +250,7 @@ QLabel* PagesActions::sousTitre(const QString& texte, QWidget* parent, bool aLaL
 }
 
 QPushButton* PagesActions::boutonTabulation(const QString& nom, QWidget* parent) {
-  auto* bouton = new QPushButton(QString::fromUtf8("Ajoute le carractère tabulation"), parent);
+  auto* bouton = new QPushButton(tr("Ajoute le carractère tabulation"), parent);
   bouton->setObjectName(nom);
   bouton->setAutoDefault(false);
   bouton->setFocusPolicy(Qt::NoFocus);
@@ -321,7 +280,13 @@ QWidget* PagesActions::nouvellePage(int action) {
   page->setObjectName(QStringLiteral("P%1").arg(action));
   auto* l = new QVBoxLayout(page);
   l->setContentsMargins(4, 4, 2, 4);
-  auto* titre = new QLabel(versQString(arbolys::catalogue::titrePage(action)), page);
+  const QString texteTitre =
+      langueCourante() == Langue::Francais
+          ? versQString(arbolys::catalogue::titrePage(action))
+          : tr("%1 — ordre « %2 »")
+                .arg(QString::fromStdString(arbolys::catalogue::titreAnglais(action)),
+                     versQString(arbolys::catalogue::nomOrdre(action)));
+  auto* titre = new QLabel(texteTitre, page);
   QFont f = titre->font();
   f.setBold(true);
   f.setPointSize(f.pointSize() + 2);
@@ -333,168 +298,200 @@ QWidget* PagesActions::nouvellePage(int action) {
   return page;
 }
 
-void PagesActions::construirePages() {
-  const auto texte = [this](const char* nom) { return textes_.value(QLatin1String(nom)); };
-  const auto u = [](const char* t) { return QString::fromUtf8(t); };
-  // Label + field rows, the common shape of most pages.
-  const auto lignes = [&](QWidget* page, std::initializer_list<std::pair<const char*, const char*>> rangs) {
-    auto* grille = new QGridLayout;
-    int r = 0;
-    for (const auto& [libelle, nom] : rangs) {
-      grille->addWidget(sousTitre(u(libelle), page), r, 0);
-      grille->addWidget(texte(nom), r, 1);
-      ++r;
-    }
-    grille->setColumnStretch(1, 1);
-    static_cast<QVBoxLayout*>(page->layout())->addLayout(grille);
-    return grille;
-  };
+// Label + field rows, the common shape of most pages.
+QGridLayout* PagesActions::lignes(QWidget* page, std::initializer_list<std::pair<const char*, const char*>> rangs) {
+  auto* grille = new QGridLayout;
+  int r = 0;
+  for (const auto& [libelle, nom] : rangs) {
+    grille->addWidget(sousTitre(tr(libelle), page), r, 0);
+    grille->addWidget(textes_.value(QLatin1String(nom)), r, 1);
+    ++r;
+  }
+  grille->setColumnStretch(1, 1);
+  static_cast<QVBoxLayout*>(page->layout())->addLayout(grille);
+  return grille;
+}
 
-  for (int action = 0; action < arbolys::catalogue::NombreActions; ++action) {
-    QWidget* page = nouvellePage(action);
+const PagesActions::Page& PagesActions::page(int action) {
+  using namespace arbolys::catalogue;
+  static const std::vector<Page> pages = {
+      {RemplacementSimple, 2, &PagesActions::pageRemplacementSimple},
+      {PasDeNumeroAuDebut, 3, &PagesActions::pagePasDeNumeroAuDebut},
+      {TransformeEnTabulation, 4, &PagesActions::pageTransformeEnTabulation},
+      {RemplaceAvecNombre, 5, &PagesActions::pageRemplaceAvecNombre},
+      {SousCle, 6, &PagesActions::pageSousCle},
+      {Supprimer, 7, &PagesActions::pageSupprimer},
+      {Numerotation, 8, &PagesActions::pageNumerotation},
+      {Commentaires, 0, &PagesActions::pageCommentaires},
+      {LesRenvois, 0, &PagesActions::pageLesRenvois},
+      {RemplaceSiEnFin, 2, &PagesActions::pageRemplaceSiEnFin},
+      {RemplaceSiEnDebut, 2, &PagesActions::pageRemplaceSiEnDebut},
+      {TableauDeCouplets, 0, &PagesActions::pageTableauDeCouplets},
+      {CoupletsEnTexte, 0, &PagesActions::pageCoupletsEnTexte},
+  };
+  static const Page sansOption{AucuneAction, 0, nullptr};
+  for (const Page& p : pages)
+    if (p.action == action) return p;
+  return sansOption;
+}
+
+void PagesActions::construirePages() {
+  for (const auto& d : arbolys::catalogue::descriptions()) {
+    QWidget* page = nouvellePage(d.action);
     auto* l = static_cast<QVBoxLayout*>(page->layout());
-    switch (action) {
-      case 0:
-        lignes(page, {{"Remplacer", "Remplacer2"}, {"Par", "Par2"}});
-        break;
-      case 1: {
-        QGroupBox* cadre = cadresChoix_.value(QStringLiteral("SiPasNb"));
-        cadre->setParent(page);
-        // `debut` sits beside the third item, the one that reads it.
-        auto* lc = static_cast<QVBoxLayout*>(cadre->layout());
-        QAbstractButton* troisieme = choix_.value(QStringLiteral("SiPasNb"))->button(2);
-        auto* rang = new QHBoxLayout;
-        lc->removeWidget(troisieme);
-        rang->addWidget(troisieme);
-        texte("debut")->setParent(cadre);
-        texte("debut")->setFixedWidth(40);
-        lc->setContentsMargins(4, 4, 2, 4);
-        rang->setSpacing(2);
-        rang->addWidget(texte("debut"));
-        rang->addStretch();
-        lc->insertLayout(2, rang);
-        l->addWidget(cadre);
-        break;
-      }
-      case 2: {
-        auto* grille = lignes(page, {{"Transforme ce caractère en tabulations", "tabulation"}});
-        ecrireEnGrasGrand(texte("tabulation"));
-        texte("tabulation")->setMaximumWidth(120);
-        grille->setColumnStretch(1, 0);
-        grille->setColumnStretch(2, 1);
-        l->addWidget(sousTitre(u("Supprime une tabulation s'il y a une doubles tabulations"), page, true));
-        break;
-      }
-      case 3: {
-        auto* grille = new QGridLayout;
-        const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
-        const char* entetes[2] = {"Remplace", "Par"};
-        const char* boutons[2] = {"TabI", "SpeedButton4"};
-        for (const auto& rang : noms)
-          for (const char* nom : rang) texte(nom)->setFixedWidth(60);
-        for (int r = 0; r < 2; ++r) {
-          grille->addWidget(sousTitre(u(entetes[r]), page), r, 0);
-          grille->addWidget(texte(noms[r][0]), r, 1);
-          grille->addWidget(sousTitre(u("valeur numértique"), page), r, 2);
-          grille->addWidget(texte(noms[r][1]), r, 3);
-          grille->addWidget(boutonTabulation(u(boutons[r]), page), r, 4);
-        }
-        l->addLayout(grille);
-        connect(page->findChild<QPushButton*>(QStringLiteral("TabI")), &QPushButton::clicked, this,
-                &PagesActions::TabIClick);
-        connect(page->findChild<QPushButton*>(QStringLiteral("SpeedButton4")), &QPushButton::clicked, this,
-                &PagesActions::SpeedButton4Click);
-        break;
-      }
-      case 4:
-        lignes(page, {{"Intitulé", "Est"}, {"Devient", "Devient"}});
-        break;
-      case 5: {
-        auto* grille = lignes(page, {{"Supprime le texte :", "Supprime"}});
-        QPushButton* bouton = boutonTabulation(QStringLiteral("SpeedButton5"), page);
-        grille->addWidget(bouton, 1, 1, Qt::AlignLeft);
-        connect(bouton, &QPushButton::clicked, this, &PagesActions::SpeedButton5Click);
-        break;
-      }
-      case 6: {
-        QGroupBox* cadre = cadresChoix_.value(QStringLiteral("Formatindice"));
-        cadre->setParent(page);
-        l->addWidget(cadre);
-        lignes(page, {{"Séparateur", "Separateur"}});
-        break;
-      }
-      case 7:
-        lignes(page, {{"Les lignes de commentaire commencent par :", "Com"}, {"A mettre en début de ligne", "Rem"}});
-        break;
-      case 8: {
-        QLabel* explication = sousTitre(u("Un renvoi est : une ligne finissant par une valeur numérique"), page, true);
-        QFont f = explication->font();
-        f.setItalic(true);
-        explication->setFont(f);
-        l->addWidget(explication);
-        auto* rang = new QHBoxLayout;
-        rang->addWidget(sousTitre(u("Les renvois sont normalement précédés de :"), page));
-        ecrireEnGrasGrand(texte("renvois"));
-        texte("renvois")->setFixedWidth(90);
-        rang->addWidget(texte("renvois"));
-        rang->addWidget(sousTitre(u("ou d'une tabulation"), page));
-        rang->addStretch();
-        l->addLayout(rang);
-        auto* rangMaxi = new QHBoxLayout;
-        rangMaxi->addWidget(sousTitre(u("Indice maximum de cette clé"), page));
-        QSpinBox* maxi = nombres_.value(QStringLiteral("Maxi"));
-        maxi->setParent(page);
-        maxi->setMinimumWidth(80);
-        rangMaxi->addWidget(maxi);
-        rangMaxi->addStretch();
-        l->addLayout(rangMaxi);
-        Label19_ = sousTitre(QString(), page, true);
-        Label19_->setObjectName(QStringLiteral("Label19"));
-        l->addWidget(Label19_);
-        QGroupBox* cadre = cadresChoix_.value(QStringLiteral("renvoisactions"));
-        cadre->setParent(page);
-        l->addWidget(cadre);
-        break;
-      }
-      case 11:
-        lignes(page, {{"Remplacer", "remplacerfin"}, {"Par", "parfin"}});
-        l->addWidget(phraseAvecNombre(u("Si le texte est situé après le"), u("° carractère avant la fin"),
-                                      QStringLiteral("FinNbcar"), page));
-        break;
-      case 12:
-        lignes(page, {{"Remplacer", "remplacerdebut"}, {"Par", "pardebut"}});
-        l->addWidget(phraseAvecNombre(u("Si le texte commence avant le"), u("° carractère"),
-                                      QStringLiteral("DebutNbCar"), page));
-        break;
-      case arbolys::catalogue::ActionTableau: {
-        lignes(page, {{"Séparateur des colonnes", "SeparateurTableau"}, {"Guillemet des champs", "Guillemets"}});
-        l->addWidget(sousTitre(tr("Une ligne par branche : de, texte, vers (en-tête et colonne de sous-clé "
-                                  "reconnues). Une tabulation si le séparateur est vide."),
-                               page, true));
-        auto* boutons = new QHBoxLayout;
-        QPushButton* tab = boutonTabulation(QStringLiteral("TabTableau"), page);
-        boutons->addWidget(tab);
-        boutons->addStretch();
-        l->addLayout(boutons);
-        connect(tab, &QPushButton::clicked, this, [this] { ajouterTabulation("SeparateurTableau"); });
-        break;
-      }
-      case arbolys::catalogue::ActionCouplets:
-        for (const char* nom : {"Etiquettes", "PlaceRenvoi"}) {
-          QGroupBox* cadre = cadresChoix_.value(QLatin1String(nom));
-          cadre->setParent(page);
-          l->addWidget(cadre);
-        }
-        break;
-      default:
-        l->addWidget(sousTitre(u("Pas d'option pour cette action"), page, true));
-        break;
-    }
+    if (const auto remplir = PagesActions::page(d.action).remplir)
+      (this->*remplir)(page, l);
+    else
+      l->addWidget(sousTitre(tr("Pas d'option pour cette action"), page, true));
     l->addStretch();
     auto* bas = new QHBoxLayout;
     bas->addStretch();
-    bas->addWidget(cadreCoches(action, page));
+    bas->addWidget(cadreCoches(d.action, page));
     l->addLayout(bas);
+  }
+}
+
+void PagesActions::pageRemplacementSimple(QWidget* page, QVBoxLayout*) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "Remplacer2"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "Par2"}});
+}
+
+void PagesActions::pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l) {
+  QLineEdit* debut = textes_.value(QStringLiteral("debut"));
+  QGroupBox* cadre = cadresChoix_.value(QStringLiteral("SiPasNb"));
+  cadre->setParent(page);
+  // `debut` sits beside the third item, the one that reads it.
+  auto* lc = static_cast<QVBoxLayout*>(cadre->layout());
+  QAbstractButton* troisieme = choix_.value(QStringLiteral("SiPasNb"))->button(2);
+  auto* rang = new QHBoxLayout;
+  lc->removeWidget(troisieme);
+  rang->addWidget(troisieme);
+  debut->setParent(cadre);
+  debut->setFixedWidth(40);
+  lc->setContentsMargins(4, 4, 2, 4);
+  rang->setSpacing(2);
+  rang->addWidget(debut);
+  rang->addStretch();
+  lc->insertLayout(2, rang);
+  l->addWidget(cadre);
+}
+
+void PagesActions::pageTransformeEnTabulation(QWidget* page, QVBoxLayout* l) {
+  QLineEdit* tabulation = textes_.value(QStringLiteral("tabulation"));
+  auto* grille = lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Transforme ce caractère en tabulations"), "tabulation"}});
+  ecrireEnGrasGrand(tabulation);
+  tabulation->setMaximumWidth(120);
+  grille->setColumnStretch(1, 0);
+  grille->setColumnStretch(2, 1);
+  l->addWidget(sousTitre(tr("Supprime une tabulation s'il y a une doubles tabulations"), page, true));
+}
+
+void PagesActions::pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l) {
+  const auto u = [](const char* t) { return tr(t); };
+  auto* grille = new QGridLayout;
+  const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
+  const char* entetes[2] = {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplace"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par")};
+  const char* boutons[2] = {"TabI", "SpeedButton4"};
+  for (const auto& rang : noms)
+    for (const char* nom : rang) textes_.value(QLatin1String(nom))->setFixedWidth(60);
+  for (int r = 0; r < 2; ++r) {
+    grille->addWidget(sousTitre(u(entetes[r]), page), r, 0);
+    grille->addWidget(textes_.value(QLatin1String(noms[r][0])), r, 1);
+    grille->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "valeur numértique")), page), r, 2);
+    grille->addWidget(textes_.value(QLatin1String(noms[r][1])), r, 3);
+    grille->addWidget(boutonTabulation(u(boutons[r]), page), r, 4);
+  }
+  l->addLayout(grille);
+  connect(page->findChild<QPushButton*>(QStringLiteral("TabI")), &QPushButton::clicked, this,
+          &PagesActions::TabIClick);
+  connect(page->findChild<QPushButton*>(QStringLiteral("SpeedButton4")), &QPushButton::clicked, this,
+          &PagesActions::SpeedButton4Click);
+}
+
+void PagesActions::pageSousCle(QWidget* page, QVBoxLayout*) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Intitulé"), "Est"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Devient"), "Devient"}});
+}
+
+void PagesActions::pageSupprimer(QWidget* page, QVBoxLayout*) {
+  auto* grille = lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime le texte :"), "Supprime"}});
+  QPushButton* bouton = boutonTabulation(QStringLiteral("SpeedButton5"), page);
+  grille->addWidget(bouton, 1, 1, Qt::AlignLeft);
+  connect(bouton, &QPushButton::clicked, this, &PagesActions::SpeedButton5Click);
+}
+
+void PagesActions::pageNumerotation(QWidget* page, QVBoxLayout* l) {
+  QGroupBox* cadre = cadresChoix_.value(QStringLiteral("Formatindice"));
+  cadre->setParent(page);
+  l->addWidget(cadre);
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Séparateur"), "Separateur"}});
+}
+
+void PagesActions::pageCommentaires(QWidget* page, QVBoxLayout*) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les lignes de commentaire commencent par :"), "Com"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "A mettre en début de ligne"), "Rem"}});
+}
+
+void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
+  const auto u = [](const char* t) { return tr(t); };
+  QLabel* explication = sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Un renvoi est : une ligne finissant par une valeur numérique")), page, true);
+  QFont f = explication->font();
+  f.setItalic(true);
+  explication->setFont(f);
+  l->addWidget(explication);
+  QLineEdit* renvois = textes_.value(QStringLiteral("renvois"));
+  auto* rang = new QHBoxLayout;
+  rang->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les renvois sont normalement précédés de :")), page));
+  ecrireEnGrasGrand(renvois);
+  renvois->setFixedWidth(90);
+  rang->addWidget(renvois);
+  rang->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "ou d'une tabulation")), page));
+  rang->addStretch();
+  l->addLayout(rang);
+  auto* rangMaxi = new QHBoxLayout;
+  rangMaxi->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Indice maximum de cette clé")), page));
+  QSpinBox* maxi = nombres_.value(QStringLiteral("Maxi"));
+  maxi->setParent(page);
+  maxi->setMinimumWidth(80);
+  rangMaxi->addWidget(maxi);
+  rangMaxi->addStretch();
+  l->addLayout(rangMaxi);
+  Label19_ = sousTitre(QString(), page, true);
+  Label19_->setObjectName(QStringLiteral("Label19"));
+  l->addWidget(Label19_);
+  QGroupBox* cadre = cadresChoix_.value(QStringLiteral("renvoisactions"));
+  cadre->setParent(page);
+  l->addWidget(cadre);
+}
+
+void PagesActions::pageRemplaceSiEnFin(QWidget* page, QVBoxLayout* l) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerfin"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "parfin"}});
+  l->addWidget(phraseAvecNombre(tr("Si le texte est situé après le"),
+                                tr("° carractère avant la fin"), QStringLiteral("FinNbcar"), page));
+}
+
+void PagesActions::pageRemplaceSiEnDebut(QWidget* page, QVBoxLayout* l) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerdebut"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "pardebut"}});
+  l->addWidget(phraseAvecNombre(tr("Si le texte commence avant le"), tr("° carractère"),
+                                QStringLiteral("DebutNbCar"), page));
+}
+
+void PagesActions::pageTableauDeCouplets(QWidget* page, QVBoxLayout* l) {
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Séparateur des colonnes"), "SeparateurTableau"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Guillemet des champs"), "Guillemets"}});
+  l->addWidget(sousTitre(tr("Une ligne par branche : de, texte, vers (en-tête et colonne de sous-clé "
+                            "reconnues). Une tabulation si le séparateur est vide."),
+                         page, true));
+  auto* boutons = new QHBoxLayout;
+  QPushButton* tab = boutonTabulation(QStringLiteral("TabTableau"), page);
+  boutons->addWidget(tab);
+  boutons->addStretch();
+  l->addLayout(boutons);
+  connect(tab, &QPushButton::clicked, this, [this] { ajouterTabulation("SeparateurTableau"); });
+}
+
+void PagesActions::pageCoupletsEnTexte(QWidget* page, QVBoxLayout* l) {
+  for (const char* nom : {"Etiquettes", "PlaceRenvoi"}) {
+    QGroupBox* cadre = cadresChoix_.value(QLatin1String(nom));
+    cadre->setParent(page);
+    l->addWidget(cadre);
   }
 }
 

@@ -1,15 +1,19 @@
-// The pages of the actions dialog, one per action, and their parameter fields.
-// Every field is bound to one member of TParametresActions: an edit writes the value at
-// once (clamped as the engine clamps it), and rafraichir() shows the values as they stand
-// after a parse or a run.
+// The pages of the actions dialog, one per action of the engine's table, and their parameter
+// fields. The fields come from the table's parameters: an edit writes the value at once
+// (clamped as the engine clamps it), and rafraichir() shows the values as they stand after a
+// parse or a run. What a page shows beyond its title is its row in `page()`.
 #pragma once
 
 #include <QHash>
 #include <QStackedWidget>
+#include <initializer_list>
+#include <utility>
 
 #include "core/actions/TParametresActions.h"
 
 class QButtonGroup;
+class QGridLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -25,7 +29,7 @@ class PagesActions : public QStackedWidget {
 
   // Shows every field with the value of its parameter.
   void rafraichir();
-  // Shows the page of an action.
+  // Shows the page of an action (a catalogue::Action).
   void montrer(int action);
 
   // A field by its parameter name ("Remplacer2", "SiPasNb", "Maxi"...), or null.
@@ -50,7 +54,29 @@ class PagesActions : public QStackedWidget {
  private:
   void creerChamps();
   QWidget* nouvellePage(int action);
+  // The page of an action: its fields' help topic (0: none) and what fills it under its
+  // title (null: "Pas d'option pour cette action").
+  struct Page {
+    int action;
+    int contexteAide;
+    void (PagesActions::*remplir)(QWidget* page, QVBoxLayout* l);
+  };
+  static const Page& page(int action);
   void construirePages();
+  void pageRemplacementSimple(QWidget* page, QVBoxLayout* l);
+  void pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l);
+  void pageTransformeEnTabulation(QWidget* page, QVBoxLayout* l);
+  void pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l);
+  void pageSousCle(QWidget* page, QVBoxLayout* l);
+  void pageSupprimer(QWidget* page, QVBoxLayout* l);
+  void pageNumerotation(QWidget* page, QVBoxLayout* l);
+  void pageCommentaires(QWidget* page, QVBoxLayout* l);
+  void pageLesRenvois(QWidget* page, QVBoxLayout* l);
+  void pageRemplaceSiEnFin(QWidget* page, QVBoxLayout* l);
+  void pageRemplaceSiEnDebut(QWidget* page, QVBoxLayout* l);
+  void pageTableauDeCouplets(QWidget* page, QVBoxLayout* l);
+  void pageCoupletsEnTexte(QWidget* page, QVBoxLayout* l);
+  QGridLayout* lignes(QWidget* page, std::initializer_list<std::pair<const char*, const char*>> rangs);
   void ajouterTabulation(const char* nom);
   QLabel* sousTitre(const QString& texte, QWidget* parent, bool aLaLigne = false);
   QPushButton* boutonTabulation(const QString& nom, QWidget* parent);

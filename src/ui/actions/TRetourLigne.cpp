@@ -16,11 +16,6 @@ namespace arbolys::ui {
 using arbolys::ChoixLigneSansNumero;
 
 namespace {
-ReponsesDeTest<ChoixLigneSansNumero>& reponses() {
-  static ReponsesDeTest<ChoixLigneSansNumero> file;
-  return file;
-}
-
 // A line of the key, shown as text (never as markup) and wrapped when long.
 QLabel* etiquetteDeLigne(QWidget* parent, const char* nom, bool italique, int pixels) {
   auto* l = new QLabel(parent);
@@ -50,10 +45,10 @@ QPushButton* bouton(QWidget* parent, const QString& texte, const char* nom) {
 }  // namespace
 
 TRetourLigne::TRetourLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Que faire ?"));
+  setWindowTitle(tr("Que faire ?"));
   setFixedSize(657, 419);
 
-  auto* titre = new QLabel(QStringLiteral("Que faire de cette ligne (ligne bleue)"), this);
+  auto* titre = new QLabel(tr("Que faire de cette ligne (ligne bleue)"), this);
   QFont gras = titre->font();
   gras.setBold(true);
   titre->setFont(gras);
@@ -70,12 +65,12 @@ TRetourLigne::TRetourLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::M
 
   auto* panneau = new QFrame(this);
   panneau->setFrameShape(QFrame::StyledPanel);
-  Supprimer_ = bouton(panneau, QStringLiteral("Supprimer"), "Supprimer");
-  Remonter_ = bouton(panneau, QStringLiteral("Remonter"), "Remonter");
-  MemeNb_ = bouton(panneau, QStringLiteral("Même nurméro que précédent"), "MemeNb");
-  Remarque_ = bouton(panneau, QStringLiteral("Remarque"), "Remarque");
+  Supprimer_ = bouton(panneau, tr("Supprimer"), "Supprimer");
+  Remonter_ = bouton(panneau, tr("Remonter"), "Remonter");
+  MemeNb_ = bouton(panneau, tr("Même nurméro que précédent"), "MemeNb");
+  Remarque_ = bouton(panneau, tr("Remarque"), "Remarque");
   Remarque_->setDefault(true);
-  Conserver_ = new QCheckBox(QStringLiteral("Conserver après sélection"), panneau);
+  Conserver_ = new QCheckBox(tr("Conserver après sélection"), panneau);
   Conserver_->setObjectName(QStringLiteral("Conserver"));
   auto* grille = new QGridLayout(panneau);
   grille->addWidget(Supprimer_, 0, 0);
@@ -129,8 +124,5 @@ void TRetourLigne::SupprimerClick() { choisir(ChoixLigneSansNumero::Supprimer); 
 void TRetourLigne::RemonterClick() { choisir(ChoixLigneSansNumero::Remonter); }
 void TRetourLigne::MemeNbClick() { choisir(ChoixLigneSansNumero::MemeNumero); }
 void TRetourLigne::RemarqueClick() { choisir(ChoixLigneSansNumero::Remarque); }
-
-void TRetourLigne::ajouterReponse(ChoixLigneSansNumero choix) { reponses().ajouter(choix); }
-void TRetourLigne::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "core/report/Questions.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace arbolys::ui {
 
-class TRetourLigne : public QDialog {
+class TRetourLigne : public QDialog, public AvecReponsesDeTest<TRetourLigne, arbolys::ChoixLigneSansNumero> {
   Q_OBJECT
  public:
   explicit TRetourLigne(QWidget* parent = nullptr);
@@ -32,9 +33,6 @@ class TRetourLigne : public QDialog {
   QPushButton* boutonRemarque() const { return Remarque_; }
   QCheckBox* conserver() const { return Conserver_; }
   int tag() const { return tag_; }
-
-  static void ajouterReponse(arbolys::ChoixLigneSansNumero choix);
-  static void activerModeTest(bool actif);
 
  public slots:
   void SupprimerClick();

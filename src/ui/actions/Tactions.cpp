@@ -20,10 +20,12 @@
 #include <QVBoxLayout>
 
 #include "core/actions/CatalogueActions.h"
+#include "core/actions/TitresAnglais.h"
 #include "core/text/ErreurEntier.h"
 #include "ui/actions/IconesActions.h"
 #include "ui/actions/PagesActions.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/Centrage.h"
 #include "ui/dialogs/ReponsesDeTest.h"
@@ -31,18 +33,12 @@
 namespace arbolys::ui {
 
 namespace {
-
 constexpr int Largeur = 797;
 constexpr int Hauteur = 621;
 // The preview pane, when shown, widens the dialog by this much.
 constexpr int LargeurApercu = 420;
 constexpr int Groupe = -1;
 constexpr int RoleAction = Qt::UserRole;
-
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> r;
-  return r;
-}
 
 // The catalogue, depth-first: a label (for a group) or an action, and the index of the parent
 // node (-1 for a top group).
@@ -52,30 +48,32 @@ struct Noeud {
   int parent;
 };
 
+using A = arbolys::catalogue::Action;
+
 const Noeud Catalogue[] = {
-    {"Corrections", Groupe, -1},
-    {"Supprime ...", Groupe, 0},
-    {nullptr, 9, 1},
-    {nullptr, 10, 1},
-    {nullptr, 5, 1},
-    {nullptr, 13, 1},
-    {nullptr, 14, 1},
-    {nullptr, 15, 1},
-    {nullptr, 16, 1},
-    {"Remplacer ... par ...", Groupe, 0},
-    {nullptr, 0, 9},
-    {nullptr, 3, 9},
-    {nullptr, 12, 9},
-    {nullptr, 11, 9},
-    {nullptr, 2, 0},
-    {"Numérotation & paramètres", Groupe, -1},
-    {nullptr, 6, 15},
-    {nullptr, 8, 15},
-    {nullptr, 17, 15},
-    {"Gestions", Groupe, -1},
-    {nullptr, 4, 19},
-    {nullptr, 7, 19},
-    {nullptr, 1, 19},
+    {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Corrections"), Groupe, -1},
+    {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Supprime ..."), Groupe, 0},
+    {nullptr, A::SupprimeLesEspaces, 1},
+    {nullptr, A::SupprimeEspaceAvantTabulation, 1},
+    {nullptr, A::Supprimer, 1},
+    {nullptr, A::SupprimeToutesTabulations, 1},
+    {nullptr, A::SupprimeTabulationsDebut, 1},
+    {nullptr, A::SupprimeTabulationsFin, 1},
+    {nullptr, A::SupprimeLignesVides, 1},
+    {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Remplacer ... par ..."), Groupe, 0},
+    {nullptr, A::RemplacementSimple, 9},
+    {nullptr, A::RemplaceAvecNombre, 9},
+    {nullptr, A::RemplaceSiEnDebut, 9},
+    {nullptr, A::RemplaceSiEnFin, 9},
+    {nullptr, A::TransformeEnTabulation, 0},
+    {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Numérotation & paramètres"), Groupe, -1},
+    {nullptr, A::Numerotation, 15},
+    {nullptr, A::LesRenvois, 15},
+    {nullptr, A::RenvoisNonMentionnes, 15},
+    {QT_TRANSLATE_NOOP("arbolys::ui::Tactions", "Gestions"), Groupe, -1},
+    {nullptr, A::SousCle, 19},
+    {nullptr, A::Commentaires, 19},
+    {nullptr, A::PasDeNumeroAuDebut, 19},
 };
 
 QFont timesNewRoman() {
@@ -95,7 +93,7 @@ QPushButton* bouton(const QString& nom, const QString& texte, QWidget* parent) {
 
 Tactions::Tactions(arbolys::EtatActions& etat, QWidget* parent) : QDialog(parent), etat_(etat) {
   setObjectName(QStringLiteral("actions"));
-  setWindowTitle(QStringLiteral("Actions"));
+  setWindowTitle(tr("Actions"));
   construire();
   pages_->rafraichir();
   montrerActionCourante();
@@ -108,7 +106,7 @@ void Tactions::construire() {
 
   construireArbre();
 
-  Rien_ = new QLabel(QStringLiteral("Le choix n'est pas valide"), this);
+  Rien_ = new QLabel(tr("Le choix n'est pas valide"), this);
   Rien_->setObjectName(QStringLiteral("Rien"));
   Rien_->setAlignment(Qt::AlignCenter);
   QFont gras = Rien_->font();
@@ -149,13 +147,13 @@ void Tactions::construire() {
   haut->addWidget(TreeView1_);
   haut->addLayout(droite, 1);
 
-  Ajoute_ = bouton(QStringLiteral("Ajoute"), QStringLiteral("Ajoute cette action"), this);
+  Ajoute_ = bouton(QStringLiteral("Ajoute"), tr("Ajoute cette action"), this);
   Ajoute_->setDefault(true);
   Ajoute_->setFont(gras);
-  inserrer_ = bouton(QStringLiteral("inserrer"), QStringLiteral("Insert cette action"), this);
-  corrige_ = bouton(QStringLiteral("corrige"), QStringLiteral("Corrige l'action"), this);
-  Ok_ = bouton(QStringLiteral("Ok"), QStringLiteral("Ok"), this);
-  Annuler_ = bouton(QStringLiteral("Annuler"), QStringLiteral("Annuler"), this);
+  inserrer_ = bouton(QStringLiteral("inserrer"), tr("Insert cette action"), this);
+  corrige_ = bouton(QStringLiteral("corrige"), tr("Corrige l'action"), this);
+  Ok_ = bouton(QStringLiteral("Ok"), tr("Ok"), this);
+  Annuler_ = bouton(QStringLiteral("Annuler"), tr("Annuler"), this);
   connect(Ajoute_, &QPushButton::clicked, this, &Tactions::AjouteClick);
   connect(inserrer_, &QPushButton::clicked, this, &Tactions::inserrerClick);
   connect(corrige_, &QPushButton::clicked, this, &Tactions::corrigeClick);
@@ -232,7 +230,9 @@ void Tactions::construireArbre() {
   for (const Noeud& n : Catalogue) {
     const bool feuille = n.libelleGroupe == nullptr;
     const QString libelle =
-        feuille ? versQString(arbolys::catalogue::libelleCatalogue(n.action)) : QString::fromUtf8(n.libelleGroupe);
+        !feuille ? tr(n.libelleGroupe)
+        : langueCourante() == Langue::Francais ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
+                                               : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
     QTreeWidgetItem* item = n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle})
                                          : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
     item->setData(0, RoleAction, n.action);
@@ -259,16 +259,16 @@ QWidget* Tactions::construireBoutonsListe() {
     void (Tactions::*operation)();
   };
   const Def defs[] = {
-      {&va_debut_, "va_debut", icones::Deplacement::Debut, "Au début de la liste", &Tactions::va_debutClick},
-      {&Haut_, "Haut", icones::Deplacement::Haut, "Monter", &Tactions::hautClick},
-      {&Efface_, "Efface", icones::Deplacement::Efface, "Effacer", &Tactions::EffaceClick},
-      {&Bas_, "Bas", icones::Deplacement::Bas, "Descendre", &Tactions::basClick},
-      {&va_fin_, "va_fin", icones::Deplacement::Fin, "A la fin de la liste", &Tactions::va_finClick},
+      {&va_debut_, "va_debut", icones::Deplacement::Debut, QT_TR_NOOP("Au début de la liste"), &Tactions::va_debutClick},
+      {&Haut_, "Haut", icones::Deplacement::Haut, QT_TR_NOOP("Monter"), &Tactions::hautClick},
+      {&Efface_, "Efface", icones::Deplacement::Efface, QT_TR_NOOP("Effacer"), &Tactions::EffaceClick},
+      {&Bas_, "Bas", icones::Deplacement::Bas, QT_TR_NOOP("Descendre"), &Tactions::basClick},
+      {&va_fin_, "va_fin", icones::Deplacement::Fin, QT_TR_NOOP("A la fin de la liste"), &Tactions::va_finClick},
   };
   for (const Def& d : defs) {
     QPushButton* b = bouton(QLatin1String(d.nom), QString(), colonne);
     b->setIcon(icones::deplacement(d.image));
-    b->setToolTip(QString::fromUtf8(d.bulle));
+    b->setToolTip(tr(d.bulle));
     b->setFixedSize(26, 24);
     connect(b, &QPushButton::clicked, this, d.operation);
     l->addWidget(b);
@@ -340,10 +340,7 @@ void Tactions::demanderApercu() {
 
 // --- Running the dialog ---
 
-bool Tactions::modeCorrection() const { return windowTitle() == QStringLiteral("Correction"); }
-
-void Tactions::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void Tactions::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
+bool Tactions::modeCorrection() const { return windowTitle() == tr("Correction"); }
 
 int Tactions::executer() {
   // Prepared once per showing. Preparing again whenever the window is re-activated (after a

@@ -14,6 +14,7 @@
 
 #include "core/actions/EtatActions.h"
 #include "core/text/Texte.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 class QLabel;
 class QListWidget;
@@ -27,7 +28,7 @@ namespace arbolys::ui {
 class ApercuOrdres;
 class PagesActions;
 
-class Tactions : public QDialog {
+class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   Q_OBJECT
  public:
   explicit Tactions(arbolys::EtatActions& etat, QWidget* parent = nullptr);
@@ -53,14 +54,10 @@ class Tactions : public QDialog {
   bool a_corrigerClick();
 
   // Prepares the dialog for its mode and shows it modally: 1 for Ok (or "Corrige l'action"
-  // in correction mode), 2 for Annuler or the close box.
+  // in correction mode), 2 for Annuler or the close box. A result queued through the test
+  // seam (AvecReponsesDeTest) is returned after the preparation, without showing the dialog.
   int executer();
   bool modeCorrection() const;
-
-  // Test seam: a queued result is returned by executer() without showing the dialog, after
-  // the preparation has run.
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
   // Widgets, for the main window's tests and our own.
   QTreeWidget* arbre() const { return TreeView1_; }

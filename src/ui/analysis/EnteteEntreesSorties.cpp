@@ -81,7 +81,7 @@ void EnteteEntreesSorties::peindreCompte(QPainter* peintre, const QRect& rect, i
     peintre->fillRect(rect, ModeleEntreesSorties::vert());
   } else {
     peintre->fillRect(rect, ModeleEntreesSorties::rouge());
-    ecrire(peintre, rect, ModeleEntreesSorties::jaune(), QString::number(compte.toInt()) + QStringLiteral(" erreurs"));
+    ecrire(peintre, rect, ModeleEntreesSorties::jaune(), tr("%1 erreurs").arg(compte.toInt()));
   }
   peintre->setPen(Trait);
   peintre->drawRect(rect.adjusted(0, 0, -1, -1));

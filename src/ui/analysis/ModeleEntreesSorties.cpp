@@ -47,7 +47,7 @@ QVariant ModeleEntreesSorties::data(const QModelIndex& index, int role) const {
   const bool erreur = estErreur(index);
   const bool termine = !erreur && ColonneEntreesSorties::estTermine(*v);
   switch (role) {
-    case Qt::DisplayRole: return termine ? QStringLiteral("Terminé") : versQString(*v);
+    case Qt::DisplayRole: return termine ? tr("Terminé") : versQString(*v);
     case Qt::BackgroundRole:
       if (erreur) return QBrush(rouge());
       if (termine) return QBrush(couleurNom_);

@@ -30,6 +30,7 @@
 #include "ui/analysis/DelegueNoms.h"
 #include "ui/analysis/EnteteEntreesSorties.h"
 #include "core/analysis/EntreesSorties.h"
+#include "core/analysis/AnalyseCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ModeleAnomalies.h"
 #include "ui/analysis/ModeleArbre.h"
@@ -39,13 +40,14 @@
 #include "ui/analysis/PompeEvenements.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/ListeErreursSyntaxe.h"
 
 namespace arbolys::ui {
 
 namespace {
-const QString Titre = QStringLiteral("Extraction de arbolys");
+QString titre() { return TExtraction::tr("Extraction de arbolys"); }
 constexpr int Largeur = 722;
 constexpr int Hauteur = 538;
 constexpr int LargeurNoms = 285;
@@ -55,6 +57,7 @@ constexpr int HauteurBas = 173;
 QLabel* titreCentre(const QString& texte, QWidget* parent) {
   auto* l = new QLabel(texte, parent);
   l->setAlignment(Qt::AlignCenter);
+  l->setTextFormat(Qt::PlainText);  // sub-key headings and counts come from the key
   return l;
 }
 
@@ -94,9 +97,9 @@ TExtraction::TExtraction(QWidget* parent)
     : QMainWindow(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Extraction"));
-  setWindowTitle(Titre);
+  setWindowTitle(titre());
   setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-  misejour1_ = menuBar()->addAction(QStringLiteral("Mise à jour"));
+  misejour1_ = menuBar()->addAction(tr("Mise à jour"));
   misejour1_->setObjectName(QStringLiteral("Misejour1"));
 
   auto* vertical = separateur(Qt::Vertical, this);
@@ -205,7 +208,7 @@ TExtraction::~TExtraction() { delete listeErreurs_.data(); }
 QWidget* TExtraction::creerColonneNoms() {
   auto* zone = new QWidget(this);
   auto* d = dispositionSerree(zone);
-  d->addWidget(titreCentre(QStringLiteral("Liste des noms"), zone));
+  d->addWidget(titreCentre(tr("Liste des noms"), zone));
   lesfins_ = listeSimple(zone);
   lesfins_->setObjectName(QStringLiteral("lesfins"));
   modeleNoms_ = new ModeleNoms(lesfins_);
@@ -213,7 +216,7 @@ QWidget* TExtraction::creerColonneNoms() {
   lesfins_->setItemDelegate(new DelegueNoms(lesfins_));
   d->addWidget(lesfins_, 1);
   // Shown only while the counter is above 0; the counter is 0 until the first extraction.
-  erreurs_ = titreCentre(QStringLiteral("erreurs"), zone);
+  erreurs_ = titreCentre(tr("erreurs"), zone);
   erreurs_->setObjectName(QStringLiteral("erreurs"));
   erreurs_->setFont(policePixels(font(), 16, true));
   erreurs_->setFixedHeight(20);
@@ -227,7 +230,7 @@ QWidget* TExtraction::creerColonneNoms() {
 QWidget* TExtraction::creerColonneSousCles() {
   auto* zone = new QWidget(this);
   auto* d = dispositionSerree(zone);
-  d->addWidget(titreCentre(QStringLiteral("Sous clés"), zone));
+  d->addWidget(titreCentre(tr("Sous clés"), zone));
   sousCles_ = listeSimple(zone);
   sousCles_->setObjectName(QStringLiteral("sousCles"));
   modeleSousCles_ = new QStringListModel(sousCles_);
@@ -248,18 +251,19 @@ QWidget* TExtraction::creerPagesHaut() {
   determination_->setModel(modeleDetermination_);
   dc->addWidget(determination_, 1);
   label2_ = new QLabel(chronologie);
+  label2_->setTextFormat(Qt::PlainText);
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setFont(policePixels(font(), 16, false));
   label2_->setWordWrap(true);
   label2_->setTextFormat(Qt::PlainText);
   dc->addWidget(label2_);
-  pageControl1_->addTab(chronologie, QStringLiteral("Chronologie"));
+  pageControl1_->addTab(chronologie, tr("Chronologie"));
 
   auto* arbre = new QWidget(pageControl1_);
   auto* da = dispositionSerree(arbre);
-  commentaires_ = new QLabel(QStringLiteral("Commentaires "), arbre);
+  commentaires_ = new QLabel(tr("Commentaires "), arbre);
   commentaires_->setObjectName(QStringLiteral("Commentaires"));
-  lignes_ = new QLabel(QStringLiteral("Lignes prises en compte"), arbre);
+  lignes_ = new QLabel(tr("Lignes prises en compte"), arbre);
   lignes_->setObjectName(QStringLiteral("lignes"));
   da->addWidget(commentaires_);
   da->addWidget(lignes_);
@@ -277,10 +281,10 @@ QWidget* TExtraction::creerPagesHaut() {
   tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   da->addWidget(tree_, 1);
-  titrecomplet_ = new QCheckBox(QStringLiteral("Titre complet"), arbre);
+  titrecomplet_ = new QCheckBox(tr("Titre complet"), arbre);
   titrecomplet_->setObjectName(QStringLiteral("Titrecomplet"));
   da->addWidget(titrecomplet_);
-  pageControl1_->addTab(arbre, QStringLiteral("Arbre"));
+  pageControl1_->addTab(arbre, tr("Arbre"));
 
   entreesSorties_ = new QTableView(pageControl1_);
   entreesSorties_->setObjectName(QStringLiteral("EntreesSorties"));
@@ -295,7 +299,7 @@ QWidget* TExtraction::creerPagesHaut() {
   entreesSorties_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   entreesSorties_->setSelectionMode(QAbstractItemView::NoSelection);
   entreesSorties_->setWordWrap(false);
-  pageControl1_->addTab(entreesSorties_, QStringLiteral("entrées / sorties"));
+  pageControl1_->addTab(entreesSorties_, tr("entrées / sorties"));
 
   pageControl1_->addTab(creerPageAnomalies(), tr("Anomalies"));
 
@@ -327,17 +331,17 @@ QWidget* TExtraction::creerPagesBas() {
   pageControlBas_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 200px; }"));
   cle_ = new VueCleCouleur(pageControlBas_);
   cle_->setObjectName(QStringLiteral("cle"));
-  pageControlBas_->addTab(cle_, QStringLiteral("Clé complète"));
+  pageControlBas_->addTab(cle_, tr("Clé complète"));
 
   auto* extrait = new QWidget(pageControlBas_);
   auto* d = dispositionSerree(extrait);
-  label5_ = titreCentre(QStringLiteral("Extrait de la clé :"), extrait);
+  label5_ = titreCentre(tr("Extrait de la clé :"), extrait);
   label5_->setObjectName(QStringLiteral("Label5"));
   d->addWidget(label5_);
   sousCle_ = new VueCleCouleur(extrait);
   sousCle_->setObjectName(QStringLiteral("SousCle"));
   d->addWidget(sousCle_, 1);
-  pageControlBas_->addTab(extrait, QStringLiteral("Extrait de la clé"));
+  pageControlBas_->addTab(extrait, tr("Extrait de la clé"));
   pageControlBas_->setCurrentIndex(0);
   return pageControlBas_;
 }
@@ -396,16 +400,20 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  auto nouvelle = std::make_shared<arbolys::Extraction>(contexte_->lignesTransformees(), contexte_->parametres());
   PompeEvenements pompe(PompeEvenements::Saisies::Differees);
-  if (!nouvelle->FormActivate(pompe.progression())) {
-    const bool toutes = signalerErreursSyntaxe(this, nouvelle->erreursSyntaxe());
-    BoiteMessage::information(this, versQString(arbolys::Extraction::MessageSyntaxe()));
+  arbolys::OptionsAnalyse options;
+  options.arbres = false;  // the tree of the chosen sub-key only, built below
+  options.progression = pompe.progression();
+  arbolys::AnalyseCle analyse =
+      arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
+  if (!analyse.syntaxeCorrecte()) {
+    const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
+    BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
     close();
-    if (toutes) listeErreursSyntaxe().montrer(nouvelle->erreursSyntaxe());
+    if (toutes) listeErreursSyntaxe().montrer(analyse.erreursSyntaxe);
     return;
   }
-  extraction_ = std::move(nouvelle);
+  extraction_ = std::move(analyse.extraction);
   // The same lists stay where the user left them, so that a click that brought the window
   // back lands on the item it was aimed at.
   const int hautNoms = lesfins_->verticalScrollBar()->value();
@@ -414,9 +422,9 @@ void TExtraction::executerExtraction() {
   if (modeleNoms_->rowCount() == nombreNoms) lesfins_->verticalScrollBar()->setValue(hautNoms);
   afficherChronologie();
   afficherErreurs();
-  afficherAnomalies();
+  afficherAnomalies(std::move(analyse.anomalies));
   AfficherCleComplete();
-  if (!RemplirEntreesSorties()) return;
+  if (!RemplirEntreesSorties(std::move(*analyse.table))) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));
   construireArbre();
 }
@@ -435,7 +443,10 @@ ListeErreursSyntaxe& TExtraction::listeErreursSyntaxe() {
 
 void TExtraction::afficherListes() {
   modeleNoms_->fixerNoms(extraction_->lesfins());
-  modeleSousCles_->setStringList(versQStringList(extraction_->sousCles()));
+  QStringList sousCles = versQStringList(extraction_->sousCles());
+  // The first item is the program's own ("0] Début de la clé"); the others are the key's.
+  if (!extraction_->sousCles().empty()) sousCles.front() = messageMoteur(extraction_->sousCles().front());
+  modeleSousCles_->setStringList(sousCles);
   // The marking pass ends on the last name, whose path the chronology then holds.
   if (modeleNoms_->rowCount() > 0) lesfins_->setCurrentIndex(modeleNoms_->index(modeleNoms_->rowCount() - 1));
 }
@@ -447,13 +458,12 @@ void TExtraction::afficherChronologie() {
 }
 
 void TExtraction::afficherErreurs() {
-  erreurs_->setText(versQString(extraction_->libelleErreurs()));
+  erreurs_->setText(messageMoteur(extraction_->libelleErreurs()));
   erreurs_->setVisible(extraction_->erreursVisibles());
 }
 
 // The counter is red with yellow text, like the names' counter, when any anomaly is an error.
-void TExtraction::afficherAnomalies() {
-  std::vector<arbolys::Anomalie> liste = arbolys::ChercherAnomalies(*extraction_, contexte_->parametres());
+void TExtraction::afficherAnomalies(std::vector<arbolys::Anomalie> liste) {
   const auto erreurs = static_cast<int>(arbolys::compterErreurs(liste));
   const auto total = static_cast<int>(liste.size());
   modeleAnomalies_->fixer(std::move(liste));
@@ -474,12 +484,10 @@ void TExtraction::AfficherCleComplete() {
   cle_->remplir(std::move(partage), std::move(toutes), extraction_->genres(), contexte_->couleurs());
 }
 
-bool TExtraction::RemplirEntreesSorties() {
-  arbolys::EntreesSorties table =
-      arbolys::EntreesSorties::RemplirEntreesSorties(extraction_->cle(), extraction_->sousCles(), contexte_->parametres());
+bool TExtraction::RemplirEntreesSorties(arbolys::EntreesSorties table) {
   const std::optional<std::string> echec = table.echec;
   modeleEntreesSorties_->fixer(std::move(table), contexte_->couleurs().nom);
-  if (echec) BoiteMessage::information(this, versQString(*echec));
+  if (echec) BoiteMessage::information(this, messageMoteur(*echec));
   return !echec;
 }
 
@@ -536,15 +544,15 @@ void TExtraction::construireArbre() {
       extraction->cle(), sousCles, static_cast<std::size_t>(element), parametres, titrecomplet_->isChecked(),
       extraction->index(), pompe.progression());
   afficherExtrait(extraction, arbre);
-  if (arbre.message) BoiteMessage::information(this, versQString(*arbre.message));
+  if (arbre.message) BoiteMessage::information(this, messageMoteur(*arbre.message));
   if (arbre.echec) return;
-  const QString libelleCommentaires = versQString(arbre.libelleCommentaires());
-  const QString libelleLignes = versQString(arbre.libelleLignes());
+  const QString libelleCommentaires = messageMoteur(arbre.libelleCommentaires());
+  const QString libelleLignes = messageMoteur(arbre.libelleLignes());
   modeleArbre_->fixer(std::move(arbre.noeuds), std::move(arbre.racines));
   tree_->expandAll();
   commentaires_->setText(libelleCommentaires);
   lignes_->setText(libelleLignes);
-  setWindowTitle(Titre);
+  setWindowTitle(titre());
 }
 
 void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction,
@@ -559,7 +567,7 @@ void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& ex
   }
   std::shared_ptr<const arbolys::Cle> partage(extraction, &extraction->cle());
   sousCle_->remplir(std::move(partage), std::move(lignes), std::move(genres), contexte_->couleurs());
-  if (arbre.libelleExtrait) label5_->setText(versQString(*arbre.libelleExtrait));
+  if (arbre.libelleExtrait) label5_->setText(messageMoteur(*arbre.libelleExtrait));
 }
 
 }  // namespace arbolys::ui

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "ui/analysis/ContexteCle.h"
 
@@ -25,8 +26,10 @@ class QTreeView;
 class QWindow;
 
 namespace arbolys {
+struct Anomalie;
 class ArbreSousCle;
 class Extraction;
+class EntreesSorties;
 }  // namespace arbolys
 
 namespace arbolys::ui {
@@ -101,8 +104,9 @@ class TExtraction final : public QMainWindow {
   void afficherListes();
   void afficherChronologie();
   void afficherErreurs();
-  void afficherAnomalies();
-  bool RemplirEntreesSorties();
+  void afficherAnomalies(std::vector<arbolys::Anomalie> liste);
+  // Shows the table; false (after its message) when it could not be filled.
+  bool RemplirEntreesSorties(arbolys::EntreesSorties table);
   void construireArbre();
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
   void fenetreActiveChangee(QWindow* fenetre);

@@ -1,5 +1,6 @@
 #include "ui/app/AccesFichiers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,7 +11,9 @@
 
 namespace arbolys::ui {
 
-QString questionEcraser() { return QStringLiteral("Ce ficher existe déjà.  L'écraser ?"); }
+QString questionEcraser() {
+  return QCoreApplication::translate("AccesFichiers", "Ce ficher existe déjà.  L'écraser ?");
+}
 
 ChoixEnregistrement choisirFichierAEcrire(QWidget* parent, DialogueFichier& dialogue) {
   while (true) {
@@ -37,8 +40,9 @@ std::optional<arbolys::Cle> lireFichier(QWidget* parent, const QString& chemin) 
   }
   if (lu.remplaces > 0) {
     BoiteMessage::information(
-        parent, QStringLiteral("Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent dans le "
-                               "jeu de caractères des clés ont été remplacés par « ? ».")
+        parent, QCoreApplication::translate("AccesFichiers",
+                                            "Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent "
+                                            "dans le jeu de caractères des clés ont été remplacés par « ? ».")
                     .arg(QFileInfo(chemin).fileName())
                     .arg(lu.remplaces));
   }

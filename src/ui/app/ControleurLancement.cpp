@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <new>
 
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
@@ -44,6 +45,23 @@ class EnCours {
 
 void ControleurLancement::lancer() {
   if (enCours_) return;
+  try {
+    executer();
+  } catch (const std::bad_alloc&) {
+    // Out of memory outside the orders (which stop by themselves): the run is given up, the
+    // keys stay as they are and can be saved.
+    final_.clear();
+    final_.shrink_to_fit();
+    fenetre_.final()->setVisible(true);
+    fenetre_.panel2()->setVisible(false);
+    BoiteMessage::erreur(&fenetre_, QCoreApplication::translate(
+                                        "ControleurLancement",
+                                        "Mémoire insuffisante pour ce lancement : il a été abandonné. "
+                                        "Les clés sont restées telles quelles et peuvent être enregistrées."));
+  }
+}
+
+void ControleurLancement::executer() {
   TForm1& f = fenetre_;
   const FenetresSecondaires& fen = f.fenetres();
   EnCours garde(enCours_, f);

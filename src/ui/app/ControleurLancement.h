@@ -21,6 +21,7 @@ class ControleurLancement final {
   bool enCours() const { return enCours_; }
 
  private:
+  void executer();
   void montrerLigneSuspecte(std::size_t c);
   void ligneCorrigee(std::size_t c, const std::string& phrase);
   void afficherFinal();

@@ -100,6 +100,7 @@ QWidget* TForm1::construireZoneCles() {
     editeur->setSizePolicy(place);
     etiquette = new QLabel(p);
     etiquette->setObjectName(nomEtiquette);
+    etiquette->setTextFormat(Qt::PlainText);
     v->addWidget(editeur, 1);
     v->addWidget(etiquette);
     return p;
@@ -121,7 +122,7 @@ QWidget* TForm1::construireZoneCles() {
 }
 
 QWidget* TForm1::construireParametres() {
-  Parametres_ = new QGroupBox(QStringLiteral("Paramètres"));
+  Parametres_ = new QGroupBox(tr("Paramètres"));
   Parametres_->setObjectName(QStringLiteral("Parametres"));
   Parametres_->setMinimumWidth(150);
   Parametres_->resize(193, Parametres_->height());
@@ -137,8 +138,8 @@ QWidget* TForm1::construireParametres() {
   onglets_ = new QTabWidget(Parametres_);
   onglets_->setObjectName(QStringLiteral("PageControl1"));
   onglets_->setDocumentMode(true);
-  onglets_->addTab(construireOngletOptions(), QStringLiteral("Options"));
-  onglets_->addTab(construireOngletOrdres(), QStringLiteral("Les ordres"));
+  onglets_->addTab(construireOngletOptions(), tr("Options"));
+  onglets_->addTab(construireOngletOrdres(), tr("Les ordres"));
   onglets_->setCurrentIndex(1);
   v->addWidget(onglets_, 1);
 
@@ -171,9 +172,9 @@ QWidget* TForm1::construireOngletOrdres() {
     connect(b, &QPushButton::clicked, this, clic);
     boutons->addWidget(b);
   };
-  bouton(Ajoute_, QStringLiteral("Ajoute"), QStringLiteral("Modifier"), &TForm1::AjouteClick);
-  bouton(Effacetout_, QStringLiteral("Effacetout"), QStringLiteral("Effacer tout"), &TForm1::EffacetoutClick);
-  bouton(NonExpert_, QStringLiteral("NonExpert"), QStringLiteral("Pédéfinit"), &TForm1::NonExpertClick);
+  bouton(Ajoute_, QStringLiteral("Ajoute"), tr("Modifier"), &TForm1::AjouteClick);
+  bouton(Effacetout_, QStringLiteral("Effacetout"), tr("Effacer tout"), &TForm1::EffacetoutClick);
+  bouton(NonExpert_, QStringLiteral("NonExpert"), tr("Pédéfinit"), &TForm1::NonExpertClick);
   PanelExpert_->setVisible(false);
   v->addWidget(PanelExpert_);
   return onglet;
@@ -182,18 +183,18 @@ QWidget* TForm1::construireOngletOrdres() {
 QWidget* TForm1::construireOngletOptions() {
   auto* onglet = new QWidget;
   auto* v = new QVBoxLayout(onglet);
-  auto* groupe = new QGroupBox(QStringLiteral("couleurs"), onglet);
+  auto* groupe = new QGroupBox(tr("couleurs"), onglet);
   auto* g = new QVBoxLayout(groupe);
   struct Choix {
     const char* nom;
     QString legende;
     QString couleur;
   };
-  const Choix choix[5] = {{"ColorRem", QStringLiteral("Commentaire"), QStringLiteral("lime")},
-                          {"ColorNom", QStringLiteral("Ligne avec résultat"), QStringLiteral("blue")},
-                          {"ColorVersSousCle", QStringLiteral("Ligne vers sous clé"), QStringLiteral("purple")},
-                          {"ColorSousCle", QStringLiteral("Début sous clé"), QStringLiteral("red")},
-                          {"ColorLigne", QStringLiteral("Ligne vers autre ligne"), QStringLiteral("black")}};
+  const Choix choix[5] = {{"ColorRem", tr("Commentaire"), QStringLiteral("lime")},
+                          {"ColorNom", tr("Ligne avec résultat"), QStringLiteral("blue")},
+                          {"ColorVersSousCle", tr("Ligne vers sous clé"), QStringLiteral("purple")},
+                          {"ColorSousCle", tr("Début sous clé"), QStringLiteral("red")},
+                          {"ColorLigne", tr("Ligne vers autre ligne"), QStringLiteral("black")}};
   for (int i = 0; i < 5; ++i) {
     g->addWidget(new QLabel(choix[i].legende, groupe));
     couleurs_[i] = new ChoixCouleur(choix[i].couleur, groupe);
@@ -212,6 +213,7 @@ QWidget* TForm1::construirePanel2() {
   v->setContentsMargins(2, 2, 2, 2);
   Label21_ = new QLabel(Panel2_);
   Label21_->setObjectName(QStringLiteral("Label21"));
+  Label21_->setTextFormat(Qt::PlainText);  // the order under way, from a .cfg
   Label21_->setWordWrap(true);
   Label21_->setStyleSheet(QStringLiteral("color: blue;"));
   Label21_->setFixedHeight(2 * Label21_->fontMetrics().lineSpacing() + 2);
@@ -227,9 +229,9 @@ QWidget* TForm1::construirePanel2() {
   simple_->setMouseTracking(true);
   simple_->installEventFilter(this);
   v->addWidget(Label21_);
-  v->addWidget(new QLabel(QStringLiteral("Général"), Panel2_));
+  v->addWidget(new QLabel(tr("Général"), Panel2_));
   v->addWidget(Total_);
-  v->addWidget(new QLabel(QStringLiteral("Ponctuel"), Panel2_));
+  v->addWidget(new QLabel(tr("Ponctuel"), Panel2_));
   v->addWidget(simple_);
   Panel2_->setVisible(false);
   return Panel2_;
@@ -238,7 +240,7 @@ QWidget* TForm1::construirePanel2() {
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
   // simpleMouseMove
   if (objet == simple_ && evenement->type() == QEvent::MouseMove)
-    simple_->setToolTip(QStringLiteral("Ligne : %1").arg(simple_->value()));
+    simple_->setToolTip(tr("Ligne : %1").arg(simple_->value()));
   return QMainWindow::eventFilter(objet, evenement);
 }
 
@@ -275,7 +277,7 @@ bool TForm1::enregistrerAvantFermeture() {
   const bool cleModifiee = modifieeNonEnregistree(*cle_);
   const bool finalModifiee = modifieeNonEnregistree(*final_);
   if (!cleModifiee && !finalModifiee) return true;
-  switch (BoiteMessage::ouiNonAnnuler(this, QStringLiteral("Enregistrer les modifications ?"))) {
+  switch (BoiteMessage::ouiNonAnnuler(this, tr("Enregistrer les modifications ?"))) {
     case BoiteMessage::Non: return true;
     case BoiteMessage::Oui: break;
     default: return false;
@@ -336,7 +338,8 @@ bool TForm1::lancementEnCours() const { return lancement_ && lancement_->enCours
 void TForm1::bloquerPendantLancement(bool bloquer) {
   static const char* const modifiantes[] = {"Effacetout1", "Ouvre1",        "Coller1",      "Mettrecommecommentaire1",
                                             "Remplacerpar1", "rier1",       "Extraction1",  "Visualise2",
-                                            "MiseEnForme",  "Modeexpert1", "Charger1",     "Historiquedestransformations1"};
+                                            "MiseEnForme",  "Modeexpert1", "Charger1",     "Historiquedestransformations1",
+                                            "Renumeroter1", "Exporter1"};
   for (const char* nom : modifiantes)
     if (QAction* a = action(QString::fromLatin1(nom))) a->setEnabled(!bloquer);
   PanelExpert_->setEnabled(!bloquer);
@@ -348,14 +351,14 @@ void TForm1::SignalerPositionCle() {
   const EditeurCle::LignesSelection s = cle_->lignesSelection();
   LigneDebutCle_ = s.debut;
   LigneFinCle_ = s.fin;
-  LC_cle_->setText(QStringLiteral("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
+  LC_cle_->setText(tr("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
 }
 
 void TForm1::SignalerPositionFinal() {
   const EditeurCle::LignesSelection s = final_->lignesSelection();
   LigneDebutFinal_ = s.debut;
   LigneFinFinal_ = s.fin;
-  LC_Final_->setText(QStringLiteral("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
+  LC_Final_->setText(tr("Ligne : %1  à la ligne : %2").arg(s.debut).arg(s.fin));
 }
 
 void TForm1::titreFinal(const QString& suffixe) {

@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace arbolys::ui {
 
+class TExporter;
+
 class BarreFenetrePrincipale;
 class ChoixCouleur;
 class ControleurLancement;
@@ -76,12 +78,11 @@ class TForm1 final : public QMainWindow {
 
   static QString texteVersion();
 
-  // State offered to the other windows.
+  // State offered to the other windows. Tests find the widgets by their object names.
   EditeurCle* cle() const { return cle_; }
   EditeurCle* final() const { return final_; }
   arbolys::Rapport& rapport() { return rapport_; }
   arbolys::EtatActions& etatActions() { return etat_; }
-  QListWidget* listeOrdres() const { return Liste_ordres_; }
   FenetreStyles* fenetreStyles() const { return fenetreStyles_; }
   OffreStyle* offreStyle() const { return offreStyle_; }
   // Puts a style's orders in the order list and says so in the log.
@@ -89,21 +90,10 @@ class TForm1 final : public QMainWindow {
   QStringList ordres() const;
   void fixerOrdres(const QStringList& ordres);
   CouleursOptions couleurs() const;
-  ChoixCouleur* choixCouleur(int i) const { return couleurs_[i]; }
   QProgressBar* simple() const { return simple_; }
   QProgressBar* total() const { return Total_; }
   QLabel* label21() const { return Label21_; }
   QWidget* panel2() const { return Panel2_; }
-  QLabel* lcCle() const { return LC_cle_; }
-  QLabel* lcFinal() const { return LC_Final_; }
-  QLabel* version() const { return version_; }
-  QGroupBox* parametres() const { return Parametres_; }
-  QWidget* panelExpert() const { return PanelExpert_; }
-  QPushButton* boutonModifier() const { return Ajoute_; }
-  QPushButton* boutonEffacerTout() const { return Effacetout_; }
-  QPushButton* boutonPredefinit() const { return NonExpert_; }
-  QSplitter* splitter2() const { return Splitter2_; }
-  QTabWidget* onglets() const { return onglets_; }
   int ligneDebutCle() const { return LigneDebutCle_; }
   int ligneFinCle() const { return LigneFinCle_; }
   int ligneDebutFinal() const { return LigneDebutFinal_; }
@@ -172,6 +162,9 @@ class TForm1 final : public QMainWindow {
   void Visualise2Click();
   void Extraction1Click();
   void rier1Click();
+  void Renumeroter1Click();
+  void Exporter1Click();
+  void OuvrirNavigateur1Click();
   void Police1Click();
   // "Transformation"
   void MiseEnFormeClick();
@@ -219,8 +212,11 @@ class TForm1 final : public QMainWindow {
   QWidget* construireOngletOptions();
   QWidget* construirePanel2();
   void construireMenus();
-  QAction* ajouterCommande(class QMenu* menu, const QString& nom, const QString& texte, const QString& bulle,
-                           int image, void (TForm1::*gestionnaire)());
+  // `texte` and `bulle` (nullptr: none) are French source texts, shown translated.
+  QAction* ajouterCommande(class QMenu* menu, const QString& nom, const char* texte, const char* bulle, int image,
+                           void (TForm1::*gestionnaire)());
+  void construireMenuLangue(class QMenu* aide);
+  void choisirLangue(int langue);
 
   void fermerFenetresSecondaires();
   void titreFinal(const QString& suffixe = QString());
@@ -268,14 +264,16 @@ class TForm1 final : public QMainWindow {
   QString Par_;
   QFont police_;  // the font dialog's last choice
 
-  DialogueFichier Open_{DialogueFichier::Ouvrir, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
-  DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, QStringLiteral("Fichier texte|*.txt"), QStringLiteral("txt")};
-  DialogueFichier Save_{DialogueFichier::Enregistrer, QStringLiteral("Clé de détermination|*.cle"), QStringLiteral("cle")};
-  DialogueFichier Openini_{DialogueFichier::Ouvrir, QStringLiteral("Configuration|*.cfg"), QStringLiteral("cfg")};
-  DialogueFichier Saveini_{DialogueFichier::Enregistrer, QStringLiteral("configuration|*.cfg"), QStringLiteral("cfg")};
+  DialogueFichier Open_{DialogueFichier::Ouvrir, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier Save_{DialogueFichier::Enregistrer, tr("Clé de détermination|*.cle"), QStringLiteral("cle")};
+  DialogueFichier Openini_{DialogueFichier::Ouvrir, tr("Configuration|*.cfg"), QStringLiteral("cfg")};
+  DialogueFichier Saveini_{DialogueFichier::Enregistrer, tr("configuration|*.cfg"), QStringLiteral("cfg")};
 
   OuvreurDocuments ouvreurDocuments_;
   ListeErreursSyntaxe* listeErreurs_ = nullptr;  // child of this window
+  TExporter* exporter_ = nullptr;  // made on first use
+  QString derniereExportHtml_;     // the last HTML page written, for "Ouvrir dans le navigateur"
 };
 
 }  // namespace arbolys::ui

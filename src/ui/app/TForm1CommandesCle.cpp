@@ -16,6 +16,7 @@
 #include "ui/dialogs/TCleBase.h"
 #include "ui/dialogs/TRemplacerPar.h"
 #include "core/actions/MettreEnCommentaire.h"
+#include "core/text/Recherche.h"
 #include "core/text/Texte.h"
 
 namespace arbolys::ui {
@@ -84,16 +85,13 @@ void TForm1::chercherDans(EditeurCle& editeur) {
   const int n = editeur.nombreLignes();
   simple_->setMaximum(std::max(0, n - 1));
   simple_->setValue(0);
-  int i = editeur.lignesSelection().debut;
-  // The search starts on the caret's line and never wraps around to the top.
-  while (i < n - 1 && !arbolys::texte::contient(editeur.ligneCp1252(i), a)) {
-    simple_->setValue(i);
-    ++i;
-  }
-  const std::size_t p = arbolys::texte::pos(a, editeur.ligneCp1252(i));
-  if (p == 0) return;
-  // The found text and the character after it.
-  editeur.selectionner(i, static_cast<int>(p) - 1, static_cast<long long>(a.size()) + 1);
+  const std::optional<arbolys::Occurrence> trouvee = arbolys::chercherAPartirDe(
+      static_cast<std::size_t>(std::max(0, n)), static_cast<std::size_t>(std::max(0, editeur.lignesSelection().debut)),
+      a, [&editeur](std::size_t i) { return editeur.ligneCp1252(static_cast<int>(i)); },
+      [this](std::size_t i) { simple_->setValue(static_cast<int>(i)); });
+  if (!trouvee) return;
+  editeur.selectionner(static_cast<int>(trouvee->ligne), static_cast<int>(trouvee->position) - 1,
+                       static_cast<long long>(trouvee->longueurSelection));
   editeur.setFocus();
 }
 

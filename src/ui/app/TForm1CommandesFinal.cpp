@@ -31,7 +31,7 @@ void TForm1::Sauvesous1Click() {
   rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé sous : ")) + nomSansDossier(choix.chemin));
   if (!ecrireFichier(this, choix.chemin, final_->lignes())) return;
   final_->document()->setModified(false);
-  titreFinal(QStringLiteral("sauvé"));
+  titreFinal(tr("sauvé"));
   journal(QStringLiteral("Sauvegarde réussie"));
 }
 
@@ -64,7 +64,7 @@ bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreur
   if (!erreurs.empty()) {
     const bool toutes = signalerErreursSyntaxe(this, erreurs);
     BoiteMessage::information(
-        this, QStringLiteral("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
+        this, tr("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
     if (toutes) listeErreursSyntaxe().montrer(erreurs);
     return false;
   }

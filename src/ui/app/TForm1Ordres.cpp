@@ -20,7 +20,7 @@ void TForm1::Modeexpert1Click() {
 
 void TForm1::AjouteClick() {
   Tactions& actions = *fenetres_.actions;
-  actions.setWindowTitle(QStringLiteral("Ajouter"));
+  actions.setWindowTitle(Tactions::tr("Ajouter"));
   actions.fixerListePrincipale(ordres(), Liste_ordres_->currentRow());
   if (actions.executer() == 1 && !actions.resultat().isEmpty()) fixerOrdres(actions.ordres());
 }
@@ -36,7 +36,7 @@ void TForm1::Liste_ordresDblClick() {
   Tactions& actions = *fenetres_.actions;
   actions.fixerACorriger(Liste_ordres_->item(i)->text());
   if (!actions.a_corrigerClick()) return;
-  actions.setWindowTitle(QStringLiteral("Correction"));
+  actions.setWindowTitle(Tactions::tr("Correction"));
   actions.fixerListePrincipale(ordres(), i);
   if (actions.executer() != 1 || actions.resultat().isEmpty()) return;
   // The order is written from the fields as they stand when the dialog closed.

@@ -4,19 +4,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <deque>
 #include <utility>
+
+#include "ui/dialogs/ReponsesDeTest.h"
 
 namespace arbolys::ui {
 
 namespace {
-std::deque<BoiteMessage::Reponse>& reponses() {
-  static std::deque<BoiteMessage::Reponse> r;
+ReponsesDeTest<BoiteMessage::Reponse>& reponses() {
+  static ReponsesDeTest<BoiteMessage::Reponse> r;
   return r;
-}
-bool& modeTest() {
-  static bool actif = false;
-  return actif;
 }
 QStringList& textes() {
   static QStringList t;
@@ -38,20 +35,20 @@ BoiteMessage::Reponse depuisBouton(int bouton) {
 BoiteMessage::Reponse BoiteMessage::montrer(QWidget* parent, int icone, const QString& titre, const QString& texte,
                                             int boutons, Reponse parDefautTest, const QString& autre) {
   textes().append(texte);
-  if (!reponses().empty()) {
-    const Reponse r = reponses().front();
-    reponses().pop_front();
-    return r;
-  }
-  if (modeTest()) return parDefautTest;
+  if (const auto r = reponses().prendre()) return *r;
+  if (reponses().modeTest()) return parDefautTest;
   QMessageBox boite(static_cast<QMessageBox::Icon>(icone), titre.isEmpty() ? QApplication::applicationName() : titre,
                     texte, static_cast<QMessageBox::StandardButtons>(boutons), parent);
-  // French captions whatever the system's language.
+  // Messages quote keys, orders and file names: never read as HTML (an <img> would load a file).
+  boite.setTextFormat(Qt::PlainText);
+  // The interface's captions whatever the system's language.
   const std::pair<QMessageBox::StandardButton, const char*> libelles[] = {
-      {QMessageBox::Yes, "Oui"}, {QMessageBox::No, "Non"}, {QMessageBox::Cancel, "Annuler"},
-      {QMessageBox::Retry, "Recommencer"}};
+      {QMessageBox::Yes, QT_TRANSLATE_NOOP("BoiteMessage", "Oui")},
+      {QMessageBox::No, QT_TRANSLATE_NOOP("BoiteMessage", "Non")},
+      {QMessageBox::Cancel, QT_TRANSLATE_NOOP("BoiteMessage", "Annuler")},
+      {QMessageBox::Retry, QT_TRANSLATE_NOOP("BoiteMessage", "Recommencer")}};
   for (const auto& [bouton, libelle] : libelles) {
-    if (QAbstractButton* b = boite.button(bouton)) b->setText(QString::fromUtf8(libelle));
+    if (QAbstractButton* b = boite.button(bouton)) b->setText(QCoreApplication::translate("BoiteMessage", libelle));
   }
   QAbstractButton* boutonAutre = autre.isEmpty() ? nullptr : boite.addButton(autre, QMessageBox::ActionRole);
   if (boutonAutre != nullptr) {
@@ -90,12 +87,12 @@ BoiteMessage::Reponse BoiteMessage::ouiNon(QWidget* parent, const QString& texte
   return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::No, Oui);
 }
 
-void BoiteMessage::ajouterReponse(Reponse r) { reponses().push_back(r); }
-void BoiteMessage::activerModeTest(bool actif) { modeTest() = actif; }
+void BoiteMessage::ajouterReponse(Reponse r) { reponses().ajouter(r); }
+void BoiteMessage::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 QStringList BoiteMessage::textesMontres() { return textes(); }
 void BoiteMessage::effacer() {
   textes().clear();
-  reponses().clear();
+  reponses().vider();
 }
 
 }  // namespace arbolys::ui

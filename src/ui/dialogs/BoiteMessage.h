@@ -27,7 +27,7 @@ class BoiteMessage {
   // A question with Yes and No (question icon).
   static Reponse ouiNon(QWidget* parent, const QString& texte, const QString& titre = QString());
 
-  // Test seam.
+  // Test seam (a ReponsesDeTest queue).
   static void ajouterReponse(Reponse r);       // queued answers, used first in, first out
   static void activerModeTest(bool actif);     // in test mode a box with no queued answer returns Ok/Oui
   static QStringList textesMontres();          // every text asked since the last effacer()

@@ -2,30 +2,17 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
-#include <deque>
 
 namespace arbolys::ui {
-
-namespace {
-std::deque<QString>& reponses() {
-  static std::deque<QString> r;
-  return r;
-}
-bool& modeTest() {
-  static bool actif = false;
-  return actif;
-}
-}  // namespace
 
 DialogueFichier::DialogueFichier(Genre genre, const QString& filtre, const QString& extension)
     : genre_(genre), filtre_(filtre), extension_(extension) {}
 
 QString DialogueFichier::executer(QWidget* parent) {
   QString choisi;
-  if (!reponses().empty()) {
-    choisi = reponses().front();
-    reponses().pop_front();
-  } else if (!modeTest()) {
+  if (const auto r = reponses().prendre()) {
+    choisi = *r;
+  } else if (!reponses().modeTest()) {
     // "Fichier texte|*.txt" becomes Qt's "Fichier texte (*.txt)".
     const auto morceaux = filtre_.split('|');
     const QString filtreQt = morceaux.size() == 2 ? morceaux[0] + " (" + morceaux[1] + ")" : filtre_;
@@ -50,8 +37,5 @@ QString DialogueFichier::executer(QWidget* parent) {
   }
   return choisi;
 }
-
-void DialogueFichier::ajouterReponse(const QString& nom) { reponses().push_back(nom); }
-void DialogueFichier::activerModeTest(bool actif) { modeTest() = actif; }
 
 }  // namespace arbolys::ui

@@ -4,11 +4,13 @@
 
 #include <QString>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QWidget;
 
 namespace arbolys::ui {
 
-class DialogueFichier {
+class DialogueFichier : public AvecReponsesDeTest<DialogueFichier, QString> {
  public:
   enum Genre { Ouvrir, Enregistrer };
   // `filtre` in the form "Fichier texte|*.txt"; `extension` is added when the name has none.
@@ -19,9 +21,8 @@ class DialogueFichier {
   QString nomFichier() const { return nom_; }
   void fixerNomFichier(const QString& nom) { nom_ = nom; }
 
-  // Test seam.
-  static void ajouterReponse(const QString& nom);
-  static void activerModeTest(bool actif);  // with no queued name, a cancel
+  // Test seam (AvecReponsesDeTest): queued names (an empty one is a cancel); in test mode,
+  // with no queued name, a cancel.
 
  private:
   Genre genre_;

@@ -10,13 +10,6 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<std::optional<ChoixPolice>>& reponses() {
-  static ReponsesDeTest<std::optional<ChoixPolice>> file;
-  return file;
-}
-}  // namespace
-
 DialoguePolice::DialoguePolice(const QFont& police, const QColor& couleur, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Police"));
   // Qt's own font chooser, inside this dialog, without its buttons.
@@ -56,7 +49,9 @@ void DialoguePolice::choisirCouleur() {
   if (choisie.isValid()) fixerCouleur(choisie);
 }
 
-ChoixPolice DialoguePolice::choix() const { return {police_->currentFont(), couleur_}; }
+ChoixPolice DialoguePolice::choix() const {
+  return {police_->currentFont(), couleur_};
+}
 
 std::optional<ChoixPolice> DialoguePolice::choisir(QWidget* parent, const QFont& police, const QColor& couleur) {
   if (auto r = reponses().prendre()) return *r;
@@ -65,8 +60,5 @@ std::optional<ChoixPolice> DialoguePolice::choisir(QWidget* parent, const QFont&
   if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
   return dialogue.choix();
 }
-
-void DialoguePolice::ajouterReponse(const std::optional<ChoixPolice>& reponse) { reponses().ajouter(reponse); }
-void DialoguePolice::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

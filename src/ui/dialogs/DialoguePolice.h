@@ -19,7 +19,7 @@ struct ChoixPolice {
   QColor couleur;
 };
 
-class DialoguePolice final : public QDialog {
+class DialoguePolice final : public QDialog, public AvecReponsesDeTest<DialoguePolice, std::optional<ChoixPolice>> {
   Q_OBJECT
  public:
   DialoguePolice(const QFont& police, const QColor& couleur, QWidget* parent = nullptr);
@@ -33,8 +33,6 @@ class DialoguePolice final : public QDialog {
   QFontDialog* choixPolice() const { return police_; }
   QPushButton* boutonCouleur() const { return boutonCouleur_; }
 
-  static void ajouterReponse(const std::optional<ChoixPolice>& reponse);
-  static void activerModeTest(bool actif);
 
  private:
   void choisirCouleur();

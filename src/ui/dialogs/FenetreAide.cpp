@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/Langue.h"
 #include "ui/dialogs/BoiteMessage.h"
 
 namespace arbolys::ui {
@@ -25,10 +26,18 @@ QString& dossierImpose() {
 }
 
 QString fichierDans(const QString& dossier) { return QDir(dossier).filePath(QStringLiteral("index.html")); }
+
+// The help built into the program.
+const QString DossierRessource = QStringLiteral(":/help");
+
+QUrl adresseDe(const QString& fichier) {
+  if (fichier.startsWith(QStringLiteral(":/"))) return QUrl(QStringLiteral("qrc") + fichier);
+  return QUrl::fromLocalFile(fichier);
+}
 }  // namespace
 
 FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("Aide d'Arbolys"));
+  setWindowTitle(tr("Aide d'Arbolys"));
   resize(760, 560);
   navigateur_ = new QTextBrowser(this);
   navigateur_->setObjectName(QStringLiteral("aide"));
@@ -44,27 +53,32 @@ QString FenetreAide::dossierAide() {
   const QStringList candidats = {
       QDir::cleanPath(programme + QStringLiteral("/../share/arbolys/help")),
       QDir::cleanPath(programme + QStringLiteral("/help")),
-      QDir::cleanPath(QStringLiteral(ARBOLYS_HELP_SOURCE_DIR)),
   };
   for (const QString& dossier : candidats)
     if (QFileInfo::exists(fichierDans(dossier))) return dossier;
-  // None holds the help: name the folder an installed program would use.
-  return candidats.front();
+  return DossierRessource;
 }
 
-QString FenetreAide::fichierAide() { return fichierDans(dossierAide()); }
+QString FenetreAide::fichierAide() {
+  const QString dossier = dossierAide();
+  if (langueCourante() == Langue::Anglais) {
+    const QString anglais = fichierDans(QDir(dossier).filePath(QStringLiteral("en")));
+    if (QFileInfo::exists(anglais)) return anglais;
+  }
+  return fichierDans(dossier);
+}
 
 void FenetreAide::fixerDossierAide(const QString& dossier) { dossierImpose() = dossier; }
 
 void FenetreAide::ouvrir(int contexte) {
   const QString fichier = fichierAide();
   if (!QFileInfo(fichier).isFile()) {
-    BoiteMessage::erreur(parentWidget(), QStringLiteral("Le fichier d'aide est introuvable : %1")
+    BoiteMessage::erreur(parentWidget(), tr("Le fichier d'aide est introuvable : %1")
                                              .arg(QDir::toNativeSeparators(fichier)));
     return;
   }
   if (contexte < kPremierContexte || contexte > kDernierContexte) contexte = kPremierContexte;
-  QUrl adresse = QUrl::fromLocalFile(fichier);
+  QUrl adresse = adresseDe(fichier);
   adresse.setFragment(QStringLiteral("contexte-%1").arg(contexte));
   navigateur_->setSource(adresse);
   suivreDialogueModal();

@@ -20,9 +20,11 @@ class FenetreAide : public QWidget {
   void ouvrir(int contexte);
 
   // The help folder: beside an installed program (../share/arbolys/help), then "help" beside
-  // the program, then the source tree's help folder.
+  // the program, then the help built into the program (":/help").
   static QString dossierAide();
-  static QString fichierAide();  // dossierAide() + "/index.html"
+  // dossierAide() + "/index.html" (French), or + "/en/index.html" when the interface is in
+  // English and that file exists.
+  static QString fichierAide();
   // Test seam: an imposed help folder (an empty text goes back to the search above).
   static void fixerDossierAide(const QString& dossier);
 

@@ -13,20 +13,13 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TAllerLigne::TAllerLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Aller à la ligne n°"));
+  setWindowTitle(tr("Aller à la ligne n°"));
   setFixedSize(273, 121);
 
   QFont grand = font();
   grand.setPixelSize(16);
-  auto* etiquette = new QLabel(QStringLiteral("Aller à la ligne n°"), this);
+  auto* etiquette = new QLabel(tr("Aller à la ligne n°"), this);
   etiquette->setFont(grand);
   // The field only takes whole numbers within its bounds: a figure typed beyond them is
   // refused as it is typed, and on leaving the field an unfinished text falls back to the
@@ -37,9 +30,9 @@ TAllerLigne::TAllerLigne(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSW
   LigneGo_->setRange(0, 0);
   LigneGo_->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
   LigneGo_->setMinimumWidth(90);
-  boutonOk_ = new QPushButton(QStringLiteral("Ok"), this);
+  boutonOk_ = new QPushButton(tr("Ok"), this);
   boutonOk_->setDefault(true);
-  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  boutonAnnuler_ = new QPushButton(tr("Annuler"), this);
   boutonAnnuler_->setAutoDefault(false);
 
   auto* champ = new QHBoxLayout;
@@ -76,8 +69,5 @@ void TAllerLigne::fixerLigne(int ligne) {
 int TAllerLigne::executer() {
   return executerModal(*this, reponses(), LigneGo_, true);
 }
-
-void TAllerLigne::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TAllerLigne::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

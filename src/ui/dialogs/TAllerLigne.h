@@ -3,12 +3,14 @@
 
 #include <QDialog>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QSpinBox;
 class QPushButton;
 
 namespace arbolys::ui {
 
-class TAllerLigne : public QDialog {
+class TAllerLigne : public QDialog, public AvecReponsesDeTest<TAllerLigne> {
   Q_OBJECT
  public:
   explicit TAllerLigne(QWidget* parent = nullptr);
@@ -22,9 +24,6 @@ class TAllerLigne : public QDialog {
   int executer();
 
   QSpinBox* champ() const { return LigneGo_; }
-
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
  private:
   QSpinBox* LigneGo_ = nullptr;

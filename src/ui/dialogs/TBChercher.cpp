@@ -11,26 +11,19 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TBChercher::TBChercher(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("BChercher"));
+  setWindowTitle(tr("BChercher"));
   setFixedSize(356, 147);
 
   AChercher_ = new QLineEdit(this);
   AChercher_->setObjectName(QStringLiteral("AChercher"));
-  boutonOk_ = new QPushButton(QStringLiteral("Ok"), this);
+  boutonOk_ = new QPushButton(tr("Ok"), this);
   boutonOk_->setDefault(true);
-  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  boutonAnnuler_ = new QPushButton(tr("Annuler"), this);
   boutonAnnuler_->setAutoDefault(false);
 
   auto* champ = new QHBoxLayout;
-  champ->addWidget(new QLabel(QStringLiteral("Cherhcer :"), this));
+  champ->addWidget(new QLabel(tr("Cherhcer :"), this));
   champ->addWidget(AChercher_, 1);
   auto* boutons = new QHBoxLayout;
   boutons->addStretch(1);
@@ -53,8 +46,5 @@ void TBChercher::fixerAChercher(const QString& texte) { AChercher_->setText(text
 int TBChercher::executer() {
   return executerModal(*this, reponses(), AChercher_, true);
 }
-
-void TBChercher::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TBChercher::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

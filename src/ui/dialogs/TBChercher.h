@@ -3,12 +3,14 @@
 
 #include <QDialog>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace arbolys::ui {
 
-class TBChercher : public QDialog {
+class TBChercher : public QDialog, public AvecReponsesDeTest<TBChercher> {
   Q_OBJECT
  public:
   explicit TBChercher(QWidget* parent = nullptr);
@@ -20,9 +22,6 @@ class TBChercher : public QDialog {
 
   QLineEdit* champ() const { return AChercher_; }
   QPushButton* boutonOk() const { return boutonOk_; }
-
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
  private:
   QLineEdit* AChercher_ = nullptr;

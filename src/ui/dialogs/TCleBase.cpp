@@ -11,7 +11,7 @@
 namespace arbolys::ui {
 
 TCleBase::TCleBase(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("Clé de base"));
+  setWindowTitle(tr("Clé de base"));
   resize(696, 480);
 
   const PanneauTaillePolice haut = creerPanneauTaillePolice(this);

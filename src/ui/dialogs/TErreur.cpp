@@ -17,16 +17,6 @@
 namespace arbolys::ui {
 
 namespace {
-struct ReponseErreur {
-  arbolys::ChoixErreur choix;
-  QString phraseCorrigee;
-};
-
-ReponsesDeTest<ReponseErreur>& reponses() {
-  static ReponsesDeTest<ReponseErreur> file;
-  return file;
-}
-
 // Key lines are shown as they are: a "<" in a line is text, never markup.
 // A long line wraps over at most three lines (the whole of it in the tooltip), so the dialog
 // keeps one size whatever the lines it shows.
@@ -65,12 +55,11 @@ class PanneauPhrase : public QFrame {
 TErreur::TErreur(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint) {
-  setWindowTitle(QStringLiteral("Erreur probable sur ligne ..."));
+  setWindowTitle(tr("Erreur probable sur ligne ..."));
   resize(640, 300);
 
-  Label1_ = new QLabel(
-      QStringLiteral("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"),
-      this);
+  Label1_ =
+      new QLabel(tr("Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin"), this);
   Label1_->setObjectName(QStringLiteral("Label1"));
   Label1_->setWordWrap(true);
   auto* ecart = new QFrame(this);
@@ -87,13 +76,13 @@ TErreur::TErreur(QWidget* parent)
   Apres_ = etiquetteDeLigne(this, "Apres");
   correction_ = etiquetteDeLigne(this, "correction");
 
-  Corriger_ = new QPushButton(QStringLiteral("Corriger"), this);
+  Corriger_ = new QPushButton(tr("Corriger"), this);
   Corriger_->setObjectName(QStringLiteral("Corriger"));
   Corriger_->setDefault(true);
-  Abandonner_ = new QPushButton(QStringLiteral("Abandonner"), this);
+  Abandonner_ = new QPushButton(tr("Abandonner"), this);
   Abandonner_->setObjectName(QStringLiteral("Abandonner"));
   Abandonner_->setAutoDefault(false);
-  Abandon_ = new QPushButton(QStringLiteral("Abandon total"), this);
+  Abandon_ = new QPushButton(tr("Abandon total"), this);
   Abandon_->setObjectName(QStringLiteral("Abandon"));
   Abandon_->setAutoDefault(false);
 
@@ -173,6 +162,5 @@ arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, co
 void TErreur::ajouterReponse(arbolys::ChoixErreur choix, const QString& phraseCorrigee) {
   reponses().ajouter({choix, phraseCorrigee});
 }
-void TErreur::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "core/report/Questions.h"
+#include "ui/dialogs/ReponsesDeTest.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +14,13 @@ class QFrame;
 
 namespace arbolys::ui {
 
-class TErreur : public QDialog {
+// A queued answer of the error dialog: the choice and, with Corriger, the corrected phrase.
+struct ReponseErreur {
+  arbolys::ChoixErreur choix;
+  QString phraseCorrigee;
+};
+
+class TErreur : public QDialog, public AvecReponsesDeTest<TErreur, ReponseErreur> {
   Q_OBJECT
  public:
   explicit TErreur(QWidget* parent = nullptr);
@@ -33,7 +40,6 @@ class TErreur : public QDialog {
   // A queued answer is returned without showing the dialog; with Corriger and a non-empty
   // `phraseCorrigee`, that text becomes the phrase, as if the user had typed it.
   static void ajouterReponse(arbolys::ChoixErreur choix, const QString& phraseCorrigee = QString());
-  static void activerModeTest(bool actif);
 
  public slots:
   void phraseChange(const QString& texte);

@@ -20,15 +20,8 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 THistorique::THistorique(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Historique des modifications"));
+  setWindowTitle(tr("Historique des modifications"));
   setSizeGripEnabled(true);
   resize(696, 480);
 
@@ -52,9 +45,9 @@ THistorique::THistorique(QWidget* parent) : QDialog(parent) {
   histo_->setFont(police);
 
   histo_->installEventFilter(this);
-  auto* copier = new QAction(QStringLiteral("Copier"), histo_);
+  auto* copier = new QAction(tr("Copier"), histo_);
   connect(copier, &QAction::triggered, this, &THistorique::copierSelection);
-  auto* toutSelectionner = new QAction(QStringLiteral("Tout sélectionner"), histo_);
+  auto* toutSelectionner = new QAction(tr("Tout sélectionner"), histo_);
   connect(toutSelectionner, &QAction::triggered, histo_, &QListView::selectAll);
   histo_->addAction(copier);
   histo_->addAction(toutSelectionner);
@@ -127,8 +120,5 @@ void THistorique::TrackBar1Change(int position) {
   histo_->setFont(police);
   ajusterTailleLignes();
 }
-
-void THistorique::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void THistorique::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

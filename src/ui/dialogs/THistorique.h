@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QListView;
 class QSlider;
 
@@ -15,7 +17,7 @@ namespace arbolys::ui {
 
 class ModeleHistorique;
 
-class THistorique : public QDialog {
+class THistorique : public QDialog, public AvecReponsesDeTest<THistorique> {
   Q_OBJECT
  public:
   explicit THistorique(QWidget* parent = nullptr);
@@ -31,9 +33,6 @@ class THistorique : public QDialog {
   // The selected lines, in order, joined by line breaks (what Ctrl+C puts on the clipboard).
   QString texteSelectionne() const;
   void copierSelection() const;
-
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
  public slots:
   void TrackBar1Change(int position);

@@ -11,24 +11,17 @@
 
 namespace arbolys::ui {
 
-namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-}  // namespace
-
 TRemplacerPar::TRemplacerPar(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("Remplacer ... par ..."));
+  setWindowTitle(tr("Remplacer ... par ..."));
   setFixedSize(255, 174);
 
   Remplacer_ = new QLineEdit(this);
   Remplacer_->setObjectName(QStringLiteral("Remplacer"));
   Par_ = new QLineEdit(this);
   Par_->setObjectName(QStringLiteral("Par"));
-  boutonRemplace_ = new QPushButton(QStringLiteral("Remplace"), this);
-  boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+  boutonRemplace_ = new QPushButton(tr("Remplace"), this);
+  boutonAnnuler_ = new QPushButton(tr("Annuler"), this);
   // Neither button answers Enter: a replacement over the whole key is never launched by
   // accident while typing.
   for (QPushButton* b : {boutonRemplace_, boutonAnnuler_}) {
@@ -37,9 +30,9 @@ TRemplacerPar::TRemplacerPar(QWidget* parent)
   }
 
   auto* colonne = new QVBoxLayout(this);
-  colonne->addWidget(new QLabel(QStringLiteral("Remplacer"), this));
+  colonne->addWidget(new QLabel(tr("Remplacer"), this));
   colonne->addWidget(Remplacer_);
-  colonne->addWidget(new QLabel(QStringLiteral("Par"), this));
+  colonne->addWidget(new QLabel(tr("Par"), this));
   colonne->addWidget(Par_);
   colonne->addStretch(1);
   auto* boutons = new QHBoxLayout;
@@ -64,8 +57,5 @@ void TRemplacerPar::fixerTextes(const QString& remplacer, const QString& par) {
 int TRemplacerPar::executer() {
   return executerModal(*this, reponses(), Remplacer_);
 }
-
-void TRemplacerPar::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void TRemplacerPar::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace arbolys::ui {
 
-class TRemplacerPar : public QDialog {
+class TRemplacerPar : public QDialog, public AvecReponsesDeTest<TRemplacerPar> {
   Q_OBJECT
  public:
   explicit TRemplacerPar(QWidget* parent = nullptr);
@@ -22,9 +24,6 @@ class TRemplacerPar : public QDialog {
 
   QPushButton* boutonRemplace() const { return boutonRemplace_; }
   QPushButton* boutonAnnuler() const { return boutonAnnuler_; }
-
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
  private:
   QLineEdit* Remplacer_ = nullptr;

@@ -18,11 +18,6 @@ static void chargerRessourcesAPropos() { Q_INIT_RESOURCE(apropos); }
 namespace arbolys::ui {
 
 namespace {
-ReponsesDeTest<int>& reponses() {
-  static ReponsesDeTest<int> file;
-  return file;
-}
-
 constexpr int kLargeur = 404;
 constexpr int kHauteur = 344;
 
@@ -40,7 +35,7 @@ QPixmap dessinerArbre() {
 QString Tpropos::motImage() { return QStringLiteral("Dichotomie"); }
 
 Tpropos::Tpropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-  setWindowTitle(QStringLiteral("A propos"));
+  setWindowTitle(tr("A propos"));
   setFixedSize(kLargeur, kHauteur);
   QPalette blanc = palette();
   blanc.setColor(QPalette::Window, Qt::white);
@@ -86,7 +81,7 @@ Tpropos::Tpropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFi
   // The label must not catch the pointer it follows.
   etiquette_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  OKButton_ = new QPushButton(QStringLiteral("OK"), this);
+  OKButton_ = new QPushButton(tr("OK"), this);
   OKButton_->setObjectName(QStringLiteral("OKButton"));
   OKButton_->setDefault(true);
   OKButton_->setGeometry(kLargeur - 87, kHauteur - 37, 75, 25);
@@ -121,8 +116,5 @@ int Tpropos::executer() {
   FormActivate();
   return executerModal(*this, reponses());
 }
-
-void Tpropos::ajouterReponse(int resultat) { reponses().ajouter(resultat); }
-void Tpropos::activerModeTest(bool actif) { reponses().activerModeTest(actif); }
 
 }  // namespace arbolys::ui

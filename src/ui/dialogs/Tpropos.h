@@ -3,12 +3,14 @@
 
 #include <QDialog>
 
+#include "ui/dialogs/ReponsesDeTest.h"
+
 class QLabel;
 class QPushButton;
 
 namespace arbolys::ui {
 
-class Tpropos : public QDialog {
+class Tpropos : public QDialog, public AvecReponsesDeTest<Tpropos> {
   Q_OBJECT
  public:
   explicit Tpropos(QWidget* parent = nullptr);
@@ -21,9 +23,6 @@ class Tpropos : public QDialog {
   QLabel* laVersion() const { return LaVersion_; }
   QLabel* etiquetteMobile() const { return etiquette_; }
   QLabel* image() const { return ProgramIcon_; }
-
-  static void ajouterReponse(int resultat);
-  static void activerModeTest(bool actif);
 
   // The word of the picture's tooltip and of the label that follows the pointer.
   static QString motImage();

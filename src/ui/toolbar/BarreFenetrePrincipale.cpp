@@ -27,7 +27,7 @@ namespace {
 constexpr int TagOuvert = 1968;
 
 QString messageSuppression(const QString& chemin, int numero) {
-  return QStringLiteral("Impossible de supprimer le fichier « %1 » : ").arg(chemin) +
+  return BarreFenetrePrincipale::tr("Impossible de supprimer le fichier « %1 » : ").arg(chemin) +
          versQString(arbolys::raisonSysteme(numero));
 }
 

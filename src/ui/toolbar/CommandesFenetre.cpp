@@ -8,10 +8,18 @@
 #include <QSet>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 
 namespace arbolys::ui {
 
 namespace {
+
+// The French text of a command (its property when the window keeps one, else its caption): the
+// settings file names commands the same way whatever the interface's language.
+QString texteSource(const QAction* a, const char* propriete, const QString& affiche) {
+  const QVariant source = a->property(propriete);
+  return source.isValid() ? source.toString() : affiche;
+}
 
 int proprieteEntiere(const QAction* a, const char* nom, int parDefaut) {
   bool ok = false;
@@ -26,7 +34,8 @@ class Collecte {
   void parcourir(const QList<QAction*>& actions, std::vector<std::string> chemin, bool popup) {
     for (QAction* a : actions) {
       std::vector<std::string> cheminAction = chemin;
-      cheminAction.push_back(a->isSeparator() ? std::string("-") : versCp1252(a->text()));
+      cheminAction.push_back(a->isSeparator() ? std::string("-")
+                                              : versCp1252(texteSource(a, ProprieteTexteSource, a->text())));
       ajouter(a, cheminAction, popup);
       if (QMenu* sousMenu = a->menu()) {
         vus_.insert(sousMenu);
@@ -41,7 +50,7 @@ class Collecte {
   void ajouter(QAction* a, const std::vector<std::string>& chemin, bool popup) {
     arbolys::CommandeMenu c;
     c.chemin = chemin;
-    c.aide = versCp1252(a->statusTip());
+    c.aide = versCp1252(texteSource(a, ProprieteAideSource, a->statusTip()));
     c.raccourci = versCp1252(a->shortcut().toString(QKeySequence::NativeText));
     c.image = proprieteEntiere(a, "image", -1);
     c.tag = proprieteEntiere(a, "tag", 0);

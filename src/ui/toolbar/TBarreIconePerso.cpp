@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/TexteBrut.h"
 #include "ui/dialogs/Centrage.h"
 #include "ui/toolbar/CommandesFenetre.h"
 #include "ui/toolbar/DessinAspectMenu.h"
@@ -39,7 +40,7 @@ QString texteLigne() { return versQString(arbolys::texteLigneVerticale()); }
 TBarreIconePerso::TBarreIconePerso(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("Personaliser"));
+  setWindowTitle(tr("Personaliser"));
   setModal(true);
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 4, 4, 4);
@@ -66,17 +67,17 @@ QWidget* TBarreIconePerso::construireColonneMenus() {
   });
   connect(liste_, &QListWidget::itemClicked, this, &TBarreIconePerso::listeClick);
   connect(liste_, &QListWidget::itemSelectionChanged, this, &TBarreIconePerso::listeClick);
-  return colonne(QStringLiteral("Liste des menus"), liste_);
+  return colonne(tr("Liste des menus"), liste_);
 }
 
 QWidget* TBarreIconePerso::construireBoutonsMenus() {
   auto* w = new QWidget;
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(2, 20, 2, 2);
-  Ajouter_ = new QPushButton(QStringLiteral("Ajouter"));
-  Insert_ = new QPushButton(QStringLiteral("Insert"));
-  auto* separateur = new QPushButton(QStringLiteral("Separateur"));
-  auto* barreVerticale = new QPushButton(QStringLiteral("Barre Verticale"));
+  Ajouter_ = new QPushButton(tr("Ajouter"));
+  Insert_ = new QPushButton(tr("Insert"));
+  auto* separateur = new QPushButton(tr("Separateur"));
+  auto* barreVerticale = new QPushButton(tr("Barre Verticale"));
   Ajouter_->setEnabled(false);
   Insert_->setEnabled(false);
   connect(Ajouter_, &QPushButton::clicked, this, &TBarreIconePerso::AjouterClick);
@@ -101,7 +102,7 @@ QWidget* TBarreIconePerso::construireColonneAspect() {
     if (!selectionParProgramme_) listefinClick();
   });
   connect(listefin_, &QListWidget::itemClicked, this, &TBarreIconePerso::listefinClick);
-  return colonne(QStringLiteral("Aspect du menu"), listefin_);
+  return colonne(tr("Aspect du menu"), listefin_);
 }
 
 QWidget* TBarreIconePerso::construireBoutonsAspect() {
@@ -109,9 +110,9 @@ QWidget* TBarreIconePerso::construireBoutonsAspect() {
   w->setMinimumWidth(24);
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(2, 20, 2, 2);
-  Enlever_ = new QPushButton(QStringLiteral("Enlever"));
-  Effacer_ = new QPushButton(QStringLiteral("Effacer"));
-  Icones_ = new QPushButton(QStringLiteral("Icones"));
+  Enlever_ = new QPushButton(tr("Enlever"));
+  Effacer_ = new QPushButton(tr("Effacer"));
+  Icones_ = new QPushButton(tr("Icones"));
   for (QPushButton* b : {Enlever_, Effacer_, Icones_}) {
     b->setAutoDefault(false);
     b->setEnabled(false);
@@ -138,10 +139,10 @@ QWidget* TBarreIconePerso::construireBande() {
   auto* w = new QWidget;
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(2, 2, 2, 2);
-  checkraccourci_ = new QCheckBox(QStringLiteral("Aide avec raccourcis"));
-  lhint_ = new QCheckBox(QStringLiteral("Aide avec l'aide du menu"));
-  Ok_ = new QPushButton(QStringLiteral("Ok"));
-  Annuler_ = new QPushButton(QStringLiteral("Annuler"));
+  checkraccourci_ = new QCheckBox(tr("Aide avec raccourcis"));
+  lhint_ = new QCheckBox(tr("Aide avec l'aide du menu"));
+  Ok_ = new QPushButton(tr("Ok"));
+  Annuler_ = new QPushButton(tr("Annuler"));
   Ok_->setDefault(true);
   Annuler_->setAutoDefault(false);
   connect(Ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -184,8 +185,8 @@ void TBarreIconePerso::PreparerListes(QWidget* proprietaire, const ListeImages* 
 
 void TBarreIconePerso::remplirVueIcones() {
   for (int i = 0; i < images_->nombre(); ++i)
-    ListView1_->addItem(new QListWidgetItem(images_->icone(i), QStringLiteral("Icône %1").arg(i)));
-  ListView1_->addItem(new QListWidgetItem(QStringLiteral("Vide")));
+    ListView1_->addItem(new QListWidgetItem(images_->icone(i), tr("Icône %1").arg(i)));
+  ListView1_->addItem(new QListWidgetItem(tr("Vide")));
   vueRemplie_ = true;
 }
 
@@ -285,7 +286,7 @@ void TBarreIconePerso::listefinClick() {
   activerBoutonsAspect(!ListView1_->isVisible());
   Insert_->setEnabled(true);
   const std::string entree = versCp1252(listefin_->item(ligne)->text());
-  listefin_->setToolTip(versQString(arbolys::menuDeLEntree(entree)));
+  listefin_->setToolTip(bulleTexteBrut(versQString(arbolys::menuDeLEntree(entree))));
   Icones_->setEnabled(arbolys::genreEntree(entree) == arbolys::GenreEntree::Commande);
 }
 

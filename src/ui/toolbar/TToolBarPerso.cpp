@@ -5,7 +5,10 @@
 #include <QFrame>
 #include <QToolButton>
 
+#include "core/toolbar/EntreeBarre.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
+#include "ui/common/TexteBrut.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "core/toolbar/ConstructionBarre.h"
 #include "ui/toolbar/ListeImages.h"
@@ -135,11 +138,17 @@ QWidget* TToolBarPerso::creerBouton(const arbolys::BoutonPrevu& b) {
   bouton->setFixedSize(TailleBouton);
   bouton->setIconSize(QSize(ListeImages::Cote, ListeImages::Cote));
   bouton->setAutoRaise(true);
-  bouton->setToolTip(versQString(b.bulle));
+  bouton->setToolTip(bulleTexteBrut(versQString(b.bulle)));  // from the settings file
   if (images_ != nullptr) bouton->setIcon(images_->icone(b.image));
   bouton->setProperty("image", b.image);
   const arbolys::LaListe& r = dialogue_->commandes()[static_cast<std::size_t>(b.commande)];
   if (QAction* action = dialogue_->actionDe(r)) {
+    // The settings name commands in French; in English the hint is made of the translated
+    // command's text and hint instead.
+    if (langueCourante() != Langue::Francais)
+      bouton->setToolTip(versQString(arbolys::bulleBouton(versCp1252(QStringLiteral("| ") + action->text()), r.raccourci,
+                                                          versCp1252(action->statusTip()), reglages_.raccourci,
+                                                          reglages_.aide)));
     bouton->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, bouton, &QWidget::setEnabled);
     connect(bouton, &QToolButton::clicked, action, [action] { action->trigger(); });

@@ -1,4 +1,3 @@
-#include "core/actions/TParametresActions.h"
 #include "ui/walk/TCleTransformee.h"
 
 #include <QEvent>
@@ -10,12 +9,13 @@
 #include <memory>
 #include <numeric>
 
+#include "core/actions/TParametresActions.h"
 #include "core/analysis/Extraction.h"
+#include "core/analysis/InformationLigne.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
 #include "ui/walk/EtiquetteElidee.h"
-#include "ui/walk/InformationLigne.h"
 
 namespace arbolys::ui {
 
@@ -50,7 +50,7 @@ TCleTransformee::TCleTransformee(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("CleTransformee"));
-  setWindowTitle(QStringLiteral("Clé transformée"));
+  setWindowTitle(tr("Clé transformée"));
   resize(640, 520);
 
   trackBar1_ = new QSlider(Qt::Horizontal, this);
@@ -75,15 +75,15 @@ TCleTransformee::TCleTransformee(QWidget* parent)
 
 QWidget* TCleTransformee::creerInformations() {
   auto* zone = new QWidget(this);
-  indice_ = etiquette(QStringLiteral("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
+  indice_ = etiquette(tr("Indice : "), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone);
   indice_->setObjectName(QStringLiteral("indice"));
-  texte_ = etiquette(QStringLiteral("Texte"), Bleu, 19, true, Qt::AlignHCenter | Qt::AlignTop, zone, true);
+  texte_ = etiquette(tr("Texte"), Bleu, 19, true, Qt::AlignHCenter | Qt::AlignTop, zone, true);
   texte_->setObjectName(QStringLiteral("texte"));
   // At most four lines, so that the key keeps its room; the whole text is in the tooltip.
   texte_->setMaximumHeight(4 * texte_->fontMetrics().lineSpacing() + 4);
-  status_ = etiquette(QStringLiteral("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  status_ = etiquette(tr("Status"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   status_->setObjectName(QStringLiteral("Status"));
-  destination_ = etiquette(QStringLiteral("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
+  destination_ = etiquette(tr("destination"), Violet, 16, false, Qt::AlignRight | Qt::AlignVCenter, zone);
   destination_->setObjectName(QStringLiteral("Destination"));
 
   auto* g = new QGridLayout(zone);

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "commun/DossierTemporaire.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
 
@@ -28,12 +29,11 @@ const std::string Ancien = "1,2 $ ancien\r\n2,0 $ texte $ Abies\r\n";
 class EcritureAtomique : public testing::Test {
  protected:
   void SetUp() override {
-    std::string modele = (fs::temp_directory_path() / "arbolys-atomique-XXXXXX").string();
-    dossier = ::mkdtemp(modele.data());
+    ASSERT_TRUE(temporaire_.valide());
+    dossier = temporaire_.chemin();
     cible = (dossier / "cle.cle").string();
     std::ofstream(cible, std::ios::binary) << Ancien;
   }
-  void TearDown() override { fs::remove_all(dossier); }
 
   std::string contenu(const std::string& f) const {
     std::ifstream in(f, std::ios::binary);
@@ -43,6 +43,7 @@ class EcritureAtomique : public testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()));
   }
 
+  test::DossierTemporaire temporaire_{"arbolys-atomique"};
   fs::path dossier;
   std::string cible;
 };

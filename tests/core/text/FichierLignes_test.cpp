@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "commun/DossierTemporaire.h"
 #include "core/text/Cp1252.h"
 
 namespace arbolys {
@@ -75,16 +76,11 @@ class FichierLignesTest : public testing::Test {
  protected:
   fs::path dossier;
 
+  test::DossierTemporaire temporaire_{"arbolys-fichierlignes"};
+
   void SetUp() override {
-    dossier = fs::temp_directory_path() /
-              ("arbolys-fichierlignes-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-  }
-  void TearDown() override {
-    fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dossier);
+    ASSERT_TRUE(temporaire_.valide());
+    dossier = temporaire_.chemin();
   }
 
   std::string chemin(const std::string& nom) const { return (dossier / nom).string(); }

@@ -241,7 +241,7 @@ TEST(ConstruireBoutons, ShortcutInTheHintWhenAsked) {
   EXPECT_EQ(plan.boutons[0].bulle, "Aide (F1)");
 }
 
-TEST(EntreesVisibles, AcceleratorMarksAreDroppedAndDoubleAmpersandStaysOne) {
+TEST(VisibleEntries, AcceleratorMarksAreDroppedAndDoubleAmpersandStaysOne) {
   struct Cas {
     const char* texte;
     const char* visible;
@@ -255,7 +255,7 @@ TEST(EntreesVisibles, AcceleratorMarksAreDroppedAndDoubleAmpersandStaysOne) {
   for (const Cas& c : cas) EXPECT_EQ(texteSansAccelerateurs(W(c.texte)), W(c.visible)) << c.texte;
 }
 
-TEST(EntreesVisibles, SameCommandWithOrWithoutAcceleratorIsTheSameEntry) {
+TEST(VisibleEntries, SameCommandWithOrWithoutAcceleratorIsTheSameEntry) {
   EXPECT_TRUE(memesEntreesVisibles(W("&Clé d'origine =>| Efface tout ¯0®0"), W("Clé d'origine =>| Efface tout ¯0®0")));
   EXPECT_FALSE(memesEntreesVisibles(W("&Clé d'origine =>| Efface tout ¯0®0"), W("Clé d'origine =>| Efface tout ¯0®7")));
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "commun/DossierTemporaire.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
 #include "core/toolbar/EntreeBarre.h"
@@ -24,13 +25,9 @@ using cp1252::W;
 class DossierTemporaire : public testing::Test {
  protected:
   void SetUp() override {
-    dossier_ = fs::temp_directory_path() /
-               ("arbolys-ini-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dossier_);
-    fs::create_directories(dossier_);
+    ASSERT_TRUE(temporaire_.valide());
+    dossier_ = temporaire_.chemin();
   }
-  void TearDown() override { fs::remove_all(dossier_); }
 
   std::string chemin(const std::string& nom = "Arbolys.ini") const { return (dossier_ / nom).string(); }
   void ecrire(const Cle& lignes) const { ASSERT_TRUE(ecrireLignes(chemin(), lignes).reussi); }
@@ -40,6 +37,7 @@ class DossierTemporaire : public testing::Test {
     return {std::istreambuf_iterator<char>(f), {}};
   }
 
+  test::DossierTemporaire temporaire_{"arbolys-ini"};
   fs::path dossier_;
 };
 

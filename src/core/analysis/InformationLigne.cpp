@@ -1,10 +1,10 @@
-#include "ui/walk/InformationLigne.h"
+#include "core/analysis/InformationLigne.h"
 
 #include "core/analysis/TLigneCle.h"
 #include "core/text/Cp1252.h"
 #include "core/text/Texte.h"
 
-namespace arbolys::ui {
+namespace arbolys {
 
 namespace {
 // What follows the first "$"; the whole text when it holds none.
@@ -31,7 +31,7 @@ const std::string& InformationLigne::Terminee() {
 }
 
 InformationLigne InformationLigne::de(std::string_view ligne, std::string_view devient) {
-  const arbolys::TLigneCle decoupe = arbolys::TLigneCle::decouper(ligne);
+  const TLigneCle decoupe = TLigneCle::decouper(ligne);
   InformationLigne info;
   info.indice = decoupe.indice;
   if (texte::commencePar(ligne, devient)) {
@@ -44,16 +44,11 @@ InformationLigne InformationLigne::de(std::string_view ligne, std::string_view d
     info.texte = apresDollar(ligne);
   } else {
     info.status = Terminee();
-    const std::string reste = apresDollar(ligne);
-    const auto dollar = static_cast<long long>(texte::pos("$", reste));
-    if (dollar == 0) {
-      info.destination = reste;
-    } else {
-      info.texte = texte::copie(reste, 1, dollar - 1);
-      info.destination = texte::finDepuis(reste, dollar + 1);
-    }
+    const PartiesNom parties = partiesNom(ligne);
+    info.texte = parties.description;
+    info.destination = parties.nom;
   }
   return info;
 }
 
-}  // namespace arbolys::ui
+}  // namespace arbolys

@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+#include "ContexteCleFactice.h"
+#include "Enfant.h"
 #include "core/report/Questions.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
@@ -55,9 +57,10 @@
 #include "ui/toolbar/ListeImages.h"
 #include "ui/toolbar/TBarreIconePerso.h"
 #include "ui/walk/TCleTransformee.h"
-#include "ContexteCleFactice.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 namespace arbolys::ui {
 namespace {
@@ -84,7 +87,7 @@ QStringList textes(const QAbstractItemModel& m) {
 const arbolys::Cle CleCorrecte = {"1,2 $ Feuilles opposées", "1,0 $ Feuilles alternes $ Rosa",
                                   "2,0 $ Fleurs bleues $ Viola", "2,0 $ Fleurs jaunes $ Bellis"};
 
-class Usage : public ::testing::Test {
+class Desktop : public ::testing::Test {
  protected:
   void SetUp() override {
     BoiteMessage::effacer();
@@ -102,7 +105,7 @@ class Usage : public ::testing::Test {
 
 // --- Which window stands above which -----------------------------------------------------------
 
-TEST_F(Usage, ExtractionAndWalkAreToolWindowsOfTheMainWindowOnly) {
+TEST_F(Desktop, ExtractionAndWalkAreToolWindowsOfTheMainWindowOnly) {
   const FenetresSecondaires& s = f->fenetres();
   for (QWidget* outil : std::initializer_list<QWidget*>{s.extraction, s.cleTransformee}) {
     EXPECT_EQ(outil->parentWidget(), f) << outil->objectName().toStdString();
@@ -118,7 +121,7 @@ TEST_F(Usage, ExtractionAndWalkAreToolWindowsOfTheMainWindowOnly) {
   EXPECT_EQ(s.extraction->windowHandle()->transientParent(), f->windowHandle());
 }
 
-TEST_F(Usage, EveryDialogIsOwnedByTheMainWindowSoItStandsAboveItsToolWindows) {
+TEST_F(Desktop, EveryDialogIsOwnedByTheMainWindowSoItStandsAboveItsToolWindows) {
   const FenetresSecondaires& s = f->fenetres();
   for (QWidget* w : std::initializer_list<QWidget*>{s.propos, s.historique, s.cleBase, s.remplacerPar, s.chercher,
                                                     s.retourLigne, s.erreur, s.allerLigne, s.actions, s.aide}) {
@@ -138,7 +141,7 @@ class Blocage : public QObject {
   }
 };
 
-TEST_F(Usage, HelpAskedFromAModalDialogTakesInputAboveItAndKeepsItsPage) {
+TEST_F(Desktop, HelpAskedFromAModalDialogTakesInputAboveItAndKeepsItsPage) {
   FenetreAide& aide = *f->fenetres().aide;
   Blocage blocage;
   aide.installEventFilter(&blocage);
@@ -168,7 +171,7 @@ TEST_F(Usage, HelpAskedFromAModalDialogTakesInputAboveItAndKeepsItsPage) {
   EXPECT_TRUE(aide.isVisible());
 }
 
-TEST_F(Usage, ClosingTheMainWindowClosesEveryOtherWindow) {
+TEST_F(Desktop, ClosingTheMainWindowClosesEveryOtherWindow) {
   const FenetresSecondaires& s = f->fenetres();
   f->show();
   f->final()->fixerLignes(CleCorrecte);
@@ -186,7 +189,7 @@ TEST_F(Usage, ClosingTheMainWindowClosesEveryOtherWindow) {
   EXPECT_FALSE(s.aide->isVisible());
 }
 
-TEST_F(Usage, ClosingRefusedKeepsTheOtherWindowsOpen) {
+TEST_F(Desktop, ClosingRefusedKeepsTheOtherWindowsOpen) {
   const FenetresSecondaires& s = f->fenetres();
   f->show();
   s.aide->ouvrir(1);
@@ -198,12 +201,12 @@ TEST_F(Usage, ClosingRefusedKeepsTheOtherWindowsOpen) {
 
 // --- Keyboard and toolbar dialog ----------------------------------------------------------------
 
-TEST_F(Usage, MenusHaveTheirAcceleratorsAndAltOpensThem) {
+TEST_F(Desktop, MenusHaveTheirAcceleratorsAndAltOpensThem) {
   QStringList titres;
   for (QAction* a : f->menuBar()->actions()) titres.append(a->text());
-  EXPECT_EQ(titres, (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
-                                 QStringLiteral("&Transformation"), QStringLiteral("&Paramètres"),
-                                 QStringLiteral("&Aide")}));
+  EXPECT_EQ(titres,
+            (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
+                         QStringLiteral("&Transformation"), QStringLiteral("&Paramètres"), QStringLiteral("&Aide")}));
 
   f->show();
   f->activateWindow();
@@ -218,7 +221,7 @@ TEST_F(Usage, MenusHaveTheirAcceleratorsAndAltOpensThem) {
   transformation->hide();
 }
 
-TEST_F(Usage, PersonaliserRefusesTheInitialEntryAgainAndWaitsForAChoice) {
+TEST_F(Desktop, PersonaliserRefusesTheInitialEntryAgainAndWaitsForAChoice) {
   ListeImages images{false};
   TBarreIconePerso d;
   d.PreparerListes(f, &images, false);
@@ -245,7 +248,7 @@ TEST_F(Usage, PersonaliserRefusesTheInitialEntryAgainAndWaitsForAChoice) {
 
 // --- "Voir toutes les erreurs" -----------------------------------------------------------------
 
-TEST_F(Usage, VoirToutesLesErreursStopsTheMessagesAndListsEveryBadLine) {
+TEST_F(Desktop, VoirToutesLesErreursStopsTheMessagesAndListsEveryBadLine) {
   f->final()->fixerLignes({"1,2 $ a", "1 2 $ b", "2,0 $ c $ Rosa", "3 x", "2,0 $ d $ Viola", "4 y"});
   BoiteMessage::ajouterReponse(BoiteMessage::Ok);
   BoiteMessage::ajouterReponse(BoiteMessage::Autre);
@@ -269,14 +272,14 @@ TEST_F(Usage, VoirToutesLesErreursStopsTheMessagesAndListsEveryBadLine) {
   EXPECT_EQ(f->final()->textCursor().selectedText(), QStringLiteral("3 x"));
 }
 
-TEST_F(Usage, WithoutTheWayOutEveryMessageStillComes) {
+TEST_F(Desktop, WithoutTheWayOutEveryMessageStillComes) {
   f->final()->fixerLignes({"1 a", "2 b"});
   EXPECT_FALSE(f->VerifierEtExtraire());
   EXPECT_EQ(BoiteMessage::textesMontres().size(), 3);
   EXPECT_FALSE(f->listeErreursSyntaxe().isVisible());
 }
 
-TEST(ListeErreurs, TheExtractionWindowOffersTheListToo) {
+TEST(SyntaxErrorList, TheExtractionWindowOffersTheListToo) {
   BoiteMessage::effacer();
   ContexteFactice contexte;
   TExtraction fenetre;
@@ -294,13 +297,13 @@ TEST(ListeErreurs, TheExtractionWindowOffersTheListToo) {
 
 // --- Clicks that bring the extraction window back ----------------------------------------------
 
-class RetourExtraction : public ::testing::Test {
+class ExtractionComingBack : public ::testing::Test {
  protected:
   void SetUp() override {
     BoiteMessage::effacer();
     fenetre.fixerContexte(&contexte);
-    contexte.fixerLignes({"1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Rubus", "3,0 $ e $ Viola",
-                          "3,0 $ f $ Poa"});
+    contexte.fixerLignes(
+        {"1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Rubus", "3,0 $ e $ Viola", "3,0 $ f $ Poa"});
     fenetre.show();
     fenetre.FormActivate();
     autre.show();
@@ -324,7 +327,7 @@ class RetourExtraction : public ::testing::Test {
   QWidget autre;
 };
 
-TEST_F(RetourExtraction, AClickBeforeTheActivationActsOnTheRefreshedLists) {
+TEST_F(ExtractionComingBack, AClickBeforeTheActivationActsOnTheRefreshedLists) {
   changerLaCle();
   cliquer(fenetre.lesfins(), fenetre.modeleNoms()->index(1));
   verifierCheminDeRubus();
@@ -333,7 +336,7 @@ TEST_F(RetourExtraction, AClickBeforeTheActivationActsOnTheRefreshedLists) {
   verifierCheminDeRubus();  // the activation that follows does not undo the click
 }
 
-TEST_F(RetourExtraction, AClickJustAfterTheActivationWaitsForTheRefresh) {
+TEST_F(ExtractionComingBack, AClickJustAfterTheActivationWaitsForTheRefresh) {
   changerLaCle();
   fenetre.activateWindow();
   (void)QTest::qWaitForWindowActive(&fenetre);  // the activation is queued, its refresh not run yet
@@ -343,7 +346,7 @@ TEST_F(RetourExtraction, AClickJustAfterTheActivationWaitsForTheRefresh) {
   verifierCheminDeRubus();
 }
 
-TEST_F(RetourExtraction, AClickOnATabIsKeptToo) {
+TEST_F(ExtractionComingBack, AClickOnATabIsKeptToo) {
   changerLaCle();
   QTabBar* onglets = fenetre.PageControl1()->tabBar();
   QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
@@ -355,7 +358,7 @@ TEST_F(RetourExtraction, AClickOnATabIsKeptToo) {
 
 // --- Long texts --------------------------------------------------------------------------------
 
-TEST(TexteLong, TheWalkWindowNeverWidensAndGivesTheWholeTextAsTooltip) {
+TEST(LongTexts, TheWalkWindowNeverWidensAndGivesTheWholeTextAsTooltip) {
   ContexteFactice contexte;
   const std::string longue(1500, 'x');
   contexte.fixerLignes({"1,7 $ " + longue + " fin", "1,0 $ b $ Rosa"});
@@ -376,7 +379,7 @@ TEST(TexteLong, TheWalkWindowNeverWidensAndGivesTheWholeTextAsTooltip) {
   EXPECT_LE(fenetre.maximumWidth(), fenetre.screen()->availableGeometry().width());
 }
 
-TEST(TexteLong, FullTitlesOfTheTreeScrollSidewaysAndShowWholeAsTooltip) {
+TEST(LongTexts, FullTitlesOfTheTreeScrollSidewaysAndShowWholeAsTooltip) {
   BoiteMessage::effacer();
   ContexteFactice contexte;
   TExtraction fenetre;
@@ -407,7 +410,7 @@ TEST(TexteLong, FullTitlesOfTheTreeScrollSidewaysAndShowWholeAsTooltip) {
 
 // --- Small things ------------------------------------------------------------------------------
 
-TEST(TraductionsQt, QtsOwnTextsAreInFrench) {
+TEST(QtTranslations, QtsOwnTextsAreInFrench) {
   ASSERT_TRUE(installerTraductionsQt(QLocale(QLocale::French, QLocale::France)));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Enregistrer sous"));
@@ -417,7 +420,7 @@ TEST(TraductionsQt, QtsOwnTextsAreInFrench) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
-TEST(ErreurProbable, ShowsTheStartOfALongLineWithNothingSelectedAndDoesNotMove) {
+TEST(ProbableErrorDialog, ShowsTheStartOfALongLineWithNothingSelectedAndDoesNotMove) {
   TErreur d;
   const QString courte = QStringLiteral("16,16 $ Fleurs");
   const QString longue = QStringLiteral("16,16 $ ") + QString(600, QLatin1Char('z'));
@@ -441,7 +444,7 @@ TEST(ErreurProbable, ShowsTheStartOfALongLineWithNothingSelectedAndDoesNotMove) 
   EXPECT_EQ(d.labelAvant()->text(), longue);
 }
 
-TEST(NomChoisi, IsPaintedInTheSelectionColourAndKeepsItsErrorColours) {
+TEST(ChosenName, IsPaintedInTheSelectionColourAndKeepsItsErrorColours) {
   QListView vue;
   ModeleNoms modele;
   modele.fixerNoms({"2]  Rosa", "5] --> ERREUR   Poa"});
@@ -467,17 +470,17 @@ TEST(NomChoisi, IsPaintedInTheSelectionColourAndKeepsItsErrorColours) {
   EXPECT_EQ(erreur.pixelColor(119, 6), selection);
 }
 
-TEST_F(Usage, CaretLabelStaysAtTheBottomWhileTheKeyIsHidden) {
+TEST_F(Desktop, CaretLabelStaysAtTheBottomWhileTheKeyIsHidden) {
   f->show();
   laisserPasser();
-  const int bas = f->lcFinal()->geometry().bottom();
+  const int bas = test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom();
   f->final()->setVisible(false);
   laisserPasser();
-  EXPECT_EQ(f->lcFinal()->geometry().bottom(), bas);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_Final"))->geometry().bottom(), bas);
   f->final()->setVisible(true);
 }
 
-TEST_F(Usage, TheFontOfAKeyComesWithItsColour) {
+TEST_F(Desktop, TheFontOfAKeyComesWithItsColour) {
   DialoguePolice::activerModeTest(true);
   QFont police(QStringLiteral("DejaVu Serif"));
   police.setPixelSize(17);
@@ -498,13 +501,13 @@ TEST_F(Usage, TheFontOfAKeyComesWithItsColour) {
   EXPECT_EQ(d.choix().couleur, QColor(Qt::red));
 }
 
-TEST_F(Usage, MettreCommeCommentaireIsOneUndoStep) {
+TEST_F(Desktop, MettreCommeCommentaireIsOneUndoStep) {
   f->cle()->fixerLignes({"1 a", "", "Rem b", "2 c"});
   f->cle()->selectAll();
   f->SignalerPositionCle();
   f->Mettrecommecommentaire1Click();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"Rem 1 a", "", "Rem b", "Rem 2 c"}));
-  EXPECT_EQ(f->lcCle()->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
   f->cle()->undo();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"1 a", "", "Rem b", "2 c"}));
 }
@@ -512,11 +515,3 @@ TEST_F(Usage, MettreCommeCommentaireIsOneUndoStep) {
 }  // namespace
 }  // namespace arbolys::ui
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  arbolys::ui::BoiteMessage::activerModeTest(true);
-  arbolys::ui::DialogueFichier::activerModeTest(true);
-  arbolys::ui::TErreur::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

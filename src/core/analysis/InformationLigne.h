@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace arbolys::ui {
+namespace arbolys {
 
 struct InformationLigne {
   std::string indice;       // the characters before the first ","
@@ -23,4 +23,4 @@ struct InformationLigne {
   static const std::string& Terminee();          // "Détermination terminée"
 };
 
-}  // namespace arbolys::ui
+}  // namespace arbolys

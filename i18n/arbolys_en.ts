@@ -1,0 +1,1301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>AccesFichiers</name>
+    <message>
+        <source>Ce ficher existe déjà.  L&apos;écraser ?</source>
+        <translation>This file already exists. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est écrit en UTF-8 : %2 caractère(s) sans équivalent dans le jeu de caractères des clés ont été remplacés par « ? ».</source>
+        <translation>The file &quot;%1&quot; is written in UTF-8: %2 character(s) with no equivalent in the character set of keys were replaced by &quot;?&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>BoiteMessage</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Retry</translation>
+    </message>
+</context>
+<context>
+    <name>ControleurLancement</name>
+    <message>
+        <source>Mémoire insuffisante pour ce lancement : il a été abandonné. Les clés sont restées telles quelles et peuvent être enregistrées.</source>
+        <translation>Not enough memory for this run: it was abandoned. The keys were left as they were and can be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ListeErreursSyntaxe</name>
+    <message>
+        <source>Voir toutes les erreurs</source>
+        <translation>See every error</translation>
+    </message>
+</context>
+<context>
+    <name>TExporter</name>
+    <message>
+        <source>Clé à crochets (texte)</source>
+        <translation>Bracketed key (text)</translation>
+    </message>
+    <message>
+        <source>Clé indentée (texte)</source>
+        <translation>Indented key (text)</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>Page HTML interactive</source>
+        <translation>Interactive HTML page</translation>
+    </message>
+    <message>
+        <source>Document LaTeX</source>
+        <translation>LaTeX document</translation>
+    </message>
+    <message>
+        <source>Tableau KeyBase (tabulations)</source>
+        <translation>KeyBase table (tabs)</translation>
+    </message>
+    <message>
+        <source>Tableau KeyBase (CSV)</source>
+        <translation>KeyBase table (CSV)</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ApercuOrdres</name>
+    <message>
+        <source>Après les ordres au-dessus de l&apos;ordre choisi</source>
+        <translation>After the orders above the chosen one</translation>
+    </message>
+    <message>
+        <source>Après l&apos;ordre choisi (lignes changées en couleur)</source>
+        <translation>After the chosen order (changed lines in colour)</translation>
+    </message>
+    <message>
+        <source>Pas de clé d&apos;origine ouverte.</source>
+        <translation>No source key is open.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) changée(s) sur les premières lignes.</source>
+        <translation>
+            <numerusform>%n line changed among the first lines.</numerusform>
+            <numerusform>%n lines changed among the first lines.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::BarreFenetrePrincipale</name>
+    <message>
+        <source>Impossible de supprimer le fichier « %1 » : </source>
+        <translation>Cannot delete the file &quot;%1&quot;: </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::DialoguePolice</name>
+    <message>
+        <source>Couleur ...</source>
+        <translation>Colour ...</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::EnteteEntreesSorties</name>
+    <message>
+        <source>%1 erreurs</source>
+        <translation>%1 errors</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::FenetreAide</name>
+    <message>
+        <source>Aide d&apos;Arbolys</source>
+        <translation>Arbolys Help</translation>
+    </message>
+    <message>
+        <source>Le fichier d&apos;aide est introuvable : %1</source>
+        <translation>The help file cannot be found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::FenetreStyles</name>
+    <message>
+        <source>Style de la clé</source>
+        <translation>Style of the key</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Erreurs de syntaxe</source>
+        <translation>Syntax errors</translation>
+    </message>
+    <message>
+        <source>Noms atteints</source>
+        <translation>Names reached</translation>
+    </message>
+    <message>
+        <source>Défauts</source>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Avant (vingt premières lignes)</source>
+        <translation>Before (first twenty lines)</translation>
+    </message>
+    <message>
+        <source>Après ce style</source>
+        <translation>After this style</translation>
+    </message>
+    <message>
+        <source>Utiliser ce style</source>
+        <translation>Use this style</translation>
+    </message>
+    <message>
+        <source>Aucun style trouvé : le dossier « styles » manque à côté du programme.</source>
+        <translation>No style found: the &quot;styles&quot; folder is missing beside the program.</translation>
+    </message>
+    <message>
+        <source>Essai de chaque style sur la clé d&apos;origine ...</source>
+        <translation>Trying each style on the source key ...</translation>
+    </message>
+    <message>
+        <source>Styles classés pour la clé d&apos;origine : le premier est le plus probable.</source>
+        <translation>Styles ranked for the source key: the first is the most likely.</translation>
+    </message>
+    <message>
+        <source>Aucun style ne lit cette clé sans erreur ; le plus proche est en tête.</source>
+        <translation>No style reads this key without an error; the closest is first.</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ListeErreursSyntaxe</name>
+    <message>
+        <source>Erreurs de syntaxe</source>
+        <translation>Syntax errors</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ligne(s) avec une erreur de syntaxe</source>
+        <translation>
+            <numerusform>%n line with a syntax error</numerusform>
+            <numerusform>%n lines with a syntax error</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ModeleAnomalies</name>
+    <message>
+        <source>erreur</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>avertissement</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ModeleEntreesSorties</name>
+    <message>
+        <source>Terminé</source>
+        <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::ModeleErreursSyntaxe</name>
+    <message>
+        <source>Ligne</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::OffreStyle</name>
+    <message>
+        <source>Utiliser ce style</source>
+        <translation>Use this style</translation>
+    </message>
+    <message>
+        <source>Cette clé semble du style « %1 », pas de celui des ordres actuels.</source>
+        <translation>This key looks like the style &quot;%1&quot;, not that of the current orders.</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::PagesActions</name>
+    <message>
+        <source>Si la ligne ne commence pas par un chiffre</source>
+        <translation>If the line does not start with a digit</translation>
+    </message>
+    <message>
+        <source>Supprime les lignes</source>
+        <translation>Delete the lines</translation>
+    </message>
+    <message>
+        <source>Remonte les lignes</source>
+        <translation>Move the lines up</translation>
+    </message>
+    <message>
+        <source>Prends le même numéro que la ligne précédente si elle commence par :</source>
+        <translation>Take the same number as the line above if it starts with:</translation>
+    </message>
+    <message>
+        <source>Considère la ligne comme un commentaire</source>
+        <translation>Consider the line a comment</translation>
+    </message>
+    <message>
+        <source>Demander à chaque ligne</source>
+        <translation>Ask at each line</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Numérotation type 1</source>
+        <translation>Numbering style 1</translation>
+    </message>
+    <message>
+        <source>Numérotation type 1.1</source>
+        <translation>Numbering style 1.1</translation>
+    </message>
+    <message>
+        <source>Numérotation type 1.a</source>
+        <translation>Numbering style 1.a</translation>
+    </message>
+    <message>
+        <source>Numérotation type A.a</source>
+        <translation>Numbering style A.a</translation>
+    </message>
+    <message>
+        <source>Numérotation type A.1</source>
+        <translation>Numbering style A.1</translation>
+    </message>
+    <message>
+        <source>Numérotation type A</source>
+        <translation>Numbering style A</translation>
+    </message>
+    <message>
+        <source>c&apos;est un renvoi ? Que faire ?</source>
+        <translation>is it a reference? What to do?</translation>
+    </message>
+    <message>
+        <source>Demande si c&apos;est un renvoi</source>
+        <translation>Ask whether it is a reference</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>C&apos;est un renvoi !</source>
+        <translation>It is a reference!</translation>
+    </message>
+    <message>
+        <source>sauver</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>charger</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Si la ligne ne contient pas le texte &quot;%1&quot; et finit par un nombre, précédé d&apos;un espace.</source>
+        <translation>If the line does not hold the text &quot;%1&quot; and ends with a number after a space.</translation>
+    </message>
+    <message>
+        <source>Ajoute le carractère tabulation</source>
+        <translation>Add the tab character</translation>
+    </message>
+    <message>
+        <source>%1 — ordre « %2 »</source>
+        <translation>%1 — order &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>With</translation>
+    </message>
+    <message>
+        <source>Transforme ce caractère en tabulations</source>
+        <translation>Turn this character into tabs</translation>
+    </message>
+    <message>
+        <source>Supprime une tabulation s&apos;il y a une doubles tabulations</source>
+        <translation>Removes one tab where there is a double tab</translation>
+    </message>
+    <message>
+        <source>Remplace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>valeur numértique</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Intitulé</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Devient</source>
+        <translation>Becomes</translation>
+    </message>
+    <message>
+        <source>Supprime le texte :</source>
+        <translation>Delete the text:</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Les lignes de commentaire commencent par :</source>
+        <translation>Comment lines start with:</translation>
+    </message>
+    <message>
+        <source>A mettre en début de ligne</source>
+        <translation>To put at the start of the line</translation>
+    </message>
+    <message>
+        <source>Un renvoi est : une ligne finissant par une valeur numérique</source>
+        <translation>A reference is: a line ending with a number</translation>
+    </message>
+    <message>
+        <source>Les renvois sont normalement précédés de :</source>
+        <translation>References are normally preceded by:</translation>
+    </message>
+    <message>
+        <source>ou d&apos;une tabulation</source>
+        <translation>or by a tab</translation>
+    </message>
+    <message>
+        <source>Indice maximum de cette clé</source>
+        <translation>Highest indice of this key</translation>
+    </message>
+    <message>
+        <source>Si le texte est situé après le</source>
+        <translation>If the text lies after character no.</translation>
+    </message>
+    <message>
+        <source>° carractère avant la fin</source>
+        <translation>before the end of the line</translation>
+    </message>
+    <message>
+        <source>Si le texte commence avant le</source>
+        <translation>If the text starts before character no.</translation>
+    </message>
+    <message>
+        <source>° carractère</source>
+        <translation>of the line</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;option pour cette action</source>
+        <translation>No option for this action</translation>
+    </message>
+    <message>
+        <source>Forme des étiquettes</source>
+        <translation>Form of the labels</translation>
+    </message>
+    <message>
+        <source>1. et 1&apos;. (primes)</source>
+        <translation>1. and 1&apos;. (primes)</translation>
+    </message>
+    <message>
+        <source>1a et 1b (lettres)</source>
+        <translation>1a and 1b (letters)</translation>
+    </message>
+    <message>
+        <source>1. et - (tiret pour la branche suivante)</source>
+        <translation>1. and - (dash for the next lead)</translation>
+    </message>
+    <message>
+        <source>3(1) (renvoi arrière) et -</source>
+        <translation>3(1) (back-reference) and -</translation>
+    </message>
+    <message>
+        <source>1 et 1 (numéro répété)</source>
+        <translation>1 and 1 (repeated number)</translation>
+    </message>
+    <message>
+        <source>Renvoi</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>En fin de branche (points de conduite, tabulation ou nombre)</source>
+        <translation>At the end of the lead (leader dots, tab or number)</translation>
+    </message>
+    <message>
+        <source>Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)</source>
+        <translation>No pointer written: the lead goes to the couplet that follows it (indented key)</translation>
+    </message>
+    <message>
+        <source>Séparateur des colonnes</source>
+        <translation>Column separator</translation>
+    </message>
+    <message>
+        <source>Guillemet des champs</source>
+        <translation>Field quote</translation>
+    </message>
+    <message>
+        <source>Une ligne par branche : de, texte, vers (en-tête et colonne de sous-clé reconnues). Une tabulation si le séparateur est vide.</source>
+        <translation>One line per lead: from, text, to (header and sub-key column recognised). A tab if the separator is empty.</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TAllerLigne</name>
+    <message>
+        <source>Aller à la ligne n°</source>
+        <translation>Go to line no.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TBChercher</name>
+    <message>
+        <source>BChercher</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cherhcer :</source>
+        <translation>Find:</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TBarreIconePerso</name>
+    <message>
+        <source>Personaliser</source>
+        <translation>Customise</translation>
+    </message>
+    <message>
+        <source>Liste des menus</source>
+        <translation>List of menus</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Separateur</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Barre Verticale</source>
+        <translation>Vertical bar</translation>
+    </message>
+    <message>
+        <source>Aspect du menu</source>
+        <translation>Toolbar layout</translation>
+    </message>
+    <message>
+        <source>Enlever</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Icones</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Aide avec raccourcis</source>
+        <translation>Hints with shortcuts</translation>
+    </message>
+    <message>
+        <source>Aide avec l&apos;aide du menu</source>
+        <translation>Hints with the menu&apos;s hint</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Icône %1</source>
+        <translation>Icon %1</translation>
+    </message>
+    <message>
+        <source>Vide</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TCleBase</name>
+    <message>
+        <source>Clé de base</source>
+        <translation>Source key</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TCleTransformee</name>
+    <message>
+        <source>Clé transformée</source>
+        <translation>Transformed key</translation>
+    </message>
+    <message>
+        <source>Indice : </source>
+        <translation>Indice: </translation>
+    </message>
+    <message>
+        <source>Texte</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>destination</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TErreur</name>
+    <message>
+        <source>Erreur probable sur ligne ...</source>
+        <translation>Probable error on line ...</translation>
+    </message>
+    <message>
+        <source>Cette ligne comporte peut être une erreur pour le renvois, merci de la corriger si besoin</source>
+        <translation>This line may hold an error in its reference; please correct it if needed</translation>
+    </message>
+    <message>
+        <source>Corriger</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Abandon total</source>
+        <translation>Stop asking</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TExporter</name>
+    <message>
+        <source>Exporter la clé transformée</source>
+        <translation>Export the transformed key</translation>
+    </message>
+    <message>
+        <source>1. … puis – …</source>
+        <translation>1. … then – …</translation>
+    </message>
+    <message>
+        <source>1a. … puis 1b. …</source>
+        <translation>1a. … then 1b. …</translation>
+    </message>
+    <message>
+        <source>1. … puis 1&apos;. …</source>
+        <translation>1. … then 1&apos;. …</translation>
+    </message>
+    <message>
+        <source>Numéro du couplet d&apos;où l&apos;on vient : 3(1)</source>
+        <translation>Number of the couplet one comes from: 3(1)</translation>
+    </message>
+    <message>
+        <source>Titre du document (facultatif)</source>
+        <translation>Document title (optional)</translation>
+    </message>
+    <message>
+        <source>Format :</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Branches :</source>
+        <translation>Leads:</translation>
+    </message>
+    <message>
+        <source>Titre :</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Exporter ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TExtraction</name>
+    <message>
+        <source>Extraction de arbolys</source>
+        <translation>Arbolys extraction</translation>
+    </message>
+    <message>
+        <source>Mise à jour</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Liste des noms</source>
+        <translation>List of names</translation>
+    </message>
+    <message>
+        <source>erreurs</source>
+        <translation>errors</translation>
+    </message>
+    <message>
+        <source>Sous clés</source>
+        <translation>Sub-keys</translation>
+    </message>
+    <message>
+        <source>Chronologie</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Commentaires </source>
+        <translation>Comments </translation>
+    </message>
+    <message>
+        <source>Lignes prises en compte</source>
+        <translation>Lines taken into account</translation>
+    </message>
+    <message>
+        <source>Titre complet</source>
+        <translation>Full titles</translation>
+    </message>
+    <message>
+        <source>Arbre</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>entrées / sorties</source>
+        <translation>entries / exits</translation>
+    </message>
+    <message>
+        <source>Clé complète</source>
+        <translation>Whole key</translation>
+    </message>
+    <message>
+        <source>Extrait de la clé :</source>
+        <translation>Key extract:</translation>
+    </message>
+    <message>
+        <source>Extrait de la clé</source>
+        <translation>Key extract</translation>
+    </message>
+    <message>
+        <source>Anomalies</source>
+        <translation>Anomalies</translation>
+    </message>
+    <message>
+        <source>Aucune anomalie</source>
+        <translation>No anomaly</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n anomalie(s)</source>
+        <translation>
+            <numerusform>%n anomaly</numerusform>
+            <numerusform>%n anomalies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, dont %n erreur(s)</source>
+        <translation>
+            <numerusform>, %n of them an error</numerusform>
+            <numerusform>, %n of them errors</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TForm1</name>
+    <message>
+        <source>Efface tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Efface tout (les deux clés)</source>
+        <translation>Clears everything (both keys)</translation>
+    </message>
+    <message>
+        <source>Ouvre</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Efface tout et ouvre une nouvelle clé d&apos;origine</source>
+        <translation>Clears everything and opens a new source key</translation>
+    </message>
+    <message>
+        <source>Sauve sous ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier depuis la clé d&apos;origine</source>
+        <translation>Copy from the source key</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Colle dans la clé d&apos;origine</source>
+        <translation>Pastes into the source key</translation>
+    </message>
+    <message>
+        <source>Chercher</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Cherche dans la clé d&apos;origine</source>
+        <translation>Searches the source key</translation>
+    </message>
+    <message>
+        <source>Remplacer ... par ...</source>
+        <translation>Replace ... with ...</translation>
+    </message>
+    <message>
+        <source>Cherche et remplace dans la clé d&apos;origine</source>
+        <translation>Finds and replaces in the source key</translation>
+    </message>
+    <message>
+        <source>Aller à la ligne ...</source>
+        <translation>Go to line ...</translation>
+    </message>
+    <message>
+        <source>Aller à la ligne n°... de la clé d&apos;origine</source>
+        <translation>Go to line no. ... of the source key</translation>
+    </message>
+    <message>
+        <source>Visualise</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Visualise la clé d&apos;origine en pleine écran</source>
+        <translation>Shows the source key full screen</translation>
+    </message>
+    <message>
+        <source>Police</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Change la police de la clé d&apos;origine</source>
+        <translation>Changes the font of the source key</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous ...</source>
+        <translation>Save as ...</translation>
+    </message>
+    <message>
+        <source>Sauve la clé transformée</source>
+        <translation>Saves the transformed key</translation>
+    </message>
+    <message>
+        <source>Copier depuis la clé transformée</source>
+        <translation>Copy from the transformed key</translation>
+    </message>
+    <message>
+        <source>Cherche dans la clé transformée</source>
+        <translation>Searches the transformed key</translation>
+    </message>
+    <message>
+        <source>Aller à la ligne n°... de la clé transformée</source>
+        <translation>Go to line no. ... of the transformed key</translation>
+    </message>
+    <message>
+        <source>Visualiser</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Visualise la clé transformée en pleine écran</source>
+        <translation>Shows the transformed key full screen</translation>
+    </message>
+    <message>
+        <source>Extraire</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>Réalise une extraction, vérification de la clé transformée</source>
+        <translation>Runs an extraction: checks the transformed key</translation>
+    </message>
+    <message>
+        <source>Trier</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Tri la clé transformée par ordre croissant</source>
+        <translation>Sorts the transformed key in ascending order</translation>
+    </message>
+    <message>
+        <source>Change la police de la clé transformée</source>
+        <translation>Changes the font of the transformed key</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Lance les transformations</source>
+        <translation>Runs the transformations</translation>
+    </message>
+    <message>
+        <source>Mode expert</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Paramètres</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Charge une configuration</source>
+        <translation>Loads a configuration</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sauvarge la configuration</source>
+        <translation>Saves the configuration</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Présentation des clés verticalement</source>
+        <translation>Shows the keys side by side, as columns</translation>
+    </message>
+    <message>
+        <source>Horizontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Présentation des clés horizontalement</source>
+        <translation>Shows the keys one above the other</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aide sur le programme</source>
+        <translation>Help on the program</translation>
+    </message>
+    <message>
+        <source>A propos ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>Paramétrer la barre d&apos;icones</source>
+        <translation>Customise the toolbar</translation>
+    </message>
+    <message>
+        <source>Barre d&apos;icones Initiale</source>
+        <translation>Initial toolbar</translation>
+    </message>
+    <message>
+        <source>Ouvrir le fichier &quot;recherche d&apos;erreurs&quot;</source>
+        <translation>Open the &quot;error search&quot; file</translation>
+    </message>
+    <message>
+        <source>Le choix de la langue ne peut pas être enregistré dans %1.</source>
+        <translation>The language choice cannot be saved in %1.</translation>
+    </message>
+    <message>
+        <source>Mettre comme commentaire</source>
+        <translation>Make comment</translation>
+    </message>
+    <message>
+        <source>Met les lignes sélectionnées en commentaire</source>
+        <translation>Turns the selected lines into comments</translation>
+    </message>
+    <message>
+        <source>Historique des transformations</source>
+        <translation>Transformation history</translation>
+    </message>
+    <message>
+        <source>Suivi de toutes les transformations</source>
+        <translation>Record of every transformation</translation>
+    </message>
+    <message>
+        <source>Visualiser paramètrage</source>
+        <translation>Show settings</translation>
+    </message>
+    <message>
+        <source>Visualise ou masque la zone de paramètrage</source>
+        <translation>Shows or hides the settings area</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Les ordres</source>
+        <translation>Orders</translation>
+    </message>
+    <message>
+        <source>Modifier</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Pédéfinit</source>
+        <translation>Predefined</translation>
+    </message>
+    <message>
+        <source>couleurs</source>
+        <translation>colours</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Ligne avec résultat</source>
+        <translation>Line with a result</translation>
+    </message>
+    <message>
+        <source>Ligne vers sous clé</source>
+        <translation>Line to a sub-key</translation>
+    </message>
+    <message>
+        <source>Début sous clé</source>
+        <translation>Start of a sub-key</translation>
+    </message>
+    <message>
+        <source>Ligne vers autre ligne</source>
+        <translation>Line to another line</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Ponctuel</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Ligne : %1</source>
+        <translation>Line: %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer les modifications ?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Ligne : %1  à la ligne : %2</source>
+        <translation>Line: %1  to line: %2</translation>
+    </message>
+    <message>
+        <source>sauvé</source>
+        <translation>saved</translation>
+    </message>
+    <message>
+        <source>Vous ne devez plus avoir d&apos;erreur de syntaxe pour accéder à cette boite de dialogue</source>
+        <translation>Correct every syntax error before opening this dialog</translation>
+    </message>
+    <message>
+        <source>Fichier texte|*.txt</source>
+        <translation>Text file|*.txt</translation>
+    </message>
+    <message>
+        <source>Clé de détermination|*.cle</source>
+        <translation>Identification key|*.cle</translation>
+    </message>
+    <message>
+        <source>Configuration|*.cfg</source>
+        <translation>Configuration|*.cfg</translation>
+    </message>
+    <message>
+        <source>configuration|*.cfg</source>
+        <translation>configuration|*.cfg</translation>
+    </message>
+    <message>
+        <source>&amp;Clé d&apos;origine</source>
+        <translation>&amp;Source key</translation>
+    </message>
+    <message>
+        <source>C&amp;lé transformée</source>
+        <translation>T&amp;ransformed key</translation>
+    </message>
+    <message>
+        <source>&amp;Transformation</source>
+        <translation>&amp;Transformation</translation>
+    </message>
+    <message>
+        <source>&amp;Paramètres</source>
+        <translation>S&amp;ettings</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Renuméroter</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Numérote les couplets dans l&apos;ordre de lecture et réécrit les renvois</source>
+        <translation>Numbers the couplets in reading order and rewrites the pointers</translation>
+    </message>
+    <message>
+        <source>Exporter ...</source>
+        <translation>Export ...</translation>
+    </message>
+    <message>
+        <source>Écrit la clé pour la publier ou l&apos;échanger : texte, Markdown, page HTML, LaTeX, KeyBase</source>
+        <translation>Writes the key to publish or exchange it: text, Markdown, HTML page, LaTeX, KeyBase</translation>
+    </message>
+    <message>
+        <source>Ouvrir dans le navigateur</source>
+        <translation>Open in the browser</translation>
+    </message>
+    <message>
+        <source>Ouvre la dernière page HTML exportée</source>
+        <translation>Opens the last exported HTML page</translation>
+    </message>
+    <message>
+        <source>Corrigez les erreurs de syntaxe avant d&apos;exporter la clé.</source>
+        <translation>Correct the syntax errors before exporting the key.</translation>
+    </message>
+    <message>
+        <source>La page est écrite. L&apos;ouvrir dans le navigateur ?</source>
+        <translation>The page is written. Open it in the browser?</translation>
+    </message>
+    <message>
+        <source>Style de la clé ...</source>
+        <translation>Style of the key ...</translation>
+    </message>
+    <message>
+        <source>Classe les styles de clé de la bibliothèque pour la clé d&apos;origine</source>
+        <translation>Ranks the library&apos;s key styles for the source key</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::THistorique</name>
+    <message>
+        <source>Historique des modifications</source>
+        <translation>History of changes</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TRemplacerPar</name>
+    <message>
+        <source>Remplacer ... par ...</source>
+        <translation>Replace ... with ...</translation>
+    </message>
+    <message>
+        <source>Remplace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>With</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::TRetourLigne</name>
+    <message>
+        <source>Que faire ?</source>
+        <translation>What to do?</translation>
+    </message>
+    <message>
+        <source>Que faire de cette ligne (ligne bleue)</source>
+        <translation>What to do with this line (blue line)</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Remonter</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Même nurméro que précédent</source>
+        <translation>Same number as above</translation>
+    </message>
+    <message>
+        <source>Remarque</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Conserver après sélection</source>
+        <translation>Keep after choosing</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::Tactions</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Supprime ...</source>
+        <translation>Remove ...</translation>
+    </message>
+    <message>
+        <source>Remplacer ... par ...</source>
+        <translation>Replace ... with ...</translation>
+    </message>
+    <message>
+        <source>Numérotation &amp; paramètres</source>
+        <translation>Numbering &amp; settings</translation>
+    </message>
+    <message>
+        <source>Gestions</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Le choix n&apos;est pas valide</source>
+        <translation>The choice is not valid</translation>
+    </message>
+    <message>
+        <source>Ajoute cette action</source>
+        <translation>Add this action</translation>
+    </message>
+    <message>
+        <source>Insert cette action</source>
+        <translation>Insert this action</translation>
+    </message>
+    <message>
+        <source>Corrige l&apos;action</source>
+        <translation>Correct the action</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Au début de la liste</source>
+        <translation>To the start of the list</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>A la fin de la liste</source>
+        <translation>To the end of the list</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Aperçu &gt;&gt;</source>
+        <translation>Preview &gt;&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::Tpropos</name>
+    <message>
+        <source>A propos</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,171 @@
+// arbolys-cli renumber, export and import: a checked key renumbered in reading order, written
+// for publication or exchange, and a KeyBase table read back into the strict line form.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/Commandes.h"
+#include "cli/FichiersCli.h"
+#include "core/analysis/ReglagesAnalyse.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/export/Exportation.h"
+#include "core/export/ImportKeyBase.h"
+#include "core/export/ModeleCle.h"
+#include "core/export/Renumerotation.h"
+#include "core/text/Cp1252.h"
+#include "core/text/FichierLignes.h"
+
+namespace arbolys::cli {
+
+namespace {
+
+constexpr int Reussi = 0;
+constexpr int SyntaxeFautive = 1;
+constexpr int Echec = 2;
+
+struct Marques {
+  std::string rem = "Rem ";
+  std::string marqueur = "CS";
+
+  ReglagesAnalyse reglages() const { return ReglagesAnalyse(argumentCp1252(rem), argumentCp1252(marqueur), 9999); }
+};
+
+void ajouterMarques(CLI::App* commande, Marques& m) {
+  commande->add_option("--rem", m.rem, "Début des lignes de commentaire (Rem)")->capture_default_str();
+  commande->add_option("--marker", m.marqueur, "Marque des sous-clés (Devient)")->capture_default_str();
+}
+
+// Reads a transformed key and checks its syntax; false (with the messages printed) when it
+// cannot be read or fails the check, `code` then holding the exit status.
+bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& cle, int& code) {
+  if (!lireFichier(fichier, cle)) {
+    code = Echec;
+    return false;
+  }
+  const auto erreurs = VerifierSyntaxe(cle, r.Rem, r.Devient);
+  if (erreurs.empty()) return true;
+  for (const LigneErronee& e : erreurs) direSurErreur(messageErreurSyntaxe(e.texte));
+  direSurErreur(cp1252::W("arbolys-cli : la clé a des erreurs de syntaxe ; rien n'est écrit"));
+  code = SyntaxeFautive;
+  return false;
+}
+
+// Writes a UTF-8 text (standard output when `chemin` is empty or "-"), each line ending in CR LF.
+bool ecrireTexte(const std::string& chemin, std::string_view texte) {
+  const EcritureLignes r = exportation::ecrireExport(chemin.empty() ? "-" : chemin, texte);
+  if (!r.reussi) direSurErreur(r.erreur);
+  return r.reussi;
+}
+
+// ---- renumber -----------------------------------------------------------------------------
+
+struct OptionsRenumber {
+  std::string fichier;
+  std::string sortie;
+  std::string table;
+  Marques marques;
+};
+
+int executerRenumber(const OptionsRenumber& o) {
+  const ReglagesAnalyse reglages = o.marques.reglages();
+  Cle cle;
+  int code = Reussi;
+  if (!lireCleVerifiee(o.fichier, reglages, cle, code)) return code;
+  const exportation::Renumerotation r = exportation::renumeroter(cle, reglages);
+  bool ok = ecrireSortie(o.sortie, r.cle);
+  if (!o.table.empty()) ok = ecrireTexte(o.table, exportation::texteTable(r)) && ok;
+  return ok ? Reussi : Echec;
+}
+
+// ---- export -------------------------------------------------------------------------------
+
+struct OptionsExport {
+  std::string fichier;
+  std::string sortie;
+  std::string format;
+  std::string branches = "dashes";
+  bool renvoisArriere = false;
+  std::string titre;
+  Marques marques;
+};
+
+int executerExport(const OptionsExport& o) {
+  exportation::OptionsExport options;
+  options.format = *exportation::formatParNom(o.format);  // the option's check lets only known names in
+  options.branches = *exportation::styleParNom(o.branches);
+  options.renvoisArriere = o.renvoisArriere;
+  options.titre = o.titre;
+  const ReglagesAnalyse reglages = o.marques.reglages();
+  Cle cle;
+  int code = Reussi;
+  if (!lireCleVerifiee(o.fichier, reglages, cle, code)) return code;
+  const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, reglages);
+  return ecrireTexte(o.sortie, exportation::exporter(modele, options)) ? Reussi : Echec;
+}
+
+// ---- import -------------------------------------------------------------------------------
+
+struct OptionsImport {
+  std::string fichier;
+  std::string sortie;
+  std::string format;
+  std::string marqueur = "CS";
+};
+
+int executerImport(const OptionsImport& o) {
+  Cle lignes;
+  if (!lireFichier(o.fichier, lignes)) return Echec;
+  const exportation::ImportKeyBase r =
+      exportation::importerKeyBase(lignes, o.format == "keybase-csv", argumentCp1252(o.marqueur));
+  if (!r.reussi) {
+    direSurErreur(cp1252::W("arbolys-cli : ") + cp1252::depuisUtf8(o.fichier) + cp1252::W(" : ") + r.erreur);
+    return Echec;
+  }
+  return ecrireSortie(o.sortie, r.cle) ? Reussi : Echec;
+}
+
+}  // namespace
+
+void ajouterCommandeRenumber(CLI::App& app, int& code) {
+  auto o = std::make_shared<OptionsRenumber>();
+  CLI::App* c = app.add_subcommand(
+      "renumber", "Renumérote les couplets de chaque clé dans l'ordre de lecture et réécrit les renvois");
+  c->add_option("-o,--output", o->sortie, "Clé renumérotée (sortie standard par défaut)");
+  c->add_option("--table", o->table, "Table des anciens et nouveaux numéros (UTF-8, séparée par des tabulations)");
+  ajouterMarques(c, o->marques);
+  c->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
+  c->callback([o, &code] { code = executerRenumber(*o); });
+}
+
+void ajouterCommandeExport(CLI::App& app, int& code) {
+  auto o = std::make_shared<OptionsExport>();
+  CLI::App* c = app.add_subcommand("export", "Écrit la clé pour la publier ou l'échanger (UTF-8)");
+  c->add_option("--format", o->format, "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv")
+      ->required()
+      ->check(CLI::IsMember(exportation::nomsFormats()));
+  c->add_option("--leads", o->branches,
+                "Repères des branches : dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)")
+      ->check(CLI::IsMember({"dashes", "letters", "primes"}))
+      ->capture_default_str();
+  c->add_flag("--backrefs", o->renvoisArriere, "Numéro du couplet d'où l'on vient : 3(1)");
+  c->add_option("--title", o->titre, "Titre du document");
+  c->add_option("-o,--output", o->sortie, "Fichier écrit (sortie standard par défaut)");
+  ajouterMarques(c, o->marques);
+  c->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
+  c->callback([o, &code] { code = executerExport(*o); });
+}
+
+void ajouterCommandeImport(CLI::App& app, int& code) {
+  auto o = std::make_shared<OptionsImport>();
+  CLI::App* c =
+      app.add_subcommand("import", "Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée");
+  c->add_option("--format", o->format, "Format : keybase (tabulations) ou keybase-csv (virgules)")
+      ->required()
+      ->check(CLI::IsMember({"keybase", "keybase-csv"}));
+  c->add_option("--marker", o->marqueur, "Marque des sous-clés (Devient)")->capture_default_str();
+  c->add_option("-o,--output", o->sortie, "Clé transformée (sortie standard par défaut)");
+  c->add_option("FILE", o->fichier, "Tableau KeyBase (- pour l'entrée standard)")->required();
+  c->callback([o, &code] { code = executerImport(*o); });
+}
+
+}  // namespace arbolys::cli

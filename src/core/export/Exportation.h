@@ -1,0 +1,46 @@
+// The key written for publication or exchange, as UTF-8 text: printed forms (bracketed,
+// indented, Markdown, LaTeX), a self-contained HTML page with an interactive key, and the
+// "from, statement, to" tables that KeyBase imports. Sub-keys are kept: headed sections in the
+// printed forms, followed into in the interactive key, a "subkey" column in the tables.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/export/ModeleCle.h"
+#include "core/text/FichierLignes.h"
+
+namespace arbolys::exportation {
+
+enum class FormatExport { Crochets, Indentee, Markdown, Html, Latex, KeyBase, KeyBaseCsv };
+
+enum class StyleBranches {
+  Tirets,   // "1." then "–"
+  Lettres,  // "1a." then "1b."
+  Primes,   // "1." then "1'."
+};
+
+struct OptionsExport {
+  FormatExport format = FormatExport::Crochets;
+  StyleBranches branches = StyleBranches::Tirets;
+  bool renvoisArriere = false;  // "3(1)": the couplet that leads here, after the number
+  std::string titre;            // UTF-8; the document's title (none when empty)
+};
+
+// The formats by their command-line names: bracketed, indented, markdown, html, latex,
+// keybase, keybase-csv.
+std::optional<FormatExport> formatParNom(std::string_view nom);
+std::optional<StyleBranches> styleParNom(std::string_view nom);  // dashes, letters, primes
+const std::vector<std::string>& nomsFormats();
+// The usual file extension of a format, with its dot (".txt", ".html" ...).
+std::string extensionFormat(FormatExport format);
+
+std::string exporter(const ModeleCle& modele, const OptionsExport& options);
+
+// Writes an exported text to `chemin` ("-" for standard output) the way every file of the
+// program is written (temporary file, then rename), each line ending in CR LF.
+EcritureLignes ecrireExport(const std::string& chemin, std::string_view texte);
+
+}  // namespace arbolys::exportation

@@ -1,0 +1,78 @@
+// "Clé transformée › Renuméroter", "Exporter ..." and "Ouvrir dans le navigateur": the engine's
+// renumbering and exports on the transformed key.
+#include <QAction>
+
+#include "core/analysis/ReglagesAnalyse.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/export/Exportation.h"
+#include "core/export/ModeleCle.h"
+#include "core/export/Renumerotation.h"
+#include "ui/app/AccesFichiers.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/TForm1.h"
+#include "ui/common/Conversion.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/ListeErreursSyntaxe.h"
+#include "ui/dialogs/TExporter.h"
+
+namespace arbolys::ui {
+
+void TForm1::Renumeroter1Click() {
+  const arbolys::Cle lignes = final_->lignes();
+  const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
+  if (!erreurs.empty()) {
+    VerifierEtExtraire(erreurs);  // the messages, and no extraction
+    return;
+  }
+  journal(QStringLiteral("Renumérotation des couplets"));
+  const exportation::Renumerotation r = exportation::renumeroter(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
+  if (r.cle != lignes) {
+    final_->setVisible(false);
+    final_->fixerLignes(r.cle);
+    final_->document()->setModified(true);
+    final_->setVisible(true);
+  }
+  journal(QStringLiteral("Renumérotation réussie"));
+  VerifierEtExtraire(std::vector<arbolys::LigneErronee>{});
+}
+
+void TForm1::Exporter1Click() {
+  const arbolys::Cle lignes = final_->lignes();
+  const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
+  if (!erreurs.empty()) {
+    const bool toutes = signalerErreursSyntaxe(this, erreurs);
+    BoiteMessage::information(this, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."));
+    if (toutes) listeErreursSyntaxe().montrer(erreurs);
+    return;
+  }
+  if (exporter_ == nullptr) exporter_ = new TExporter(this);
+  if (exporter_->executer() != 1) return;
+  const exportation::OptionsExport options = exporter_->options();
+  DialogueFichier dialogue(DialogueFichier::Enregistrer, exporter_->filtre(), exporter_->extension());
+  const ChoixEnregistrement choix = choisirFichierAEcrire(this, dialogue);
+  if (choix.chemin.isEmpty()) return;
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter la clé sous : ")) +
+                           nomSansDossier(choix.chemin));
+  const exportation::ModeleCle modele =
+      exportation::ModeleCle::construire(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
+  const arbolys::EcritureLignes ecrit =
+      exportation::ecrireExport(cheminSysteme(choix.chemin), exportation::exporter(modele, options));
+  if (!ecrit.reussi) {
+    BoiteMessage::erreur(this, versQString(ecrit.erreur));
+    return;
+  }
+  journal(QStringLiteral("Exportation réussie"));
+  if (options.format != exportation::FormatExport::Html) return;
+  derniereExportHtml_ = choix.chemin;
+  action(QStringLiteral("OuvrirNavigateur1"))->setEnabled(true);
+  if (BoiteMessage::ouiNon(this, tr("La page est écrite. L'ouvrir dans le navigateur ?")) == BoiteMessage::Oui)
+    OuvrirNavigateur1Click();
+}
+
+void TForm1::OuvrirNavigateur1Click() {
+  if (derniereExportHtml_.isEmpty()) return;
+  if (ouvreurDocuments_) ouvreurDocuments_(derniereExportHtml_);
+}
+
+}  // namespace arbolys::ui

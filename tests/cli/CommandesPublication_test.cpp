@@ -1,0 +1,130 @@
+// arbolys-cli renumber, export and import, through the program as users run it.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "cli/ExecutionCli.h"
+
+namespace arbolys::test {
+namespace {
+
+using CommandesPublication = ExecutionCli;
+
+const std::vector<std::string> CleDesordre{"Rem titre",   "1,3 $ a",     "1,2 $ b",    "2,0 $ c $ X",
+                                           "2,0 $ d $ Y", "3,0 $ e $ Z", "3,0 $ f $ X"};
+
+TEST_F(CommandesPublication, RenumberWritesTheKeyAndTheTable) {
+  ecrire("cle.cle", fichierCrLf(CleDesordre));
+  const ResultatCli r = lancer({"renumber", "cle.cle", "-o", "nouvelle.cle", "--table", "table.tsv"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(lire("nouvelle.cle"), fichierCrLf({"Rem titre", "1,2 $ a", "1,3 $ b", "2,0 $ e $ Z", "2,0 $ f $ X",
+                                               "3,0 $ c $ X", "3,0 $ d $ Y"}));
+  EXPECT_EQ(lire("table.tsv"), "cle\tancien\tnouveau\r\n\t1\t1\r\n\t3\t2\r\n\t2\t3\r\n");
+  // Once more: nothing moves.
+  EXPECT_EQ(lancer({"renumber", "nouvelle.cle", "-o", "encore.cle"}).code, 0);
+  EXPECT_EQ(lire("encore.cle"), lire("nouvelle.cle"));
+}
+
+TEST_F(CommandesPublication, KeyWithSyntaxErrorsIsRefusedAndNothingWritten) {
+  ecrire("cle.cle", fichierCrLf({"1,2 $ a", "1 2 b"}));
+  for (const std::vector<std::string>& commande :
+       {std::vector<std::string>{"renumber", "cle.cle", "-o", "sortie"},
+        std::vector<std::string>{"export", "--format", "html", "cle.cle", "-o", "sortie"}}) {
+    const ResultatCli r = lancer(commande);
+    EXPECT_EQ(r.code, 1) << commande[0];
+    EXPECT_NE(r.erreur.find("erreur de syntaxe : \n1 2 b"), std::string::npos) << r.erreur;
+    EXPECT_NE(r.erreur.find("rien n'est écrit"), std::string::npos) << r.erreur;
+    EXPECT_FALSE(existe("sortie"));
+  }
+}
+
+TEST_F(CommandesPublication, ExportWritesUtf8WithTheChosenLeads) {
+  ecrire("cle.cle", fichierCrLf({"1,2 $ Feuilles oppos\xE9"
+                                 "es",
+                                 "1,0 $ Feuilles altern\xE9"
+                                 "es $ Rosa",
+                                 "2,0 $ a $ X", "2,0 $ b $ Y"}));
+  const ResultatCli r = lancer({"export", "--format", "bracketed", "--leads", "primes", "--backrefs", "cle.cle"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_NE(r.sortie.find("1.    Feuilles opposées ."), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("1'.   Feuilles alternées ."), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("2(1). a ."), std::string::npos) << r.sortie;
+}
+
+TEST_F(CommandesPublication, UnknownFormatOrLeadStyleIsRefused) {
+  ecrire("cle.cle", fichierCrLf({"1,0 $ a $ X"}));
+  for (const std::vector<std::string>& commande :
+       {std::vector<std::string>{"export", "--format", "pdf", "cle.cle"},
+        std::vector<std::string>{"export", "--format", "html", "--leads", "roman", "cle.cle"},
+        std::vector<std::string>{"export", "cle.cle"},
+        std::vector<std::string>{"import", "--format", "html", "cle.cle"}}) {
+    const ResultatCli r = lancer(commande);
+    EXPECT_EQ(r.code, 2) << commande[1];
+    EXPECT_NE(r.erreur.find("arbolys-cli : "), std::string::npos);
+  }
+}
+
+TEST_F(CommandesPublication, KeyBaseExportThenImportGivesTheKeyBack) {
+  const std::vector<std::string> cle{"1,2 $ a",
+                                     "1,CS2 $ b",
+                                     "2,0 $ c $ X",
+                                     "2,0 $ d $ Y",
+                                     "CS2,0 $ Gramin\xE9"
+                                     "es",
+                                     "1,0 $ e $ Z",
+                                     "1,0 $ f $ X"};
+  ecrire("cle.cle", fichierCrLf(cle));
+  for (const std::string format : {"keybase", "keybase-csv"}) {
+    ASSERT_EQ(lancer({"export", "--format", format, "cle.cle", "-o", "table"}).code, 0) << format;
+    const ResultatCli r = lancer({"import", "--format", format, "table", "-o", "retour.cle"});
+    EXPECT_EQ(r.code, 0) << r.erreur;
+    EXPECT_EQ(lire("retour.cle"), fichierCrLf(cle)) << format;
+  }
+}
+
+TEST_F(CommandesPublication, ImportReadsAUtf8TableWithAByteOrderMark) {
+  ecrire("table.tsv",
+         "\xEF\xBB\xBF"
+         "from\tstatement\tto\n1\tÉpis longs\tPoa\n1\tÉpis courts\tBromus\n");
+  const ResultatCli r = lancer({"import", "--format", "keybase", "table.tsv"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie, fichierCrLf({"1,0 $ \xC9pis longs $ Poa", "1,0 $ \xC9pis courts $ Bromus"}));
+}
+
+TEST_F(CommandesPublication, ImportOfABadTableSaysWhyAndWritesNothing) {
+  ecrire("table.tsv", "1\ta\t2\n\tb\tRosa\n");
+  const ResultatCli r = lancer({"import", "--format", "keybase", "table.tsv", "-o", "cle.cle"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.erreur.find("table.tsv : ligne 2 : pas de numéro de couplet"), std::string::npos) << r.erreur;
+  EXPECT_FALSE(existe("cle.cle"));
+}
+
+// The published keys written for KeyBase in shared/realkeys (when that folder is beside the
+// sources, or ARBOLYS_REALKEYS names it): imported, checked, then renumbered and exported to
+// every format without error.
+TEST_F(CommandesPublication, RealKeyBaseTablesImportAndExportToEveryFormat) {
+  const char* source = std::getenv("ARBOLYS_SOURCE_DIR");
+  const char* nomme = std::getenv("ARBOLYS_REALKEYS");
+  const std::filesystem::path dossier =
+      nomme != nullptr ? std::filesystem::path(nomme)
+                       : std::filesystem::path(source != nullptr ? source : ".") / ".." / "shared" / "realkeys";
+  if (!std::filesystem::is_directory(dossier)) GTEST_SKIP() << "no real keys beside the sources";
+  int vues = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+    const std::string nom = f.path().filename().string();
+    if (!nom.starts_with("en-keybase-")) continue;
+    ++vues;
+    const ResultatCli i = lancer({"import", "--format", "keybase", f.path().string(), "-o", "cle.cle"});
+    ASSERT_EQ(i.code, 0) << nom << " : " << i.erreur;
+    EXPECT_EQ(lancer({"check", "cle.cle"}).code, 0) << nom;
+    for (const std::string format : {"bracketed", "indented", "markdown", "html", "latex", "keybase", "keybase-csv"}) {
+      const ResultatCli e = lancer({"export", "--format", format, "cle.cle", "-o", "sortie"});
+      EXPECT_EQ(e.code, 0) << nom << " " << format << " : " << e.erreur;
+    }
+    EXPECT_EQ(lancer({"renumber", "cle.cle", "-o", "renumerotee.cle"}).code, 0) << nom;
+  }
+  EXPECT_GT(vues, 0);
+}
+
+}  // namespace
+}  // namespace arbolys::test
