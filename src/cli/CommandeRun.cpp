@@ -35,10 +35,12 @@ std::string nombre(std::size_t n) { return std::to_string(n); }
 void direClassement(const BibliothequeStyles& b, const std::vector<EvaluationStyle>& classement) {
   const Style& choisi = b.styles[classement.front().style];
   direSurErreur(cp1252::W("style : ") + choisi.identifiant + " (" + choisi.nom + ")");
-  direSurErreur(cp1252::W("classement (style, erreurs de syntaxe, noms atteints, défauts : chemins rompus et anomalies) :"));
+  direSurErreur(
+      cp1252::W("classement (style, erreurs de syntaxe, noms atteints, défauts : chemins rompus et anomalies) :"));
   for (const EvaluationStyle& e : classement) {
     const Style& s = b.styles[e.style];
-    std::string ligne = "  " + s.identifiant + "\t" + nombre(e.erreursSyntaxe) + "\t" + nombre(e.noms) + "\t" + nombre(e.defauts);
+    std::string ligne =
+        "  " + s.identifiant + "\t" + nombre(e.erreursSyntaxe) + "\t" + nombre(e.noms) + "\t" + nombre(e.defauts);
     if (!e.termine) ligne += cp1252::W("\tordre refusé : ") + e.erreur;
     if (e.partiel) ligne += cp1252::W("\t(premières lignes seulement)");
     direSurErreur(ligne);

@@ -13,7 +13,8 @@ namespace arbolys::cli {
 
 void ajouterCommandeStyles(CLI::App& app, int& code) {
   auto nom = std::make_shared<std::string>();
-  CLI::App* styles = app.add_subcommand("styles", "Liste les styles de clé de la bibliothèque (ou l'exemple d'un style)");
+  CLI::App* styles =
+      app.add_subcommand("styles", "Liste les styles de clé de la bibliothèque (ou l'exemple d'un style)");
   styles->add_option("STYLE", *nom, "Style dont montrer les ordres et l'exemple avant/après");
   styles->callback([nom, &code] {
     BibliothequeStyles b;

@@ -25,12 +25,17 @@ TEST_F(CommandeStyles, ShowsTheOrdersAndTheExampleOfOneStyle) {
 }
 
 TEST_F(CommandeStyles, AutoChoosesTheTableStyleAndTellsTheRanking) {
-  ecrire("cle.txt", fichierCrLf({"from\tstatement\tto", "1\tFeuilles oppos\xE9" "es\t2", "1\tFeuilles alternes\tQuercus",
-                                 "2\tFleurs jaunes\tAcer", "2\tFleurs blanches\tNegundo"}));
+  ecrire("cle.txt",
+         fichierCrLf({"from\tstatement\tto",
+                      "1\tFeuilles oppos\xE9"
+                      "es\t2",
+                      "1\tFeuilles alternes\tQuercus", "2\tFleurs jaunes\tAcer", "2\tFleurs blanches\tNegundo"}));
   const ResultatCli r = lancer({"run", "--style", "auto", "cle.txt"});
   EXPECT_EQ(r.code, 0) << r.erreur;
-  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles oppos\xE9" "es", "1,0 $ Feuilles alternes $ Quercus",
-                                   "2,0 $ Fleurs jaunes $ Acer", "2,0 $ Fleurs blanches $ Negundo"}));
+  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles oppos\xE9"
+                                   "es",
+                                   "1,0 $ Feuilles alternes $ Quercus", "2,0 $ Fleurs jaunes $ Acer",
+                                   "2,0 $ Fleurs blanches $ Negundo"}));
   EXPECT_EQ(r.erreur.rfind("style : keybase-tabulations", 0), 0u) << r.erreur;
   EXPECT_NE(r.erreur.find("\n  keybase-tabulations\t0\t3\t0\n"), std::string::npos) << r.erreur;
   EXPECT_NE(r.erreur.find("\n  predefini\t"), std::string::npos);
@@ -41,8 +46,8 @@ TEST_F(CommandeStyles, ANamedStyleIsForcedAndAnUnknownOneRefused) {
                                  "2'. Racines ..... Fagus"}));
   const ResultatCli r = lancer({"run", "--style", "primes", "cle.txt"});
   EXPECT_EQ(r.code, 0) << r.erreur;
-  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles", "1,0 $ Tiges $ Quercus", "2,0 $ Fleurs $ Acer",
-                                   "2,0 $ Racines $ Fagus"}));
+  EXPECT_EQ(r.sortie,
+            fichierCrLf({"1,2 $ Feuilles", "1,0 $ Tiges $ Quercus", "2,0 $ Fleurs $ Acer", "2,0 $ Racines $ Fagus"}));
   const ResultatCli inconnu = lancer({"run", "--style", "aucun", "cle.txt"});
   EXPECT_EQ(inconnu.code, 2);
   EXPECT_NE(inconnu.erreur.find("style inconnu : aucun"), std::string::npos);

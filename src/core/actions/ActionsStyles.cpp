@@ -73,7 +73,7 @@ struct LigneTableau {
 };
 
 std::vector<LigneTableau> lireEnregistrements(const Cle& lignes, const std::string& separateur,
-                                             const std::string& guillemet) {
+                                              const std::string& guillemet) {
   const std::string sep = separateur.empty() ? std::string(1, '\t') : separateur;
   const char q = guillemet.empty() ? '\0' : guillemet[0];
   std::vector<LigneTableau> resultat;
@@ -142,13 +142,35 @@ int colonneEntete(std::string nom) {
   // Without a byte order mark and without the replacement character it may have become.
   while (!nom.empty() && (texte::code(nom[0]) >= 0x80 || nom[0] == '?')) nom.erase(0, 1);
   nom = minuscules(rogner(nom));
-  static const std::vector<std::pair<const char*, int>> noms = {
-      {"subkey", SousCle}, {"sub-key", SousCle}, {"sub key", SousCle}, {"sous-clé", SousCle},
-      {"sous clé", SousCle}, {"sous-cle", SousCle}, {"sous cle", SousCle}, {"key", SousCle},
-      {"clé", SousCle}, {"from", De}, {"de", De}, {"couplet", De}, {"parent", De},
-      {"id", De}, {"n°", De}, {"no", De}, {"number", De}, {"statement", Texte}, {"lead", Texte},
-      {"text", Texte}, {"texte", Texte}, {"description", Texte}, {"to", Vers}, {"vers", Vers},
-      {"renvoi", Vers}, {"item", Vers}, {"taxon", Vers}, {"goto", Vers}, {"next", Vers}};
+  static const std::vector<std::pair<const char*, int>> noms = {{"subkey", SousCle},
+                                                                {"sub-key", SousCle},
+                                                                {"sub key", SousCle},
+                                                                {"sous-clé", SousCle},
+                                                                {"sous clé", SousCle},
+                                                                {"sous-cle", SousCle},
+                                                                {"sous cle", SousCle},
+                                                                {"key", SousCle},
+                                                                {"clé", SousCle},
+                                                                {"from", De},
+                                                                {"de", De},
+                                                                {"couplet", De},
+                                                                {"parent", De},
+                                                                {"id", De},
+                                                                {"n°", De},
+                                                                {"no", De},
+                                                                {"number", De},
+                                                                {"statement", Texte},
+                                                                {"lead", Texte},
+                                                                {"text", Texte},
+                                                                {"texte", Texte},
+                                                                {"description", Texte},
+                                                                {"to", Vers},
+                                                                {"vers", Vers},
+                                                                {"renvoi", Vers},
+                                                                {"item", Vers},
+                                                                {"taxon", Vers},
+                                                                {"goto", Vers},
+                                                                {"next", Vers}};
   for (const auto& [n, c] : noms) {
     if (nom == cp1252::W(n)) return c;
   }
@@ -235,10 +257,10 @@ namespace {
 
 struct Etiquette {
   bool trouvee = false;
-  bool tiret = false;   // a lead given by a dash: one more lead of the couplet in progress
+  bool tiret = false;  // a lead given by a dash: one more lead of the couplet in progress
   long couplet = 0;
-  bool forte = false;   // the number carries its own punctuation ("12.", "12)", "3(1)")
-  bool suite = false;   // a prime or a letter past "a": a further lead of a couplet
+  bool forte = false;      // the number carries its own punctuation ("12.", "12)", "3(1)")
+  bool suite = false;      // a prime or a letter past "a": a further lead of a couplet
   bool minuscule = false;  // the text after the label begins with a small letter
   std::size_t debutTexte = 0;
 };
@@ -481,11 +503,12 @@ std::optional<std::size_t> nomNumeroteFinal(std::string_view t) {
       bool nomPropre = estMajuscule(mot[0]);
       for (std::size_t x = 0; x < nom.size() && nomPropre; ++x) {
         const char c = nom[x];
-        nomPropre = estLettre(c) || c == ' ' || c == '-' || c == '.' || (x > 0 && estMajuscule(c) == false && !estChiffre(c) && c != ':' && c != ';' && c != ',' && c != '(' && c != ')');
+        nomPropre = estLettre(c) || c == ' ' || c == '-' || c == '.' ||
+                    (x > 0 && estMajuscule(c) == false && !estChiffre(c) && c != ':' && c != ';' && c != ',' &&
+                     c != '(' && c != ')');
         if (x > 0 && nom[x - 1] == ' ' && estMajuscule(c)) nomPropre = false;
       }
-      if (!numero.empty() && numero.size() <= 4 && lu && nomPropre &&
-          (d == 0 || !estLettre(s[d - 1]))) {
+      if (!numero.empty() && numero.size() <= 4 && lu && nomPropre && (d == 0 || !estLettre(s[d - 1]))) {
         return d;
       }
       return std::nullopt;
@@ -591,9 +614,9 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
       const bool premier = commences.empty();
       const bool memeCouplet = numero == courant && (e.suite || e.forte || style == Etiquettes::NumeroRepete);
       // A number or two may be missing from a printed key (or from its reading).
-      const bool attendu = (renvoyes.count(numero) && !commences.count(numero)) || numero == plusGrand + 1 ||
-                           (e.forte && place == PlaceRenvoi::LigneSuivante && numero > plusGrand &&
-                            numero <= plusGrand + 3);
+      const bool attendu =
+          (renvoyes.count(numero) && !commences.count(numero)) || numero == plusGrand + 1 ||
+          (e.forte && place == PlaceRenvoi::LigneSuivante && numero > plusGrand && numero <= plusGrand + 3);
       const bool retour = commences.count(numero) && numero != courant && e.suite;
       nouveau = premier || memeCouplet || attendu || retour;
       if (ouvert && !e.forte && !e.suite) nouveau = false;
@@ -702,9 +725,9 @@ void actionTableauCouplets(ContexteAction& c) {
 
 void actionCoupletsEnTexte(ContexteAction& c) {
   c.SignalerLigne(0);
-  c.cle = styles::convertirCouplets(c.cle, static_cast<styles::Etiquettes>(std::max(0, c.p.Etiquettes)),
-                                    static_cast<styles::PlaceRenvoi>(std::max(0, c.p.PlaceRenvoi)), c.p.Devient,
-                                    c.p.Rem);
+  c.cle =
+      styles::convertirCouplets(c.cle, static_cast<styles::Etiquettes>(std::max(0, c.p.Etiquettes)),
+                                static_cast<styles::PlaceRenvoi>(std::max(0, c.p.PlaceRenvoi)), c.p.Devient, c.p.Rem);
   c.rapport.fixerMaximumSimple(static_cast<long long>(c.cle.size()) - 1);
   c.SignalerEtape(cp1252::W("Lit les couplets du texte"));
 }

@@ -11,8 +11,8 @@
 namespace arbolys {
 
 struct Apercu {
-  Cle avant;   // after the orders above
-  Cle apres;   // after the selected order as well
+  Cle avant;           // after the orders above
+  Cle apres;           // after the selected order as well
   std::string erreur;  // an order that could not be parsed (the preview stops there)
 };
 

@@ -102,7 +102,8 @@ EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t 
   ev.erreur = r.erreur;
   ev.erreursSyntaxe = r.erreursSyntaxe.size();
   constexpr std::size_t Premieres = 5;
-  for (std::size_t k = 0; k < r.erreursSyntaxe.size() && k < Premieres; ++k) ev.premieresErreurs.push_back(r.erreursSyntaxe[k]);
+  for (std::size_t k = 0; k < r.erreursSyntaxe.size() && k < Premieres; ++k)
+    ev.premieresErreurs.push_back(r.erreursSyntaxe[k]);
   if (ev.sansErreur()) {
     auto partagee = std::make_shared<const Cle>(garderCle ? final : std::move(final));
     Extraction x = Extraction::partagee(partagee, ReglagesAnalyse(actions.parametres));

@@ -25,9 +25,9 @@ struct Style {
   std::string identifiant;  // file name without its leading number and extension
   std::string nom;          // Windows-1252, like every text below
   std::string description;
-  Cle avant, apres;         // the example
+  Cle avant, apres;  // the example
   std::vector<std::string> ordres;
-  std::string chemin;       // the ".cfg"
+  std::string chemin;  // the ".cfg"
 };
 
 struct BibliothequeStyles {
@@ -48,10 +48,10 @@ struct EvaluationStyle {
   std::string erreur;
   std::size_t erreursSyntaxe = 0;
   std::vector<LigneErronee> premieresErreurs;  // the first few bad lines
-  std::size_t noms = 0;     // names, not empty, whose path goes back to the top of the key
-  std::size_t defauts = 0;  // broken paths of names, plus the errors of the structural checks
-  Cle cle;                  // the transformed key, when asked for
-  bool partiel = false;      // counted on the first lines of a long key only
+  std::size_t noms = 0;                        // names, not empty, whose path goes back to the top of the key
+  std::size_t defauts = 0;                     // broken paths of names, plus the errors of the structural checks
+  Cle cle;                                     // the transformed key, when asked for
+  bool partiel = false;                        // counted on the first lines of a long key only
   bool sansErreur() const { return termine && erreursSyntaxe == 0; }
 };
 

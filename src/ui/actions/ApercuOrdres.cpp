@@ -75,7 +75,7 @@ void ApercuOrdres::calculer() {
   apres_->setExtraSelections(marques);
   etat_->setText(a.erreur.empty() ? tr("%n ligne(s) changée(s) sur les premières lignes.", nullptr,
                                        static_cast<int>(changees_.size()))
-                                   : versQString(a.erreur));
+                                  : versQString(a.erreur));
 }
 
 }  // namespace arbolys::ui

@@ -191,7 +191,8 @@ void Tactions::construire() {
   });
   // Every change of an order, of the selection or of a parameter asks for a new preview.
   connect(ordres_, &QListWidget::currentRowChanged, this, [this] { demanderApercu(); });
-  connect(TreeView1_, &QTreeWidget::currentItemChanged, this, [this] { demanderApercu(); }, Qt::QueuedConnection);
+  connect(
+      TreeView1_, &QTreeWidget::currentItemChanged, this, [this] { demanderApercu(); }, Qt::QueuedConnection);
   for (QLineEdit* e : pages_->findChildren<QLineEdit*>())
     connect(e, &QLineEdit::textChanged, this, [this] { demanderApercu(); });
   for (QSpinBox* n : pages_->findChildren<QSpinBox*>())
@@ -229,15 +230,15 @@ void Tactions::construireArbre() {
 
   for (const Noeud& n : Catalogue) {
     const bool feuille = n.libelleGroupe == nullptr;
-    const QString libelle =
-        !feuille ? tr(n.libelleGroupe)
-        : langueCourante() == Langue::Francais ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
-                                               : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
-    QTreeWidgetItem* item = n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle})
-                                         : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
+    const QString libelle = !feuille ? tr(n.libelleGroupe)
+                            : langueCourante() == Langue::Francais
+                                ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
+                                : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
+    QTreeWidgetItem* item =
+        n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle}) : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
     item->setData(0, RoleAction, n.action);
-    const auto genre = feuille ? icones::Noeud::Feuille
-                               : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
+    const auto genre =
+        feuille ? icones::Noeud::Feuille : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
     item->setIcon(0, icones::noeud(genre));
     noeuds_.append(item);
   }
@@ -259,7 +260,8 @@ QWidget* Tactions::construireBoutonsListe() {
     void (Tactions::*operation)();
   };
   const Def defs[] = {
-      {&va_debut_, "va_debut", icones::Deplacement::Debut, QT_TR_NOOP("Au début de la liste"), &Tactions::va_debutClick},
+      {&va_debut_, "va_debut", icones::Deplacement::Debut, QT_TR_NOOP("Au début de la liste"),
+       &Tactions::va_debutClick},
       {&Haut_, "Haut", icones::Deplacement::Haut, QT_TR_NOOP("Monter"), &Tactions::hautClick},
       {&Efface_, "Efface", icones::Deplacement::Efface, QT_TR_NOOP("Effacer"), &Tactions::EffaceClick},
       {&Bas_, "Bas", icones::Deplacement::Bas, QT_TR_NOOP("Descendre"), &Tactions::basClick},
@@ -356,10 +358,8 @@ void Tactions::FormActivate() {
   const bool correction = modeCorrection();
   {
     selectionParLeCode_ = true;
-    if (correction)
-      TreeView1_->collapseAll();
-    else
-      TreeView1_->expandAll();
+    if (correction) TreeView1_->collapseAll();
+    else TreeView1_->expandAll();
     ordres_->clear();
     ordres_->addItems(listePrincipale_);
     selectionParLeCode_ = false;
@@ -436,10 +436,8 @@ void Tactions::inserrerClick() {
   LesactionsChange();
   if (etat_.resultat.empty()) return;
   const int i = selectionOrdres();
-  if (i < 0)
-    ordres_->addItem(ordreCompose());
-  else
-    ordres_->insertItem(i, ordreCompose());
+  if (i < 0) ordres_->addItem(ordreCompose());
+  else ordres_->insertItem(i, ordreCompose());
 }
 
 void Tactions::corrigeClick() {

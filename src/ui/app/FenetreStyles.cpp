@@ -46,9 +46,9 @@ QPlainTextEdit* apercu(QWidget* parent, const QString& nom) {
 QString FenetreStyles::dossierStyles() {
   const QString programme = QCoreApplication::applicationDirPath();
   std::vector<std::string> candidats;
-  for (const QString& c : {QDir::cleanPath(programme + QStringLiteral("/../share/arbolys/styles")),
-                           QDir::cleanPath(programme + QStringLiteral("/styles")),
-                           QStringLiteral(ARBOLYS_STYLES_SOURCE_DIR)}) {
+  for (const QString& c :
+       {QDir::cleanPath(programme + QStringLiteral("/../share/arbolys/styles")),
+        QDir::cleanPath(programme + QStringLiteral("/styles")), QStringLiteral(ARBOLYS_STYLES_SOURCE_DIR)}) {
     candidats.push_back(c.toStdString());
   }
   return QString::fromStdString(arbolys::trouverDossierStyles(candidats));
@@ -66,8 +66,7 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
 
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("classement"));
-  table_->setHorizontalHeaderLabels(
-      {tr("Style"), tr("Erreurs de syntaxe"), tr("Noms atteints"), tr("Défauts")});
+  table_->setHorizontalHeaderLabels({tr("Style"), tr("Erreurs de syntaxe"), tr("Noms atteints"), tr("Défauts")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -138,8 +137,8 @@ void FenetreStyles::analyser(const arbolys::Cle& source) {
     etat_->setText(tr("Aucun style trouvé : le dossier « styles » manque à côté du programme."));
     return;
   }
-  debutSource_.assign(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
-                                                          source.size(), LignesApercu)));
+  debutSource_.assign(source.begin(),
+                      source.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(source.size(), LignesApercu)));
   etat_->setText(tr("Essai de chaque style sur la clé d'origine ..."));
   // The worker keeps its own copies: the window's key and library may change meanwhile.
   enCours_ = std::async(std::launch::async, [cle = source, styles = bibliotheque_.styles] {

@@ -66,8 +66,8 @@ void OffreStyle::verifier() {
     if (versQStringList(bibliotheque_.styles[e.style].ordres) == ordresActuels_()) return;
   }
   propose_ = &meilleur;
-  barre_->showMessage(tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.")
-                          .arg(versQString(meilleur.nom)));
+  barre_->showMessage(
+      tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.").arg(versQString(meilleur.nom)));
   bouton_->show();
 }
 

@@ -48,7 +48,8 @@ TEST(Styles, RankingChoosesAStyleThatReadsEachExample) {
   for (const Style& s : b.styles) {
     const std::vector<EvaluationStyle> classement = classerStyles(s.avant, b.styles, true);
     ASSERT_EQ(classement.size(), b.styles.size());
-    EXPECT_EQ(classement.front().cle, s.apres) << s.identifiant << " read as " << b.styles[classement.front().style].identifiant;
+    EXPECT_EQ(classement.front().cle, s.apres)
+        << s.identifiant << " read as " << b.styles[classement.front().style].identifiant;
     for (std::size_t k = 1; k < classement.size(); ++k) {
       EXPECT_FALSE(meilleurQue(classement[k], classement[k - 1])) << s.identifiant;
     }
