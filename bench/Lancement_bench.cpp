@@ -68,6 +68,10 @@ void BM_EcritureJournalHistorique(benchmark::State& state) {
   ::unlink(historique.c_str());
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_EcritureJournalHistorique)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_EcritureJournalHistorique)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -112,7 +112,8 @@ inline std::string verifierComposition(EtatActions& actions) {
   }
   actions.V_parametresClick();
   if (actions.actionCourante != action) return "l'ordre composé change d'action : " + actions.ordreCompose();
-  if (actions.parametresTexte != avant) return "l'ordre composé change de paramètres : " + avant + " / " + actions.parametresTexte;
+  if (actions.parametresTexte != avant)
+    return "l'ordre composé change de paramètres : " + avant + " / " + actions.parametresTexte;
   return {};
 }
 
@@ -173,7 +174,8 @@ inline std::string executerAnalyse(std::string_view donnees) {
     // The trees with their indices come with the analysis; those with the whole lines too.
     std::vector<ArbreSousCle> arbres = analyse.arbres;
     for (std::size_t i = 0; i < extraction.sousCles().size(); ++i) {
-      arbres.push_back(ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p, true, extraction.index()));
+      arbres.push_back(
+          ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), i, p, true, extraction.index()));
     }
     for (const ArbreSousCle& arbre : arbres) {
       for (const NoeudArbre& n : arbre.noeuds) {
@@ -226,7 +228,8 @@ inline std::string executerLecture(std::string_view donnees) {
     // A file taken as Windows-1252 already reads back the same once saved.
     const EcritureLignes ecrit = ecrireLignes(chemin, lu.lignes);
     const LectureLignes relu = lireLignes(chemin);
-    if (!ecrit.reussi || !relu.reussi || relu.lignes != lu.lignes) probleme = "enregistrer puis relire change les lignes";
+    if (!ecrit.reussi || !relu.reussi || relu.lignes != lu.lignes)
+      probleme = "enregistrer puis relire change les lignes";
   }
   std::remove(chemin.c_str());
   return probleme;
@@ -263,7 +266,8 @@ inline std::string executerBarre(std::string_view donnees) {
   if (reglages.entrees.size() > static_cast<std::size_t>(MaxEntreesBarre)) probleme = "trop d'entrées";
   const PlanBarre plan = ConstruireBoutons(reglages, commandesDeTest());
   for (const BoutonPrevu& b : plan.boutons) {
-    if (b.genre == GenreEntree::Commande && (b.commande < 0 || b.commande >= static_cast<int>(commandesDeTest().size())))
+    if (b.genre == GenreEntree::Commande &&
+        (b.commande < 0 || b.commande >= static_cast<int>(commandesDeTest().size())))
       probleme = "bouton hors de la liste des commandes";
   }
   if (probleme.empty()) {

@@ -79,7 +79,8 @@ inline std::string jsonStrict(std::string_view t) {
     if (i < t.size() && t[i] == '-') ++i;
     if (i >= t.size()) return false;
     if (t[i] == '0') ++i;
-    else if (t[i] >= '1' && t[i] <= '9') while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    else if (t[i] >= '1' && t[i] <= '9')
+      while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
     else return false;
     if (i < t.size() && t[i] == '.') {
       ++i;

@@ -53,9 +53,12 @@ int executerApply(const OptionsApply& o) {
 
 void ajouterCommandeApply(CLI::App& app, int& code) {
   auto options = std::make_shared<OptionsApply>();
-  CLI::App* apply = app.add_subcommand("apply", "Applique des ordres aux lignes d'un fichier, sans copie ni vérification");
-  CLI::Option* e = apply->add_option("-e,--ordre", options->ordres, "Ordre à appliquer (répétable, dans l'ordre donné)");
-  CLI::Option* c = apply->add_option("-c,--config", options->configuration, "Liste d'ordres (.cfg), un ordre par ligne");
+  CLI::App* apply =
+      app.add_subcommand("apply", "Applique des ordres aux lignes d'un fichier, sans copie ni vérification");
+  CLI::Option* e =
+      apply->add_option("-e,--ordre", options->ordres, "Ordre à appliquer (répétable, dans l'ordre donné)");
+  CLI::Option* c =
+      apply->add_option("-c,--config", options->configuration, "Liste d'ordres (.cfg), un ordre par ligne");
   // One text per -e, so that an order never swallows the file name that follows it.
   e->expected(1)->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   e->excludes(c);

@@ -75,7 +75,8 @@ bool ecrireSorties(const Sorties& sorties, const Cle& cle, const Rapport& rappor
   const auto enParallele = [](bool demande, auto ecriture) {
     return demande ? std::async(std::launch::async, ecriture) : std::future<EcritureLignes>();
   };
-  auto journal = enParallele(!sorties.journal.empty(), [&] { return ecrireLignesJournal(sorties.journal, rapport.journal); });
+  auto journal =
+      enParallele(!sorties.journal.empty(), [&] { return ecrireLignesJournal(sorties.journal, rapport.journal); });
   auto historique = enParallele(!sorties.historique.empty(),
                                 [&] { return ecrireLignesHistorique(sorties.historique, rapport.historique); });
   bool ok = signalerEchec(ecrireLignes(cheminSortie(sorties.cle), cle));
@@ -94,7 +95,8 @@ std::vector<CibleSortie> Sorties::cibles() const {
 bool sortiesDistinctes(const Sorties& sorties) { return ciblesDistinctes(sorties.cibles()); }
 
 std::string argumentCp1252(const std::string& argument) {
-  const bool ascii = std::all_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii =
+      std::all_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (!ascii && !cp1252::estUtf8Multioctet(argument)) {
     throw ArgumentInvalide("l'argument « " + pourTerminal(cp1252::versUtf8(argument)) +
                            " » n'est pas un texte UTF-8 valide (les octets sont montrés comme en Windows-1252)");

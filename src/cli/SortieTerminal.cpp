@@ -20,8 +20,8 @@ bool sortieEnEchec = false;
 void signalerEchecSortie(int numero) {
   if (sortieEnEchec) return;
   sortieEnEchec = true;
-  const std::string t = "arbolys-cli : impossible d'écrire sur la sortie standard : " +
-                        cp1252::versUtf8(raisonSysteme(numero)) + "\n";
+  const std::string t =
+      "arbolys-cli : impossible d'écrire sur la sortie standard : " + cp1252::versUtf8(raisonSysteme(numero)) + "\n";
   std::fwrite(t.data(), 1, t.size(), stderr);
   std::fflush(stderr);
 }
@@ -35,7 +35,8 @@ bool identite(const std::string& chemin, struct stat& etat) {
 
 bool memeCible(const std::string& a, const std::string& b) {
   if (estSortieStandard(a) && estSortieStandard(b)) return true;
-  struct stat ea {}, eb {};
+  struct stat ea {
+  }, eb{};
   if (identite(a, ea) && identite(b, eb)) {
     // Two outputs thrown into /dev/null, or both shown on one terminal, lose nothing.
     return ea.st_dev == eb.st_dev && ea.st_ino == eb.st_ino && !S_ISCHR(ea.st_mode);

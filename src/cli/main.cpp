@@ -50,7 +50,8 @@ std::string commandeManquanteOuInconnue(CLI::App& app, int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string mot = argv[i];
     if (!mot.empty() && mot[0] != '-') {
-      return "commande inconnue « " + arbolys::cli::pourTerminal(mot) + " » (commandes : " + nomsDesCommandes(app) + ")";
+      return "commande inconnue « " + arbolys::cli::pourTerminal(mot) + " » (commandes : " + nomsDesCommandes(app) +
+             ")";
     }
   }
   return "commande manquante (commandes : " + nomsDesCommandes(app) + ")";
@@ -101,8 +102,9 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const CLI::ParseError& e) {
     if (anglais) std::cerr << "arbolys-cli: " << arbolys::cli::pourTerminal(e.what()) << "; see arbolys-cli --help\n";
-    else std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << arbolys::cli::pourTerminal(e.what())
-                   << ") ; voir arbolys-cli --help\n";
+    else
+      std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << arbolys::cli::pourTerminal(e.what())
+                << ") ; voir arbolys-cli --help\n";
     return 2;
   } catch (const arbolys::cli::ArgumentInvalide& e) {
     std::cerr << "arbolys-cli : " << e.what() << "\n";

@@ -33,34 +33,38 @@ const std::string Cle =
 TEST_F(CommandeCheck, JsonComplet) {
   const auto e = check({"--json", fichier("cle.cle", Cle)});
   EXPECT_EQ(e.code, 0);
-  EXPECT_EQ(e.sortie,
-            "{\"syntax_errors\":[],"
-            "\"names\":[\"1]  Rosa\",\"2]  Viola\",\"4] SOUS CLE : 2 / Genres\",\"7]  Poa\",\"8]  Carex\"],"
-            "\"errors\":0,"
-            "\"subkeys\":[\"0] D\xC3\xA9" "but de la cl\xC3\xA9\",\"4] 2 / Genres\"],"
-            "\"table\":[{\"title\":\"0] D\xC3\xA9" "but de la cl\xC3\xA9\",\"lien\":{\"count\":0,\"values\":[\"1\",\"1\",\"2\",\"2\"]},"
-            "\"vers\":{\"count\":0,\"values\":[\"2\"]}},"
-            "{\"title\":\"4] 2 / Genres\",\"lien\":{\"count\":1,\"values\":[\"1\",\"1\",\"3\"]},"
-            "\"vers\":{\"count\":0,\"values\":[\"3\"]}}],"
-            "\"trees\":[{\"subkey\":\"0] D\xC3\xA9" "but de la cl\xC3\xA9\",\"message\":null,\"comments\":0,\"nodes\":4,"
-            "\"extract\":4,\"roots\":["
-            "{\"text\":\"1\",\"line\":1,\"image\":2,\"children\":[]},"
-            "{\"text\":\"1\",\"line\":0,\"image\":0,\"children\":["
-            "{\"text\":\"2\",\"line\":3,\"image\":1,\"children\":[]},"
-            "{\"text\":\"2\",\"line\":2,\"image\":2,\"children\":[]}]}],"
-            "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":1,\"image\":2},"
-            "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":0,\"image\":0},"
-            "{\"id\":2,\"parent\":1,\"text\":\"2\",\"line\":3,\"image\":1},"
-            "{\"id\":3,\"parent\":1,\"text\":\"2\",\"line\":2,\"image\":2}]},"
-            "{\"subkey\":\"4] 2 / Genres\",\"message\":null,\"comments\":1,\"nodes\":3,\"extract\":3,\"roots\":["
-            "{\"text\":\"1\",\"line\":7,\"image\":2,\"children\":[]},"
-            "{\"text\":\"1\",\"line\":6,\"image\":0,\"children\":[{\"text\":\"3\",\"line\":8,\"image\":2,\"children\":[]}]}],"
-            "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":7,\"image\":2},"
-            "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":6,\"image\":0},"
-            "{\"id\":2,\"parent\":1,\"text\":\"3\",\"line\":8,\"image\":2}]}],"
-            "\"failure\":null,"
-            "\"anomalies\":[{\"kind\":\"couplet-un-choix\",\"severity\":\"erreur\",\"subkey\":\"4] 2 / Genres\","
-            "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}]}\n");
+  EXPECT_EQ(
+      e.sortie,
+      "{\"syntax_errors\":[],"
+      "\"names\":[\"1]  Rosa\",\"2]  Viola\",\"4] SOUS CLE : 2 / Genres\",\"7]  Poa\",\"8]  Carex\"],"
+      "\"errors\":0,"
+      "\"subkeys\":[\"0] D\xC3\xA9"
+      "but de la cl\xC3\xA9\",\"4] 2 / Genres\"],"
+      "\"table\":[{\"title\":\"0] D\xC3\xA9"
+      "but de la cl\xC3\xA9\",\"lien\":{\"count\":0,\"values\":[\"1\",\"1\",\"2\",\"2\"]},"
+      "\"vers\":{\"count\":0,\"values\":[\"2\"]}},"
+      "{\"title\":\"4] 2 / Genres\",\"lien\":{\"count\":1,\"values\":[\"1\",\"1\",\"3\"]},"
+      "\"vers\":{\"count\":0,\"values\":[\"3\"]}}],"
+      "\"trees\":[{\"subkey\":\"0] D\xC3\xA9"
+      "but de la cl\xC3\xA9\",\"message\":null,\"comments\":0,\"nodes\":4,"
+      "\"extract\":4,\"roots\":["
+      "{\"text\":\"1\",\"line\":1,\"image\":2,\"children\":[]},"
+      "{\"text\":\"1\",\"line\":0,\"image\":0,\"children\":["
+      "{\"text\":\"2\",\"line\":3,\"image\":1,\"children\":[]},"
+      "{\"text\":\"2\",\"line\":2,\"image\":2,\"children\":[]}]}],"
+      "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":1,\"image\":2},"
+      "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":0,\"image\":0},"
+      "{\"id\":2,\"parent\":1,\"text\":\"2\",\"line\":3,\"image\":1},"
+      "{\"id\":3,\"parent\":1,\"text\":\"2\",\"line\":2,\"image\":2}]},"
+      "{\"subkey\":\"4] 2 / Genres\",\"message\":null,\"comments\":1,\"nodes\":3,\"extract\":3,\"roots\":["
+      "{\"text\":\"1\",\"line\":7,\"image\":2,\"children\":[]},"
+      "{\"text\":\"1\",\"line\":6,\"image\":0,\"children\":[{\"text\":\"3\",\"line\":8,\"image\":2,\"children\":[]}]}],"
+      "\"flat\":[{\"id\":0,\"parent\":null,\"text\":\"1\",\"line\":7,\"image\":2},"
+      "{\"id\":1,\"parent\":null,\"text\":\"1\",\"line\":6,\"image\":0},"
+      "{\"id\":2,\"parent\":1,\"text\":\"3\",\"line\":8,\"image\":2}]}],"
+      "\"failure\":null,"
+      "\"anomalies\":[{\"kind\":\"couplet-un-choix\",\"severity\":\"erreur\",\"subkey\":\"4] 2 / Genres\","
+      "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}]}\n");
 }
 
 TEST_F(CommandeCheck, SyntaxeFautive) {
@@ -84,7 +88,8 @@ TEST_F(CommandeCheck, ParametresDesOrdresPuisDesOptions) {
   const std::string ordres = fichier("ordres.cfg", "Commentaires(-->^# )\r\nLes renvois(... ^120^1)\r\n");
   const auto avecOrdres = check({"--json", "--marker", "SC", "-c", ordres, cle});
   EXPECT_EQ(avecOrdres.code, 0);
-  EXPECT_NE(avecOrdres.sortie.find("\"subkeys\":[\"0] D\xC3\xA9" "but de la cl\xC3\xA9\",\"2] 2 / T\"]"),
+  EXPECT_NE(avecOrdres.sortie.find("\"subkeys\":[\"0] D\xC3\xA9"
+                                   "but de la cl\xC3\xA9\",\"2] 2 / T\"]"),
             std::string::npos);
   EXPECT_NE(avecOrdres.sortie.find("Attention erreur sur les renvois"), std::string::npos);  // Maxi 120
   const auto maxi = check({"--json", "--maxi", "200", "--marker", "SC", "-c", ordres, cle});
@@ -110,12 +115,12 @@ TEST_F(CommandeCheck, StrictExitCodes) {
     int avecStrict;
   };
   const std::vector<CasStrict> cas = {
-      {Cle, 0, 1},                                                                 // a couplet of one lead
+      {Cle, 0, 1},                                                                  // a couplet of one lead
       {"1,2 $ a\r\n1,0 $ b $ Rosa\r\n2,0 $ c $ Viola\r\n2,0 $ d $ Poa\r\n", 0, 0},  // sound
       {"1,0 $ a $ Rosa\r\n1,0 $ b $ Rosa\r\n", 0, 0},                               // warnings only
       // Couplet 3 reached only from below: a warning, but its names are marked.
       {"1,0 $ a $ R\r\n1,2 $ b\r\n3,0 $ c $ V\r\n3,0 $ d $ P\r\n2,3 $ e\r\n2,0 $ f $ C\r\n", 0, 1},
-      {"1,2 $ a\r\nsans virgule\r\n", 1, 1},                                        // syntax error
+      {"1,2 $ a\r\nsans virgule\r\n", 1, 1},  // syntax error
   };
   for (const auto& c : cas) {
     const std::string f = fichier("cle.cle", c.cle);
@@ -149,9 +154,7 @@ TEST_F(CommandeCheck, ErreursDUsageEtDeFichier) {
   EXPECT_EQ(check({chemin("absent.cle")}).code, 2);
   EXPECT_EQ(check({"--maxi", "0", fichier("cle.cle", Cle)}).code, 2);
   EXPECT_EQ(check({}).code, 2);
-  EXPECT_EQ(check({"-c", fichier("mauvais.cfg", "Les renvois(... ^beaucoup^1)\r\n"), fichier("c.cle", Cle)})
-                .code,
-            2);
+  EXPECT_EQ(check({"-c", fichier("mauvais.cfg", "Les renvois(... ^beaucoup^1)\r\n"), fichier("c.cle", Cle)}).code, 2);
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Entrees, RejeuRapport, testing::ValuesIn(entreesGardees
 TEST(RejeuRapportCorpus, SeedsAreThere) { EXPECT_FALSE(entreesGardees("rapport").empty()); }
 
 TEST(JsonStrict, AcceptsJsonAndRefusesTheRest) {
-  for (const char* bon : {"{}", "[]", "{\"a\":[1,-2.5e3,true,false,null,\"\\u00e9\\n\"]}", " [ [ [ ] ] ] ",
-                          "\"caf\xC3\xA9\""}) {
+  for (const char* bon :
+       {"{}", "[]", "{\"a\":[1,-2.5e3,true,false,null,\"\\u00e9\\n\"]}", " [ [ [ ] ] ] ", "\"caf\xC3\xA9\""}) {
     EXPECT_EQ(jsonStrict(bon), "") << bon;
   }
   for (const char* mauvais : {"", "[1,]", "{\"a\":1,}", "[01]", "{a:1}", "[\"\x01\"]", "[\"\\x\"]", "[1] 2",

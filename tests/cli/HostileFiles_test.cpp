@@ -92,9 +92,8 @@ void ecrireOctets(const fs::path& f, const std::string& octets) {
 // fails with EFBIG instead of killing the program.
 // `sortieStandard`, when given, receives the standard output instead of a file of the folder.
 // `signalParDefaut` leaves SIGXFSZ as the system sets it, so that the tool must cope by itself.
-Execution executerCli(const std::vector<std::string>& arguments, const fs::path& dossier,
-                      long limiteFichierOctets = 0, const std::string& sortieStandard = "",
-                      bool signalParDefaut = false) {
+Execution executerCli(const std::vector<std::string>& arguments, const fs::path& dossier, long limiteFichierOctets = 0,
+                      const std::string& sortieStandard = "", bool signalParDefaut = false) {
   const char* cli = std::getenv("ARBOLYS_CLI");
   Execution r;
   if (cli == nullptr) {
@@ -194,19 +193,30 @@ std::string lignesDeTabulations() {
 
 std::string utf8InvalideApresBom() {
   // A lone continuation byte, a cut sequence, an overlong form, a surrogate, bytes never valid.
-  return "\xEF\xBB\xBF" "1 Caf\xC3\xA9 \x80 \xC3\x28 \xC0\xAF \xED\xA0\x80 \xFF\xFE 2\r\n"
+  return "\xEF\xBB\xBF"
+         "1 Caf\xC3\xA9 \x80 \xC3\x28 \xC0\xAF \xED\xA0\x80 \xFF\xFE 2\r\n"
          "1 Th\xC3\xA9 Abies\r\n2 \xF8\x88\x80\x80\x80 Pinus\r\n2 Lait Larix\r\n";
 }
 
 // Orders of every action, each with twenty parameters (numbers where an action wants one).
 std::string dixMilleOrdres() {
-  static const char* const noms[] = {"Remplacement simple", "Pas de numéro au début", "Transforme en tabulation",
-                                     "Remplace par, avec nombre", "Sous clé", "Supprimer", "Numérotation",
-                                     "Commentaires", "Les renvois", "Supprime les espaces",
-                                     "Supprime espace avant tabulation", "Remplace si en fin de ligne",
-                                     "Remplace si en début de ligne", "Supprime toutes les tabulations",
+  static const char* const noms[] = {"Remplacement simple",
+                                     "Pas de numéro au début",
+                                     "Transforme en tabulation",
+                                     "Remplace par, avec nombre",
+                                     "Sous clé",
+                                     "Supprimer",
+                                     "Numérotation",
+                                     "Commentaires",
+                                     "Les renvois",
+                                     "Supprime les espaces",
+                                     "Supprime espace avant tabulation",
+                                     "Remplace si en fin de ligne",
+                                     "Remplace si en début de ligne",
+                                     "Supprime toutes les tabulations",
                                      "Supprime les tabulation en début de ligne",
-                                     "Supprime les tabulations en fin de ligne", "Supprime les lignes vides",
+                                     "Supprime les tabulations en fin de ligne",
+                                     "Supprime les lignes vides",
                                      "Met les renvois non mentionnés"};
   std::string s;
   for (int i = 0; i < 10000; ++i) {
@@ -218,10 +228,10 @@ std::string dixMilleOrdres() {
 }
 
 const std::string& petiteCle() {
-  static const std::string cle = W(
-      "Clé des petits arbres\r\n1 Feuilles opposées\t2\r\n1 Feuilles alternes\t3\r\n2 Fleurs blanches\tSambucus\r\n"
-      "2 Fleurs jaunes\tForsythia\r\n3 Feuilles composées\tClé N° 2\r\n3 Feuilles simples\tCorylus\r\n"
-      "Clé N° 2 Feuilles composées\r\n1 Folioles dentées\tSorbus\r\n1 Folioles entières\tRobinia\r\n");
+  static const std::string cle =
+      W("Clé des petits arbres\r\n1 Feuilles opposées\t2\r\n1 Feuilles alternes\t3\r\n2 Fleurs blanches\tSambucus\r\n"
+        "2 Fleurs jaunes\tForsythia\r\n3 Feuilles composées\tClé N° 2\r\n3 Feuilles simples\tCorylus\r\n"
+        "Clé N° 2 Feuilles composées\r\n1 Folioles dentées\tSorbus\r\n1 Folioles entières\tRobinia\r\n");
   return cle;
 }
 
@@ -250,11 +260,11 @@ std::string ordresAvecMaxi(const std::string& maxi) {
 
 struct CasHostile {
   const char* nom;
-  std::function<std::string()> fichier;        // the key (or lines) given to the tool
-  std::function<std::string()> ordres;         // the ".cfg", when there is one
-  std::string commande;                        // run, apply or sort
-  std::vector<int> statutsAdmis;               // 0 result, 1 syntax errors, 2 refused
-  std::string message;                         // UTF-8, expected on standard error when not empty
+  std::function<std::string()> fichier;  // the key (or lines) given to the tool
+  std::function<std::string()> ordres;   // the ".cfg", when there is one
+  std::string commande;                  // run, apply or sort
+  std::vector<int> statutsAdmis;         // 0 result, 1 syntax errors, 2 refused
+  std::string message;                   // UTF-8, expected on standard error when not empty
   bool lourd = false;
 };
 
@@ -282,9 +292,16 @@ std::vector<CasHostile> casHostiles() {
          for (int i = 0; i < 1000000; ++i) s += "\r\n";
          return s;
        },
-       aucun, "sort", {0}, ""},
+       aucun,
+       "sort",
+       {0},
+       ""},
       {"LignesDe100000Tabulations", lignesDeTabulations, aucun, "run", {0, 1}, ""},
-      {"Utf8InvalideApresBom", utf8InvalideApresBom, aucun, "run", {0, 1},
+      {"Utf8InvalideApresBom",
+       utf8InvalideApresBom,
+       aucun,
+       "run",
+       {0, 1},
        "caractère(s) sans équivalent Windows-1252 remplacé(s) par « ? »"},
       {"DixMilleOrdresDe20Parametres", [] { return petiteCle(); }, dixMilleOrdres, "run", {0, 1}, ""},
       {"DixMilleOrdresAppliques", [] { return petiteCle(); }, dixMilleOrdres, "apply", {0}, ""},
@@ -295,23 +312,48 @@ std::vector<CasHostile> casHostiles() {
       {"MaxiUn", [] { return petiteCle(); }, [] { return ordresAvecMaxi("1"); }, "run", {0, 1}, ""},
       {"Maxi9999", [] { return petiteCle(); }, [] { return ordresAvecMaxi("9999"); }, "run", {0, 1}, ""},
       {"Maxi10000", [] { return petiteCle(); }, [] { return ordresAvecMaxi("10000"); }, "run", {0, 1}, ""},
-      {"MaxiPlusGrandEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483647"); }, "run", {0, 1}, ""},
-      {"MaxiPlusPetitEntier", [] { return petiteCle(); }, [] { return ordresAvecMaxi("-2147483648"); }, "run", {0, 1}, ""},
+      {"MaxiPlusGrandEntier",
+       [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("2147483647"); },
+       "run",
+       {0, 1},
+       ""},
+      {"MaxiPlusPetitEntier",
+       [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("-2147483648"); },
+       "run",
+       {0, 1},
+       ""},
       // Whole numbers beyond 32 bits are clamped like any other out-of-range number.
-      {"MaxiAuDelaDesEntiers", [] { return petiteCle(); }, [] { return ordresAvecMaxi("2147483648"); }, "run", {0, 1},
+      {"MaxiAuDelaDesEntiers",
+       [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("2147483648"); },
+       "run",
+       {0, 1},
        ""},
       // Each order doubles the line: the run stops before a line passes 64 MiB.
-      {"OrdresQuiDoublentUneLigne", [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
+      {"OrdresQuiDoublentUneLigne",
+       [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
        [] {
          std::string s;
          for (int i = 0; i < 40; ++i) s += "Remplacement simple(a^aa)\r\n";
          return s;
        },
-       "run", {2}, "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo", true},
-      {"MaxiDe30Chiffres", [] { return petiteCle(); }, [] { return ordresAvecMaxi("123456789012345678901234567890"); },
-       "run", {0, 1}, ""},
-      {"MaxiDe30ChiffresEtUneLettre", [] { return petiteCle(); },
-       [] { return ordresAvecMaxi("123456789012345678901234567890x"); }, "run", {2},
+       "run",
+       {2},
+       "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo",
+       true},
+      {"MaxiDe30Chiffres",
+       [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("123456789012345678901234567890"); },
+       "run",
+       {0, 1},
+       ""},
+      {"MaxiDe30ChiffresEtUneLettre",
+       [] { return petiteCle(); },
+       [] { return ordresAvecMaxi("123456789012345678901234567890x"); },
+       "run",
+       {2},
        "'123456789012345678901234567890x' n'est pas une valeur entière correcte"},
   };
   return v;
@@ -327,7 +369,8 @@ std::vector<std::string> argumentsDe(const CasHostile& c) {
 class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
  protected:
   void SetUp() override {
-    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "cas lourd laissé de côté (ARBOLYS_HOSTILES_LEGERS=1)";
+    if (GetParam().lourd && !casLourdsDemandes())
+      GTEST_SKIP() << "cas lourd laissé de côté (ARBOLYS_HOSTILES_LEGERS=1)";
     ecrireOctets(dossier.chemin() / "entree.txt", GetParam().fichier());
     if (GetParam().ordres) ecrireOctets(dossier.chemin() / "ordres.cfg", GetParam().ordres());
   }
@@ -339,7 +382,8 @@ TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) 
   const Execution r = executerCli(argumentsDe(c), dossier.chemin());
   ASSERT_TRUE(r.termine) << "arbolys-cli ne s'est pas arrêté à temps";
   EXPECT_NE(std::find(c.statutsAdmis.begin(), c.statutsAdmis.end(), r.statut), c.statutsAdmis.end())
-      << "statut " << r.statut << "\n" << debut(r.erreur);
+      << "statut " << r.statut << "\n"
+      << debut(r.erreur);
   EXPECT_LT(r.memoireKo, MemoireMaximumKo);
   if (!c.message.empty()) {
     EXPECT_NE(r.erreur.find(c.message), std::string::npos) << debut(r.erreur);
@@ -431,8 +475,8 @@ struct CasCleTransformee {
   Cle cle;
   int maxi;
   bool syntaxeCorrecte;
-  bool tableauRefuse;   // a value that is no whole number stops the table, with its message
-  bool arbreSignale;    // the first tree reports a largest indice above Maxi, or a bad indice
+  bool tableauRefuse;  // a value that is no whole number stops the table, with its message
+  bool arbreSignale;   // the first tree reports a largest indice above Maxi, or a bad indice
 };
 
 std::ostream& operator<<(std::ostream& o, const CasCleTransformee& c) { return o << c.nom; }
@@ -452,8 +496,8 @@ TEST_P(ClesTransformeesHostiles, ExtractionTreesAndTableEndAndReport) {
     EXPECT_LE(extraction.Determination().size(), c.cle.size());
   }
   ASSERT_FALSE(extraction.sousCles().empty());
-  const ArbreSousCle arbre = ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), 0, p, false,
-                                                      extraction.index());
+  const ArbreSousCle arbre =
+      ArbreSousCle::construire(extraction.cle(), extraction.sousCles(), 0, p, false, extraction.index());
   EXPECT_EQ(arbre.message.has_value(), c.arbreSignale);
   EXPECT_LE(arbre.nombreNoeuds(), c.cle.size());
   const EntreesSorties tableau = EntreesSorties::RemplirEntreesSorties(extraction.cle(), extraction.sousCles(), p);
@@ -469,24 +513,47 @@ INSTANTIATE_TEST_SUITE_P(
     Cles, ClesTransformeesHostiles,
     testing::Values(
         CasCleTransformee{"SurElleMeme", {"1,1 $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
-        CasCleTransformee{"DeuxCoupletsEnBoucle", {"1,2 $ a", "1,0 $ b $ Abies", "2,1 $ c", "2,0 $ d $ Pinus"}, 99,
-                          true, false, false},
-        CasCleTransformee{"BoucleSansSortie", {"1,2 $ a", "1,2 $ b", "2,3 $ c", "2,3 $ d", "3,1 $ e", "3,2 $ f"}, 99,
-                          true, false, false},
+        CasCleTransformee{"DeuxCoupletsEnBoucle",
+                          {"1,2 $ a", "1,0 $ b $ Abies", "2,1 $ c", "2,0 $ d $ Pinus"},
+                          99,
+                          true,
+                          false,
+                          false},
+        CasCleTransformee{"BoucleSansSortie",
+                          {"1,2 $ a", "1,2 $ b", "2,3 $ c", "2,3 $ d", "3,1 $ e", "3,2 $ f"},
+                          99,
+                          true,
+                          false,
+                          false},
         CasCleTransformee{"SousCleQuiMeneAElleMeme",
-                          {"1,CS1 $ a", "1,0 $ b $ Abies", "CS1,0 $ Sous-clé", "1,CS1 $ c", "1,1 $ d"}, 99, true,
-                          false, false},
-        CasCleTransformee{"IndiceDe30Chiffres", {Indice30 + ",0 $ a $ Abies", Indice30 + "," + Indice30 + " $ b"}, 99,
-                          true, false, true},
+                          {"1,CS1 $ a", "1,0 $ b $ Abies", "CS1,0 $ Sous-clé", "1,CS1 $ c", "1,1 $ d"},
+                          99,
+                          true,
+                          false,
+                          false},
+        CasCleTransformee{"IndiceDe30Chiffres",
+                          {Indice30 + ",0 $ a $ Abies", Indice30 + "," + Indice30 + " $ b"},
+                          99,
+                          true,
+                          false,
+                          true},
         // The table keeps the last five digits of a longer value.
         CasCleTransformee{"RenvoiDe30Chiffres", {"1," + Indice30 + " $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
         CasCleTransformee{"RenvoiFractionnaire", {"1,1/2 $ a", "1,0 $ b $ Abies"}, 99, true, true, false},
-        CasCleTransformee{"MaxiUnDepasse", {"1,2 $ a", "1,0 $ b $ Abies", "2,0 $ c $ Pinus", "2,0 $ d $ Larix"}, 1, true,
-                          false, true},
-        CasCleTransformee{"Maxi9999Atteint", {"1,9999 $ a", "1,0 $ b $ Abies", "9999,0 $ c $ Pinus", "9999,0 $ d $ Larix"},
-                          9999, true, false, false},
-        CasCleTransformee{"Maxi9999Depasse", {"1,10000 $ a", "1,0 $ b $ Abies", "10000,0 $ c $ Pinus"}, 9999, true,
-                          false, true},
+        CasCleTransformee{"MaxiUnDepasse",
+                          {"1,2 $ a", "1,0 $ b $ Abies", "2,0 $ c $ Pinus", "2,0 $ d $ Larix"},
+                          1,
+                          true,
+                          false,
+                          true},
+        CasCleTransformee{"Maxi9999Atteint",
+                          {"1,9999 $ a", "1,0 $ b $ Abies", "9999,0 $ c $ Pinus", "9999,0 $ d $ Larix"},
+                          9999,
+                          true,
+                          false,
+                          false},
+        CasCleTransformee{
+            "Maxi9999Depasse", {"1,10000 $ a", "1,0 $ b $ Abies", "10000,0 $ c $ Pinus"}, 9999, true, false, true},
         CasCleTransformee{"MaxiHorsBornes", {"1,0 $ a $ Abies"}, -2147483647 - 1, true, false, false},
         CasCleTransformee{"SansVirgule", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
     [](const testing::TestParamInfo<CasCleTransformee>& i) { return std::string(i.param.nom); });
@@ -534,8 +601,8 @@ class ReglagesHostiles : public testing::TestWithParam<CasReglages> {};
 TEST_P(ReglagesHostiles, TotalsOutOfReasonGivesABoundedToolbar) {
   DossierTemporaire dossier;
   const std::string ini = (dossier.chemin() / "Arbolys.ini").string();
-  ecrireOctets(ini, "[Bar Icone 1]\r\nTotals=" + GetParam().totals + "\r\nRaccourci=1\r\n0=" +
-                        W("= = Séparateur") + "\r\n");
+  ecrireOctets(ini,
+               "[Bar Icone 1]\r\nTotals=" + GetParam().totals + "\r\nRaccourci=1\r\n0=" + W("= = Séparateur") + "\r\n");
   ReglagesBarre reglages;
   const ResultatIni lu = LireFichierIni(ini, "Bar Icone 1", reglages);
   ASSERT_TRUE(lu.reussi) << lu.erreur;
@@ -546,12 +613,12 @@ TEST_P(ReglagesHostiles, TotalsOutOfReasonGivesABoundedToolbar) {
   EXPECT_TRUE(ecrit.reussi) << ecrit.erreur;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Totals, ReglagesHostiles,
-    testing::Values(CasReglages{"PlusGrandEntier", "2147483647", MaxEntreesBarre},
-                    CasReglages{"AuDelaDesEntiers", "99999999999999999999999999999", 0},
-                    CasReglages{"MoinsUn", "-1", 0}, CasReglages{"PlusPetitEntier", "-2147483648", 0}),
-    [](const testing::TestParamInfo<CasReglages>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Totals, ReglagesHostiles,
+                         testing::Values(CasReglages{"PlusGrandEntier", "2147483647", MaxEntreesBarre},
+                                         CasReglages{"AuDelaDesEntiers", "99999999999999999999999999999", 0},
+                                         CasReglages{"MoinsUn", "-1", 0},
+                                         CasReglages{"PlusPetitEntier", "-2147483648", 0}),
+                         [](const testing::TestParamInfo<CasReglages>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
 // Saves that cannot be made: the previous file stays whole, the message gives the system's reason,
@@ -609,8 +676,8 @@ TEST_F(EnregistrementImpossible, FullStandardOutputIsReported) {
 }
 
 TEST_F(EnregistrementImpossible, PathThroughAFileIsRefused) {
-  const Execution r = executerCli({"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "sortie.cle/cle.cle"},
-                                  dossier.chemin());
+  const Execution r =
+      executerCli({"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "sortie.cle/cle.cle"}, dossier.chemin());
   ASSERT_TRUE(r.termine);
   EXPECT_EQ(r.statut, 2);
   EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
@@ -627,7 +694,6 @@ TEST_F(EnregistrementImpossible, ReadOnlyFolderKeepsTheKey) {
   EXPECT_EQ(contenu(dossier.chemin() / "sortie.cle"), Ancien);
   EXPECT_NE(r.erreur.find("accès refusé"), std::string::npos) << r.erreur;
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // Targets that are not plain files, and outputs that would overwrite one another.
@@ -702,19 +768,18 @@ TEST_P(SortiesEnDouble, AreRefusedBeforeAnythingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sorties, SortiesEnDouble,
-    testing::Values(
-        CasSortiesEnDouble{"CleJournalEtHistorique",
-                           {"run", "entree.txt", "-o", "x", "--log", "x", "--history", "x"},
-                           "-o et --log désignent le même fichier « x »"},
-        CasSortiesEnDouble{"JournalEtHistoriqueSurLaSortie",
-                           {"run", "entree.txt", "-o", "y", "--log", "-", "--history", "-"},
-                           "--log et --history désignent la sortie standard"},
-        CasSortiesEnDouble{"CleParDefautEtJournalSurLaSortie",
-                           {"apply", "-e", "Supprimer(#)", "entree.txt", "--log", "-"},
-                           "-o et --log désignent la sortie standard"},
-        CasSortiesEnDouble{"MemeFichierParUnLien",
-                           {"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "lien", "--history", "./x"},
-                           "-o et --history désignent le même fichier"}),
+    testing::Values(CasSortiesEnDouble{"CleJournalEtHistorique",
+                                       {"run", "entree.txt", "-o", "x", "--log", "x", "--history", "x"},
+                                       "-o et --log désignent le même fichier « x »"},
+                    CasSortiesEnDouble{"JournalEtHistoriqueSurLaSortie",
+                                       {"run", "entree.txt", "-o", "y", "--log", "-", "--history", "-"},
+                                       "--log et --history désignent la sortie standard"},
+                    CasSortiesEnDouble{"CleParDefautEtJournalSurLaSortie",
+                                       {"apply", "-e", "Supprimer(#)", "entree.txt", "--log", "-"},
+                                       "-o et --log désignent la sortie standard"},
+                    CasSortiesEnDouble{"MemeFichierParUnLien",
+                                       {"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "lien", "--history", "./x"},
+                                       "-o et --history désignent le même fichier"}),
     [](const testing::TestParamInfo<CasSortiesEnDouble>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
@@ -784,10 +849,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigneDeCommande{"OrdreQuiNEstPasDeLUtf8",
                            {"apply", "-e", "Remplacement simple(caf\xE9^the)", "cle.txt"},
                            "l'argument « Remplacement simple(café^the) » n'est pas un texte UTF-8 valide"},
-        CasLigneDeCommande{"MarqueurQuiNEstPasDeLUtf8", {"sort", "--marker", "C\xE9", "cle.txt"},
-                           "n'est pas un texte UTF-8 valide"}),
+        CasLigneDeCommande{
+            "MarqueurQuiNEstPasDeLUtf8", {"sort", "--marker", "C\xE9", "cle.txt"}, "n'est pas un texte UTF-8 valide"}),
     [](const testing::TestParamInfo<CasLigneDeCommande>& i) { return std::string(i.param.nom); });
-
 
 // ---------------------------------------------------------------------------------------------
 // Input that never ends: the reading stops at its bound with the reason, in bounded memory.
@@ -809,8 +873,8 @@ TEST(EntreesSansFin, EndlessShortLinesOnStandardInputStopAtTheMostLines) {
   const char* cli = std::getenv("ARBOLYS_CLI");
   ASSERT_NE(cli, nullptr);
   const std::string erreur = (dossier.chemin() / "erreur.txt").string();
-  const std::string commande = "yes | '" + std::string(cli) + "' run - -o '" + (dossier.chemin() / "sortie.cle").string() +
-                               "' 2> '" + erreur + "'";
+  const std::string commande = "yes | '" + std::string(cli) + "' run - -o '" +
+                               (dossier.chemin() / "sortie.cle").string() + "' 2> '" + erreur + "'";
   const int etat = std::system(("sh -c \"" + commande + "\"").c_str());
   ASSERT_TRUE(WIFEXITED(etat));
   EXPECT_EQ(WEXITSTATUS(etat), 2);

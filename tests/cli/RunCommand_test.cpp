@@ -75,12 +75,16 @@ TEST_F(CommandeRun, LogAndHistoryAreWrittenInWindows1252) {
   ASSERT_EQ(r.code, 0) << r.erreur;
   const std::string suivi = lire("suivi.txt");
   EXPECT_EQ(suivi.substr(0, 28), "Ligne 0 \xE0 traiter\r\nLigne 0 \xE0");
-  EXPECT_NE(suivi.find("\"Copier la cl\xE9 d'origine et supprime les $\", r\xE9" "alis\xE9 dans les lignes plus haut\r\n"),
+  EXPECT_NE(suivi.find("\"Copier la cl\xE9 d'origine et supprime les $\", r\xE9"
+                       "alis\xE9 dans les lignes plus haut\r\n"),
             std::string::npos);
   const std::string histo = lire("histo.txt");
   EXPECT_EQ(histo.substr(0, 2), "\r\n");
-  EXPECT_NE(histo.find("Etape faite : Copier la cl\xE9 d'origine et supprime les $ n\xB0" "0"), std::string::npos);
-  EXPECT_NE(histo.find("Etape faite : V\xE9rifit que les renvois ne soient pas \xE9gale aux indice n\xB0" "2"),
+  EXPECT_NE(histo.find("Etape faite : Copier la cl\xE9 d'origine et supprime les $ n\xB0"
+                       "0"),
+            std::string::npos);
+  EXPECT_NE(histo.find("Etape faite : V\xE9rifit que les renvois ne soient pas \xE9gale aux indice n\xB0"
+                       "2"),
             std::string::npos);
   EXPECT_EQ(histo.substr(histo.size() - 16), "1,2 $ Feuilles\r\n");
 }
@@ -122,12 +126,12 @@ TEST_P(UsageRun, BadUsageIsOneLineAndExitTwo) {
   EXPECT_EQ(r.sortie, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, UsageRun,
-    testing::Values(CasUsage{"UnknownOption", {"run", "--inconnue", "cle.txt"}}, CasUsage{"NoFile", {"run"}},
-                    CasUsage{"TwoFiles", {"run", "a.txt", "b.txt"}}, CasUsage{"NoSubcommand", {}},
-                    CasUsage{"UnknownSubcommand", {"lancer", "cle.txt"}}),
-    [](const testing::TestParamInfo<CasUsage>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Arguments, UsageRun,
+                         testing::Values(CasUsage{"UnknownOption", {"run", "--inconnue", "cle.txt"}},
+                                         CasUsage{"NoFile", {"run"}}, CasUsage{"TwoFiles", {"run", "a.txt", "b.txt"}},
+                                         CasUsage{"NoSubcommand", {}},
+                                         CasUsage{"UnknownSubcommand", {"lancer", "cle.txt"}}),
+                         [](const testing::TestParamInfo<CasUsage>& i) { return std::string(i.param.nom); });
 
 // The sample key opened by scripts/run goes through the predefined orders without a syntax
 // error; its fault (couplet 3 of sub-key 2 leads to a couplet 6 that does not exist, so couplet
@@ -139,7 +143,9 @@ TEST_F(CommandeRun, SampleKeyRunsCleanWithThePredefinedOrders) {
   EXPECT_EQ(r.code, 0) << r.erreur;
   EXPECT_EQ(r.erreur, "");
   EXPECT_NE(r.sortie.find("7,CS"), std::string::npos);
-  EXPECT_NE(r.sortie.find("3,6 $ Plantes herbac\xE9" "es"), std::string::npos);
+  EXPECT_NE(r.sortie.find("3,6 $ Plantes herbac\xE9"
+                          "es"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -9,11 +9,15 @@ namespace {
 using CommandeSort = ExecutionCli;
 
 TEST_F(CommandeSort, SortsBetweenHeadings) {
-  ecrire("cle.cle", fichierCrLf({"3,0 $ Fleurs rouges $ Rosa", "1,2 $ Feuilles", "CS1,0 $ Gramin\xE9" "es",
+  ecrire("cle.cle", fichierCrLf({"3,0 $ Fleurs rouges $ Rosa", "1,2 $ Feuilles",
+                                 "CS1,0 $ Gramin\xE9"
+                                 "es",
                                  "12,13 $ Epis", "10,11 $ Tiges"}));
   const ResultatCli r = lancer({"sort", "cle.cle"});
   EXPECT_EQ(r.code, 0) << r.erreur;
-  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles", "3,0 $ Fleurs rouges $ Rosa", "CS1,0 $ Gramin\xE9" "es",
+  EXPECT_EQ(r.sortie, fichierCrLf({"1,2 $ Feuilles", "3,0 $ Fleurs rouges $ Rosa",
+                                   "CS1,0 $ Gramin\xE9"
+                                   "es",
                                    "10,11 $ Tiges", "12,13 $ Epis"}));
 }
 

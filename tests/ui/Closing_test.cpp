@@ -77,8 +77,8 @@ TEST_F(Closing, NoClosesWithoutWritingAnything) {
 }
 
 TEST_F(Closing, YesSavesTheTransformedKeyAfterARun) {
-  f->cle()->fixerLignes({"1 Feuilles opposées\t2", "1 Feuilles alternes\tRosa", "2 Fleurs bleues\tViola",
-                         "2 Fleurs jaunes\tBellis"});
+  f->cle()->fixerLignes(
+      {"1 Feuilles opposées\t2", "1 Feuilles alternes\tRosa", "2 Fleurs bleues\tViola", "2 Fleurs jaunes\tBellis"});
   TErreur::activerModeTest(true);
   f->MiseEnFormeClick();
   ASSERT_TRUE(f->final()->document()->isModified());

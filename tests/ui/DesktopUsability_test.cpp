@@ -58,9 +58,7 @@
 #include "ui/toolbar/TBarreIconePerso.h"
 #include "ui/walk/TCleTransformee.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-  *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace arbolys::ui {
 namespace {
@@ -514,4 +512,3 @@ TEST_F(Desktop, MettreCommeCommentaireIsOneUndoStep) {
 
 }  // namespace
 }  // namespace arbolys::ui
-

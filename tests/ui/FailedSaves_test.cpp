@@ -86,7 +86,8 @@ class EnregistrementEchoue : public ::testing::Test {
     const QStringList textes = BoiteMessage::textesMontres();
     ASSERT_FALSE(textes.isEmpty());
     EXPECT_TRUE(textes.last().contains(QStringLiteral("le fichier est trop grand"))) << textes.last().toStdString();
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(), QDir(dossier.path()).entryList(QDir::Files).size())
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              QDir(dossier.path()).entryList(QDir::Files).size())
         << "a temporary file was left behind";
   }
 

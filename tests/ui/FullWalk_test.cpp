@@ -25,13 +25,20 @@ namespace {
 
 // A house style with leader dots and a dash before the second lead of each couplet.
 const std::vector<std::string> CleAPoints = {
-    "1. Feuilles oppos\xE9" "es ........ 2", "- Feuilles alternes ........ Rosa canina",
-    "2. Fleurs bleues ........ Veronica chamaedrys", "- Fleurs jaunes ........ 3",
-    "3. Tige velue ........ Lamium galeobdolon", "- Tige glabre ........ Lysimachia nummularia"};
+    "1. Feuilles oppos\xE9"
+    "es ........ 2",
+    "- Feuilles alternes ........ Rosa canina",
+    "2. Fleurs bleues ........ Veronica chamaedrys",
+    "- Fleurs jaunes ........ 3",
+    "3. Tige velue ........ Lamium galeobdolon",
+    "- Tige glabre ........ Lysimachia nummularia"};
 
-const QStringList OrdresVoulus = {"Supprime les espaces()", "Transforme en tabulation(.)",
-                                  "Pas de numéro au début(2^-)", "Remplace si en début de ligne(- ^^3)",
-                                  "Supprime espace avant tabulation()", "Les renvois(... ^99^1)",
+const QStringList OrdresVoulus = {"Supprime les espaces()",
+                                  "Transforme en tabulation(.)",
+                                  "Pas de numéro au début(2^-)",
+                                  "Remplace si en début de ligne(- ^^3)",
+                                  "Supprime espace avant tabulation()",
+                                  "Les renvois(... ^99^1)",
                                   "Supprime les espaces()"};
 
 // Inside the modal dialog: empty the working list, then for each order let the dialog parse

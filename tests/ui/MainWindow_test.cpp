@@ -276,7 +276,8 @@ TEST_F(FenetrePrincipale, OuvreUnFichierUtf8DitCombienDeCaracteresOntEteRemplace
   ASSERT_TRUE(f->ouvrirCle(source));
   EXPECT_EQ(lignes(f->cle()), QStringList({"Clé ? cœur"}));
   ASSERT_EQ(BoiteMessage::textesMontres().size(), 1);
-  EXPECT_TRUE(BoiteMessage::textesMontres()[0].contains("1 caractère")) << BoiteMessage::textesMontres()[0].toStdString();
+  EXPECT_TRUE(BoiteMessage::textesMontres()[0].contains("1 caractère"))
+      << BoiteMessage::textesMontres()[0].toStdString();
 }
 
 TEST_F(FenetrePrincipale, SauveSousAvecRecommencerPuisOui) {
@@ -348,15 +349,14 @@ TEST_P(Chercher, DansLaCleDOrigine) {
   EXPECT_EQ(f->cle()->lignesSelection().debut, cas.ligneTrouvee);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, Chercher,
-    ::testing::Values(CasChercher{{"xxabc"}, 0, "ab", "abc", 0},
-                      // found at the end of a line: the character after it is the line break
-                      CasChercher{{"debut", "xxab", "fin"}, 0, "ab", "ab", 1},
-                      // the search starts on the caret's line and never wraps around
-                      CasChercher{{"ab", "x", "y", "z"}, 3, "ab", "", 3},
-                      CasChercher{{"x", "ab", "y", "ab2"}, 2, "ab", "ab2", 3},
-                      CasChercher{{"ab"}, 0, "", "", 0}));
+INSTANTIATE_TEST_SUITE_P(Cas, Chercher,
+                         ::testing::Values(CasChercher{{"xxabc"}, 0, "ab", "abc", 0},
+                                           // found at the end of a line: the character after it is the line break
+                                           CasChercher{{"debut", "xxab", "fin"}, 0, "ab", "ab", 1},
+                                           // the search starts on the caret's line and never wraps around
+                                           CasChercher{{"ab", "x", "y", "z"}, 3, "ab", "", 3},
+                                           CasChercher{{"x", "ab", "y", "ab2"}, 2, "ab", "ab2", 3},
+                                           CasChercher{{"ab"}, 0, "", "", 0}));
 
 TEST_F(FenetrePrincipale, ChercherDansLaCleTransformee) {
   fixerFinal({"1,2 $ a", "2,0 $ rosa $ Rosa"});
@@ -520,11 +520,15 @@ TEST_F(FenetrePrincipale, MenusNommesAvecLeurImage) {
     const char* texte;
     int image;
   };
-  const Attendu attendus[] = {{"Effacetout1", "Efface tout", 0},     {"Ouvre1", "Ouvre", 1},
+  const Attendu attendus[] = {{"Effacetout1", "Efface tout", 0},
+                              {"Ouvre1", "Ouvre", 1},
                               {"Mettrecommecommentaire1", "Mettre comme commentaire", 33},
-                              {"A1", "Aller à la ligne ...", 38},   {"rier1", "Trier", 32},
-                              {"MiseEnForme", "Lancer", 20},        {"Charger1", "Ouvrir", 28},
-                              {"Aide2", "Aide", 26},                {"Sauvesous2", "Sauve sous ...", -1}};
+                              {"A1", "Aller à la ligne ...", 38},
+                              {"rier1", "Trier", 32},
+                              {"MiseEnForme", "Lancer", 20},
+                              {"Charger1", "Ouvrir", 28},
+                              {"Aide2", "Aide", 26},
+                              {"Sauvesous2", "Sauve sous ...", -1}};
   for (const Attendu& a : attendus) {
     QAction* action = f->action(a.nom);
     ASSERT_NE(action, nullptr) << a.nom;
@@ -561,7 +565,9 @@ TEST_F(FenetrePrincipale, EtatInitial) {
   EXPECT_EQ(f->cle()->font().pixelSize(), 13);
   EXPECT_EQ(f->cle()->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_FALSE(f->cle()->tabChangesFocus());
-  EXPECT_EQ(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->tabText(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->currentIndex()), "Les ordres");
+  EXPECT_EQ(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))
+                ->tabText(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->currentIndex()),
+            "Les ordres");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(TexteBrut, SubKeyHeadingInTheExtractCaption) {
   ContexteFactice contexte;
   TExtraction fenetre;
   fenetre.fixerContexte(&contexte);
-  contexte.fixerLignes({"1,0 $ a $ N", "CS2,0 $ " + Image.toStdString(), "1,2 $ b " + Lien.toStdString(),
-                        "1,0 $ c $ N", "2,0 $ d $ N", "2,0 $ e $ N"});
+  contexte.fixerLignes({"1,0 $ a $ N", "CS2,0 $ " + Image.toStdString(), "1,2 $ b " + Lien.toStdString(), "1,0 $ c $ N",
+                        "2,0 $ d $ N", "2,0 $ e $ N"});
   fenetre.FormActivate();
   fenetre.show();
   laisserPasser();
@@ -123,7 +123,8 @@ TEST(TexteBrut, TooltipShowsTheMarkupAsWritten) {
                            QStringLiteral("a < b & c"), QStringLiteral("sans balise")}) {
     EXPECT_EQ(montre(bulleTexteBrut(t)), t);
   }
-  EXPECT_EQ(bulleTexteBrut(QStringLiteral("Aide\nAide sur le programme")), QStringLiteral("Aide\nAide sur le programme"));
+  EXPECT_EQ(bulleTexteBrut(QStringLiteral("Aide\nAide sur le programme")),
+            QStringLiteral("Aide\nAide sur le programme"));
   EXPECT_EQ(bulleTexteBrut(QString()), QString());
 }
 

@@ -104,8 +104,7 @@ TEST_P(TAllerLigneBornes, StartingValueIsKeptWithinZeroAndTheMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, TAllerLigneBornes,
                          ::testing::Values(CasAllerLigne{120, 37, 37}, CasAllerLigne{120, 500, 120},
-                                           CasAllerLigne{120, -4, 0}, CasAllerLigne{0, 3, 0},
-                                           CasAllerLigne{-1, 3, 0}));
+                                           CasAllerLigne{120, -4, 0}, CasAllerLigne{0, 3, 0}, CasAllerLigne{-1, 3, 0}));
 
 TEST(TAllerLigne, TypedNumberAboveTheMaximumIsRefused) {
   const test::DialogueReel<TAllerLigne> reel;
@@ -276,10 +275,8 @@ TEST_P(TErreurBoutons, OnlyCorrigerHandsBackTheEditedLine) {
   TErreur d;
   pendantLaBoucle([&] {
     d.champPhrase()->setText(QStringLiteral("12,14 $ Fleurs"));
-    if (*GetParam().bouton)
-      d.findChild<QPushButton*>(QString::fromLatin1(GetParam().bouton))->click();
-    else
-      d.close();
+    if (*GetParam().bouton) d.findChild<QPushButton*>(QString::fromLatin1(GetParam().bouton))->click();
+    else d.close();
   });
   QString phrase = QStringLiteral("12,12 $ Fleurs");
   EXPECT_EQ(d.demander(QString(), phrase, QString()), GetParam().attendu);

@@ -82,9 +82,9 @@ class Fenetre : public ::testing::Test {
 };
 
 // Couplet 4 is reached from no line: the path of Poa is broken. A sub-key follows.
-const std::vector<std::string> CleAvecCheminRompu = {
-    "1,2 $ a", "1,3 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Rubus", "3,0 $ e $ Viola", "4,0 $ f $ Poa",
-    "CS2,0 $ Graminées", "1,0 $ g $ Festuca"};
+const std::vector<std::string> CleAvecCheminRompu = {"1,2 $ a",           "1,3 $ b",          "2,0 $ c $ Rosa",
+                                                     "2,0 $ d $ Rubus",   "3,0 $ e $ Viola",  "4,0 $ f $ Poa",
+                                                     "CS2,0 $ Graminées", "1,0 $ g $ Festuca"};
 
 // --- Layout -----------------------------------------------------------------------------------
 
@@ -97,8 +97,8 @@ TEST_F(Fenetre, IsLaidOutAsCreated) {
   EXPECT_EQ(fenetre.Misejour1()->text(), QStringLiteral("Mise à jour"));
   QStringList onglets;
   for (int i = 0; i < fenetre.PageControl1()->count(); ++i) onglets.append(fenetre.PageControl1()->tabText(i));
-  EXPECT_EQ(onglets, (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"), QStringLiteral("entrées / sorties"),
-                                  QStringLiteral("Anomalies")}));
+  EXPECT_EQ(onglets, (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"),
+                                  QStringLiteral("entrées / sorties"), QStringLiteral("Anomalies")}));
   EXPECT_EQ(fenetre.PageControl1()->currentIndex(), 2);
   EXPECT_EQ(fenetre.PageControlBas()->tabText(0), QStringLiteral("Clé complète"));
   EXPECT_EQ(fenetre.PageControlBas()->tabText(1), QStringLiteral("Extrait de la clé"));
@@ -149,9 +149,9 @@ TEST_F(Fenetre, AnomaliesTabListsTheFaultsAndAClickSelectsTheFirstLine) {
 TEST_F(Fenetre, NamesListMarksTheBrokenPathAndColoursEveryKindOfItem) {
   extraire(CleAvecCheminRompu);
   const ModeleNoms& noms = *fenetre.modeleNoms();
-  EXPECT_EQ(textes(noms), (QStringList{QStringLiteral("2]  Rosa"), QStringLiteral("3]  Rubus"), QStringLiteral("4]  Viola"),
-                                       QStringLiteral("5] --> ERREUR   Poa"), QStringLiteral("6] SOUS CLE : 2 / Graminées"),
-                                       QStringLiteral("7]  Festuca")}));
+  EXPECT_EQ(textes(noms), (QStringList{QStringLiteral("2]  Rosa"), QStringLiteral("3]  Rubus"),
+                                       QStringLiteral("4]  Viola"), QStringLiteral("5] --> ERREUR   Poa"),
+                                       QStringLiteral("6] SOUS CLE : 2 / Graminées"), QStringLiteral("7]  Festuca")}));
   struct Couleurs {
     int rang;
     QColor fond, encre;
@@ -262,8 +262,7 @@ TEST_F(Fenetre, MiseAJourReadsTheKeyAgain) {
 // --- Coloured views ---------------------------------------------------------------------------
 
 TEST_F(Fenetre, FullKeyShowsEveryKindInItsColourReadAtEachFill) {
-  const std::vector<std::string> cle = {"Rem note 1,0 $ x", "1,0 $ a $ Rosa", "CS2,0 $ Titre", "1,CS2 $ b",
-                                        "1,2 $ c"};
+  const std::vector<std::string> cle = {"Rem note 1,0 $ x", "1,0 $ a $ Rosa", "CS2,0 $ Titre", "1,CS2 $ b", "1,2 $ c"};
   extraire(cle);
   const ModeleLignesCouleur& m = *fenetre.cle()->modele();
   const std::vector<QColor> parDefaut = {QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 0, 0), QColor(128, 0, 128),
@@ -343,8 +342,10 @@ TEST_F(Fenetre, TableHeadingsCountsAndFinishedCells) {
   extraire({"00,1 $ z", "1,0 $ a $ N", "CS2,0 $ Deux", "1,0 $ b $ N"});
   const ModeleEntreesSorties& m = *fenetre.modeleEntreesSorties();
   ASSERT_EQ(m.columnCount(), 4);
-  EXPECT_EQ(m.headerData(0, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString(), QStringLiteral("0] Début de la clé"));
-  EXPECT_EQ(m.headerData(1, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString(), QStringLiteral("0] Début de la clé"));
+  EXPECT_EQ(m.headerData(0, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString(),
+            QStringLiteral("0] Début de la clé"));
+  EXPECT_EQ(m.headerData(1, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString(),
+            QStringLiteral("0] Début de la clé"));
   EXPECT_EQ(m.headerData(2, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString(), QStringLiteral("2] 2 / Deux"));
   EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Lien"));
   EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Vers"));
@@ -368,8 +369,8 @@ TEST_F(Fenetre, TableKeepsItsRowsAfterASmallerKey) {
 
 // --- Tree and extract -------------------------------------------------------------------------
 
-const std::vector<std::string> SixLignes = {"1,2 $ a", "1,3 $ b", "2,0 $ c $ N1", "2,0 $ d $ N2", "3,0 $ e $ N3",
-                                            "3,0 $ f $ N4"};
+const std::vector<std::string> SixLignes = {"1,2 $ a",      "1,3 $ b",      "2,0 $ c $ N1",
+                                            "2,0 $ d $ N2", "3,0 $ e $ N3", "3,0 $ f $ N4"};
 
 QStringList enfantsDe(const QAbstractItemModel& m, const QModelIndex& parent, int role = ModeleArbre::RoleLigne) {
   QStringList t;

@@ -84,8 +84,8 @@ TEST_F(TactionsTest, FenetreDeTailleFixeAvecLeCatalogueDe23Noeuds) {
   EXPECT_EQ(dlg.noeud(12)->text(0), QStringLiteral("Si avant le n° caractère de la ligne"));
   EXPECT_EQ(dlg.noeud(22)->parent(), dlg.noeud(19));
   for (int i = 0; i < 23; ++i) EXPECT_FALSE(dlg.noeud(i)->icon(0).isNull()) << i;
-  for (const char* nom : {"Ajoute", "inserrer", "corrige", "va_debut", "Haut", "Efface", "Bas", "va_fin", "Ok",
-                          "Annuler"})
+  for (const char* nom :
+       {"Ajoute", "inserrer", "corrige", "va_debut", "Haut", "Efface", "Bas", "va_fin", "Ok", "Annuler"})
     EXPECT_NE(bouton(nom), nullptr) << nom;
   EXPECT_EQ(bouton("Ajoute")->text(), QStringLiteral("Ajoute cette action"));
   EXPECT_TRUE(bouton("Ajoute")->isDefault());
@@ -95,7 +95,8 @@ TEST_F(TactionsTest, FenetreDeTailleFixeAvecLeCatalogueDe23Noeuds) {
 TEST_F(TactionsTest, PagesSansParametreEtCochesInertes) {
   QWidget* p16 = dlg.onglets()->widget(16);
   bool pasDOption = false;
-  for (QLabel* l : p16->findChildren<QLabel*>()) pasDOption |= l->text() == QStringLiteral("Pas d'option pour cette action");
+  for (QLabel* l : p16->findChildren<QLabel*>())
+    pasDOption |= l->text() == QStringLiteral("Pas d'option pour cette action");
   EXPECT_TRUE(pasDOption);
   for (int page : {0, 17}) {
     for (QCheckBox* c : dlg.onglets()->widget(page)->findChildren<QCheckBox*>()) {
@@ -321,8 +322,8 @@ TEST_F(TactionsTest, LaPhraseDesRenvoisSuitLeMarqueur) {
 }
 
 TEST_F(TactionsTest, LesBoutonsTabulationAjoutentUneTabulation) {
-  for (const auto& [boutonTab, champ] : {std::pair{"TabI", "debutI"}, std::pair{"SpeedButton4", "debutD"},
-                                         std::pair{"SpeedButton5", "Supprime"}}) {
+  for (const auto& [boutonTab, champ] :
+       {std::pair{"TabI", "debutI"}, std::pair{"SpeedButton4", "debutD"}, std::pair{"SpeedButton5", "Supprime"}}) {
     const QString avant = texte(champ)->text();
     cliquer(boutonTab);
     EXPECT_EQ(texte(champ)->text(), avant + QLatin1Char('\t')) << champ;

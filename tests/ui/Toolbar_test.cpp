@@ -155,7 +155,9 @@ struct FenetreAvecBarre {
   std::unique_ptr<BarreFenetrePrincipale> barre;
 };
 
-QToolButton* boutonCommande(TToolBarPerso* barre, int i) { return qobject_cast<QToolButton*>(barre->boutons().value(i)); }
+QToolButton* boutonCommande(TToolBarPerso* barre, int i) {
+  return qobject_cast<QToolButton*>(barre->boutons().value(i));
+}
 
 QString espace() { return QStringLiteral("= = Séparateur = = = = = = = = = = = = = = = = ="); }
 QString ligne() { return QStringLiteral("---- Ligne -------------------------------------------"); }
@@ -226,8 +228,8 @@ TEST(BarreInitiale, RebuildRemovesOnlyItsOwnButtonsAndStopsAtAnUnknownCommand) {
   auto* autre = new QToolButton;
   f.toolbar()->addWidget(autre);
 
-  f.toolbar()->fixerEntrees({QStringLiteral("a ¯0®0"), QStringLiteral("Erreur"), QStringLiteral("b ¯19®20"),
-                             espace(), QStringLiteral("c ¯27®-1")});
+  f.toolbar()->fixerEntrees({QStringLiteral("a ¯0®0"), QStringLiteral("Erreur"), QStringLiteral("b ¯19®20"), espace(),
+                             QStringLiteral("c ¯27®-1")});
   f.toolbar()->ConstruireBoutons();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(ancien.isNull());
@@ -294,7 +296,8 @@ TEST_F(Dialogue, SeparatorsNeverOnAnEmptyListNorTwiceAtTheEnd) {
   d.BarreVerticaleClick();
   d.BarreVerticaleClick();
   d.SeparateurClick();
-  EXPECT_EQ(d.entrees(), (QStringList{QStringLiteral("Clé d'origine =>| Efface tout ¯0®0"), espace(), ligne(), espace()}));
+  EXPECT_EQ(d.entrees(),
+            (QStringList{QStringLiteral("Clé d'origine =>| Efface tout ¯0®0"), espace(), ligne(), espace()}));
 }
 
 TEST_F(Dialogue, EntryClickSetsButtonsAndHint) {
@@ -386,8 +389,8 @@ TEST(Activation, WithoutFileNothingHappensThenInitialToolbarThenOpening) {
   EXPECT_EQ(f.lignesJournal(), QStringList{"avant"});
   f.barre->FormActivate();
   EXPECT_EQ(f.barre->Tag(), 1968);
-  EXPECT_EQ(f.lignesJournal(), (QStringList{QStringLiteral("Tentative d'ouvrir :") + p.ini(),
-                                            QStringLiteral("Ouverture réussie")}));
+  EXPECT_EQ(f.lignesJournal(),
+            (QStringList{QStringLiteral("Tentative d'ouvrir :") + p.ini(), QStringLiteral("Ouverture réussie")}));
   EXPECT_EQ(f.toolbar()->boutons().size(), 29);
 
   // Deleted while running: hidden at the next activation, no log lines (opened once per run).
@@ -408,7 +411,11 @@ TEST(Activation, FileOlderThanTheProgramIsRebuiltSameTimeIsLoaded) {
   };
   for (const Cas c : {Cas{-60, 29}, Cas{0, 1}, Cas{60, 1}}) {
     ProgrammeTemporaire p;
-    ASSERT_TRUE(ecrireLignes(p.ini().toStdString(), {"[Bar Icone 1]", "Totals=1", "0=x \xAF" "19\xAE" "20"}).reussi);
+    ASSERT_TRUE(ecrireLignes(p.ini().toStdString(), {"[Bar Icone 1]", "Totals=1",
+                                                     "0=x \xAF"
+                                                     "19\xAE"
+                                                     "20"})
+                    .reussi);
     const QDateTime t = QDateTime::currentDateTime().addSecs(-3600);
     p.dater(p.programme(), t);
     p.dater(p.ini(), t.addSecs(c.decalageSecondes));
@@ -481,8 +488,8 @@ TEST(Emplacement, ProgramFolderWhenWritableElseTheConfigurationFolder) {
 
 // --- Pictures ---------------------------------------------------------------------------------
 
-const int ImagesDesCommandes[] = {0, 1, 2, 3, 33, 4, 5, 38, 6, 35, 11, 12, 14, 39, 13, 29,
-                                  32, 36, 20, 21, 15, 28, 27, 23, 25, 26, 24, 17};
+const int ImagesDesCommandes[] = {0,  1,  2,  3,  33, 4,  5,  38, 6,  35, 11, 12, 14, 39,
+                                  13, 29, 32, 36, 20, 21, 15, 28, 27, 23, 25, 26, 24, 17};
 
 void verifierImagesDistinctes(const ListeImages& l) {
   ASSERT_EQ(l.nombre(), 44);

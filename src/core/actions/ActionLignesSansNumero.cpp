@@ -84,8 +84,7 @@ std::string PrefixeNumero(std::string_view p) {
   return std::string(p.substr(0, std::min(d + 1, p.size())));
 }
 
-void appliquerChoixLigneSansNumero(Cle& cle, std::size_t t, ChoixLigneSansNumero choix,
-                                   const TParametresActions& p) {
+void appliquerChoixLigneSansNumero(Cle& cle, std::size_t t, ChoixLigneSansNumero choix, const TParametresActions& p) {
   if (t >= cle.size()) return;
   switch (choix) {
     case ChoixLigneSansNumero::Supprimer: supprimerLigne(cle, t); break;

@@ -33,7 +33,6 @@ std::string PrefixeNumero(std::string_view p);
 // The change made by a button of the "Que faire ?" dialog on line `t`. "Remonter" and
 // "Même nurméro que précédent" need a line above and do nothing on the first line; `Fermer`
 // (the dialog closed by its frame) and an index outside the key change nothing.
-void appliquerChoixLigneSansNumero(Cle& cle, std::size_t t, ChoixLigneSansNumero choix,
-                                   const TParametresActions& p);
+void appliquerChoixLigneSansNumero(Cle& cle, std::size_t t, ChoixLigneSansNumero choix, const TParametresActions& p);
 
 }  // namespace arbolys

@@ -12,12 +12,12 @@ namespace arbolys {
 
 // Styles of `Formatindice`.
 enum StyleNumerotation : int {
-  Numerotation1 = 0,         // "Numérotation type 1"
-  Numerotation1Point1 = 1,   // "Numérotation type 1.1"
-  Numerotation1PointA = 2,   // "Numérotation type 1.a"
-  NumerotationAPointA = 3,   // "Numérotation type A.a"
-  NumerotationAPoint1 = 4,   // "Numérotation type A.1"
-  NumerotationA = 5,         // "Numérotation type A"
+  Numerotation1 = 0,        // "Numérotation type 1"
+  Numerotation1Point1 = 1,  // "Numérotation type 1.1"
+  Numerotation1PointA = 2,  // "Numérotation type 1.a"
+  NumerotationAPointA = 3,  // "Numérotation type A.a"
+  NumerotationAPoint1 = 4,  // "Numérotation type A.1"
+  NumerotationA = 5,        // "Numérotation type A"
 };
 
 void actionNumerotation(ContexteAction& c);

@@ -88,7 +88,8 @@ void actionSupprimeEspaceAvantTab(ContexteAction& c) {
 }
 
 void actionSupprimeToutesTabs(ContexteAction& c) {
-  pourChaqueLigne(c, [](std::string& ligne) { ligne.erase(std::remove(ligne.begin(), ligne.end(), Tab), ligne.end()); });
+  pourChaqueLigne(c,
+                  [](std::string& ligne) { ligne.erase(std::remove(ligne.begin(), ligne.end(), Tab), ligne.end()); });
   c.SignalerEtape("supprime le tabulation");
 }
 

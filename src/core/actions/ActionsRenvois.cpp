@@ -94,7 +94,8 @@ std::size_t blancAvantRenvoiFinal(const std::string& ligne, int Maxi) {
   if (ligne[blanc - 1] != ' ') return 0;
   // Only the first four digits count: «123456» is judged on 1234.
   int nombre = 0;
-  for (std::size_t k = debutChiffres; k < ligne.size() && k < debutChiffres + 4; ++k) nombre = nombre * 10 + (ligne[k] - '0');
+  for (std::size_t k = debutChiffres; k < ligne.size() && k < debutChiffres + 4; ++k)
+    nombre = nombre * 10 + (ligne[k] - '0');
   return nombre < Maxi ? blanc : 0;
 }
 
@@ -138,7 +139,8 @@ void etudierLesFinsDeLignes(ContexteAction& c) {
     if (renvois::estCommentaire(ligne, c.p)) continue;
     const std::size_t blanc = renvois::blancAvantRenvoiFinal(ligne, c.p.Maxi);
     if (blanc == 0) continue;
-    if (choix == renvois::ChoixDemanderAChaqueLigne && !c.questions.confirmerRenvoi(renvois::questionRenvoi(ligne, blanc)))
+    if (choix == renvois::ChoixDemanderAChaqueLigne &&
+        !c.questions.confirmerRenvoi(renvois::questionRenvoi(ligne, blanc)))
       continue;
     ligne.insert(blanc, 1, texte::Tab);
   }

@@ -40,7 +40,7 @@ void remplacerAutourDuNombre(std::string& ligne, const TParametresActions& p) {
   if (!texte::contient(ligne, p.debutI) || !texte::contient(ligne, p.FinI)) return;
   const std::size_t ouverture = ligne.find(p.debutI);
   const std::size_t debutNombre = ouverture + p.debutI.size();  // 0-based
-  if (debutNombre >= ligne.size()) return;  // the mark ends the line
+  if (debutNombre >= ligne.size()) return;                      // the mark ends the line
   std::size_t finNombre = debutNombre;
   while (finNombre < ligne.size() && texte::estChiffre(ligne[finNombre])) ++finNombre;
   if (ligne.compare(finNombre, p.FinI.size(), p.FinI) != 0) return;
@@ -100,9 +100,7 @@ void actionSupprimer(ContexteAction& c) {
 
 void actionRemplaceSiEnFin(ContexteAction& c) {
   const TParametresActions& p = c.p;
-  pourChaqueLigne(c, [&](std::string& ligne) {
-    remplacerApresPosition(ligne, p.remplacerfin, p.parfin, p.FinNbcar);
-  });
+  pourChaqueLigne(c, [&](std::string& ligne) { remplacerApresPosition(ligne, p.remplacerfin, p.parfin, p.FinNbcar); });
   c.SignalerEtape(cp1252::W("remplace ... par ... (à la fin)"));
 }
 
@@ -111,9 +109,8 @@ void actionRemplaceSiEnDebut(ContexteAction& c) {
   // A limit of 0 or less admits no occurrence (and must not reach remplacerTout, for which
   // a negative limit means none).
   if (p.DebutNbCar >= 1) {
-    pourChaqueLigne(c, [&](std::string& ligne) {
-      texte::remplacerTout(ligne, p.remplacerdebut, p.pardebut, p.DebutNbCar);
-    });
+    pourChaqueLigne(
+        c, [&](std::string& ligne) { texte::remplacerTout(ligne, p.remplacerdebut, p.pardebut, p.DebutNbCar); });
   } else {
     pourChaqueLigne(c, [](std::string&) {});
   }

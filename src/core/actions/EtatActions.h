@@ -15,9 +15,9 @@ class EtatActions {
  public:
   TParametresActions parametres;
   int actionCourante = catalogue::RenvoisNonMentionnes;  // a catalogue::Action, or AucuneAction
-  std::string resultat;      // order name of the current action; empty for a group of the catalogue
+  std::string resultat;         // order name of the current action; empty for a group of the catalogue
   std::string parametresTexte;  // the last composed parameter text (`parametres` of the dialog)
-  std::string a_corriger;    // the order text to parse
+  std::string a_corriger;       // the order text to parse
 
   // Parses `a_corriger`: the order name makes its action current, the parameters go into
   // their fields. Throws ErreurEntier when a whole-number parameter is not one; the fields

@@ -12,8 +12,8 @@ namespace arbolys {
 
 namespace {
 
-using std::string_view;
 using cp1252::W;
+using std::string_view;
 
 constexpr std::uint32_t Aucun = std::numeric_limits<std::uint32_t>::max();
 
@@ -119,9 +119,9 @@ struct Branche {
   std::size_t ligne = 0;
   std::uint32_t couplet = Aucun;  // number of its couplet in the sub-key
   Cible cible = Cible::Vide;
-  string_view renvoi;             // couplet number (normalised) or sub-key number
-  std::uint32_t vers = Aucun;     // the couplet it leads to, when it exists
-  std::uint32_t nom = Aucun;      // number of the name it ends on
+  string_view renvoi;          // couplet number (normalised) or sub-key number
+  std::uint32_t vers = Aucun;  // the couplet it leads to, when it exists
+  std::uint32_t nom = Aucun;   // number of the name it ends on
 };
 
 struct Couplet {
@@ -431,8 +431,8 @@ class Recherche {
         }
         const std::string n(b.renvoi);
         ajouter(GenreAnomalie::SousCleAbsente, s.element, {b.ligne}, {c},
-                "La ligne " + l + " (couplet " + c + W(") renvoie à la sous-clé ") + n +
-                    W(", mais aucune sous-clé ") + n + W(" ne commence dans la clé (il manque la ligne d'en-tête ") +
+                "La ligne " + l + " (couplet " + c + W(") renvoie à la sous-clé ") + n + W(", mais aucune sous-clé ") +
+                    n + W(" ne commence dans la clé (il manque la ligne d'en-tête ") +
                     guillemets(p_.Devient + n + ",0 $ ...") + ").");
       }
     }
@@ -462,8 +462,8 @@ class Recherche {
       if (c > 0 && arrivees == 0) {
         std::vector<std::size_t> l = lignesDuCouplet(c);
         std::string m = W("Aucune branche ne mène au couplet ") + numero(c) + " (" + enumererLignes(l) +
-                        W(") : ce qui en dépend ne peut pas être atteint depuis le début de ") +
-                        nomSousCle(s.element) + ".";
+                        W(") : ce qui en dépend ne peut pas être atteint depuis le début de ") + nomSousCle(s.element) +
+                        ".";
         ajouter(GenreAnomalie::CoupletOrphelin, s.element, std::move(l), {numero(c)}, std::move(m));
       }
       const bool parLeBas = c > 0 && arrivees > 0 && !depuisLeHaut(c) && !dansUneBoucle(c);
@@ -472,8 +472,8 @@ class Recherche {
       for (std::uint32_t k = arriveesDebuts_[c]; k < arriveesDebuts_[c + 1]; ++k)
         depuis.push_back(branches_[arrivees_[k]].ligne);
       if (arrivees >= 2) {
-        std::string m = "Le couplet " + numero(c) + W(" est atteint par ") + std::to_string(arrivees) +
-                        " branches (" + enumererLignes(depuis) + ").";
+        std::string m = "Le couplet " + numero(c) + W(" est atteint par ") + std::to_string(arrivees) + " branches (" +
+                        enumererLignes(depuis) + ").";
         ajouter(GenreAnomalie::CoupletAtteintPlusieursFois, s.element, depuis, {numero(c)}, std::move(m));
       }
       if (parLeBas) signalerAtteintParLeBas(s, c, depuis);
@@ -504,8 +504,7 @@ class Recherche {
                     W(") : c'est pourquoi les noms qui en dépendent sont marqués « --> ERREUR ». ");
     if (numerosCroissants)
       m += W("« Trier » (menu « Clé transformée ») range les couplets par numéro et le remet à sa place.");
-    else
-      m += W("Le couplet qui y mène porte un numéro plus grand : revoir la numérotation.");
+    else m += W("Le couplet qui y mène porte un numéro plus grand : revoir la numérotation.");
     ajouter(GenreAnomalie::AtteintParLeBas, s.element, std::move(lignes), std::move(couplets), std::move(m));
   }
 
@@ -612,8 +611,9 @@ class Recherche {
     for (const std::uint32_t c : couplets) numeros.push_back(numero(c));
     std::string m = "Dans " + nomSousCle(s.element) + ", la ligne " + std::to_string(lignePlusGrand) +
                     W(" porte le numéro ") + std::to_string(plusGrand) + W(", plus grand que l'indice maximum (") +
-                    std::to_string(p_.Maxi) + W(") : c'est le deuxième paramètre de l'ordre « Les renvois » ; "
-                                                "l'augmenter (9999 au plus) ou corriger le numéro.");
+                    std::to_string(p_.Maxi) +
+                    W(") : c'est le deuxième paramètre de l'ordre « Les renvois » ; "
+                      "l'augmenter (9999 au plus) ou corriger le numéro.");
     if (lignes.size() > 1) m += " " + std::to_string(lignes.size()) + W(" lignes dépassent ce maximum.");
     ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(numeros), std::move(m));
   }
@@ -679,10 +679,8 @@ Gravite graviteDe(GenreAnomalie genre) {
     case GenreAnomalie::MemeCible:
     case GenreAnomalie::CoupletAtteintPlusieursFois:
     case GenreAnomalie::NomPlusieursFois:
-    case GenreAnomalie::AtteintParLeBas:
-      return Gravite::Avertissement;
-    default:
-      return Gravite::Erreur;
+    case GenreAnomalie::AtteintParLeBas: return Gravite::Avertissement;
+    default: return Gravite::Erreur;
   }
 }
 

@@ -49,11 +49,11 @@ enum class Gravite : std::uint8_t { Erreur, Avertissement };
 struct Anomalie {
   GenreAnomalie genre = GenreAnomalie::Boucle;
   Gravite gravite = Gravite::Erreur;
-  std::size_t sousCle = 0;             // item of the sub-keys list (0: the start of the key)
-  std::string libelleSousCle;          // that item's text, as the list shows it (Windows-1252)
-  std::vector<std::size_t> lignes;     // 0-based line numbers concerned, ascending
-  std::vector<std::string> couplets;   // couplets concerned (a loop: in walking order)
-  std::string message;                 // one French sentence (Windows-1252)
+  std::size_t sousCle = 0;            // item of the sub-keys list (0: the start of the key)
+  std::string libelleSousCle;         // that item's text, as the list shows it (Windows-1252)
+  std::vector<std::size_t> lignes;    // 0-based line numbers concerned, ascending
+  std::vector<std::string> couplets;  // couplets concerned (a loop: in walking order)
+  std::string message;                // one French sentence (Windows-1252)
 };
 
 // "boucle", "couplet-un-choix", ... as the JSON writes them.

@@ -35,8 +35,8 @@ bool ArbreSousCle::estLigneCouplet(std::string_view ligne, std::string_view rem)
 }
 
 ArbreSousCle ArbreSousCle::construire(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t element,
-                                      const ReglagesAnalyse& parametres, bool titreComplet,
-                                      const IndexRenvois& index, const ProgressionAnalyse& progression) {
+                                      const ReglagesAnalyse& parametres, bool titreComplet, const IndexRenvois& index,
+                                      const ProgressionAnalyse& progression) {
   ArbreSousCle a;
   if (element >= sousCles.size()) return a;
   a.numero = numeroLigneElement(sousCles[element]);
@@ -59,8 +59,9 @@ void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::stri
   extrait.reserve(plage.taille());
   for (std::size_t i = plage.debut; i < plage.fin; ++i) {
     const std::string& ligne = cle[i];
-    const bool couplet = faitsLus ? !ligne.empty() && !index.aLeFait(i, faits::Commentaire) && texte::estChiffre(ligne[0])
-                                  : estLigneCouplet(ligne, parametres.Rem);
+    const bool couplet = faitsLus
+                             ? !ligne.empty() && !index.aLeFait(i, faits::Commentaire) && texte::estChiffre(ligne[0])
+                             : estLigneCouplet(ligne, parametres.Rem);
     if (couplet) {
       const std::string_view indice = index.indice(i);
       int valeur = 0;

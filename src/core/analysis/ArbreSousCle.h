@@ -23,13 +23,13 @@
 namespace arbolys {
 
 struct NoeudArbre {
-  std::string texte;     // the whole line with "Titre complet", else its indice
-  std::size_t ligne = 0; // line index in the key
-  int image = 0;         // 0 ordinary line, 1 line leading to a sub-key, 2 line ending on a name
+  std::string texte;      // the whole line with "Titre complet", else its indice
+  std::size_t ligne = 0;  // line index in the key
+  int image = 0;          // 0 ordinary line, 1 line leading to a sub-key, 2 line ending on a name
   static constexpr std::size_t SansParent = static_cast<std::size_t>(-1);
-  std::size_t parent = SansParent;    // index in `noeuds`
-  std::size_t rang = 0;               // position among its siblings, as shown
-  std::vector<std::size_t> enfants;   // indices in `noeuds`, in the order shown
+  std::size_t parent = SansParent;   // index in `noeuds`
+  std::size_t rang = 0;              // position among its siblings, as shown
+  std::vector<std::size_t> enfants;  // indices in `noeuds`, in the order shown
 };
 
 struct LigneExtrait {

@@ -90,12 +90,12 @@ class Extraction {
   std::vector<LigneErronee> erreursSyntaxe_;
   std::vector<std::string> lesfins_;
   std::vector<std::string> sousCles_;
-  std::vector<std::size_t> bornes_;  // per name item: the first line its path may climb to
+  std::vector<std::size_t> bornes_;      // per name item: the first line its path may climb to
   std::vector<std::size_t> lignesFins_;  // per name item: its line, as its text begins
   std::vector<std::size_t> determination_;
-  std::vector<std::size_t> sommets_;       // per line, its path's top for `borneSommets_`
+  std::vector<std::size_t> sommets_;  // per line, its path's top for `borneSommets_`
   std::size_t borneSommets_ = 0;
-  std::vector<std::size_t> parcours_;      // the climb in progress, kept to spare allocations
+  std::vector<std::size_t> parcours_;  // the climb in progress, kept to spare allocations
   std::vector<GenreLigne> genres_;
   int erreurs_ = 0;
 };

@@ -161,8 +161,8 @@ std::uint16_t IndexRenvois::lireLigne(std::size_t i, std::string_view ligne) {
 
   const std::size_t premiere = virgules_.empty() ? std::string_view::npos : virgules_.front();
   const std::size_t blancDollar = blancs_.empty() ? std::string_view::npos : blancs_.front();
-  if ((f & faits::ContientRem) || partiesSyntaxeCorrectes(ligne, premiere, blancDollar,
-                                                          (f & faits::Marque) ? devient : std::string_view()))
+  if ((f & faits::ContientRem) ||
+      partiesSyntaxeCorrectes(ligne, premiere, blancDollar, (f & faits::Marque) ? devient : std::string_view()))
     f |= faits::SyntaxeCorrecte;
   return f;
 }

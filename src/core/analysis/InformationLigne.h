@@ -17,10 +17,10 @@ struct InformationLigne {
   // `devient` is the sub-key marker.
   static InformationLigne de(std::string_view ligne, std::string_view devient);
 
-  static const std::string& DoitAller();         // "Doit aller au n°..."
-  static const std::string& RenvoiSousCle();     // "Renvois à une clé secondaire"
-  static const std::string& DebutSousCle();      // "Début de clé secondaire"
-  static const std::string& Terminee();          // "Détermination terminée"
+  static const std::string& DoitAller();      // "Doit aller au n°..."
+  static const std::string& RenvoiSousCle();  // "Renvois à une clé secondaire"
+  static const std::string& DebutSousCle();   // "Début de clé secondaire"
+  static const std::string& Terminee();       // "Détermination terminée"
 };
 
 }  // namespace arbolys

@@ -16,7 +16,8 @@ std::size_t numeroLigneElement(std::string_view element) {
   return n;
 }
 
-PlageSousCle PlageSousCle::deSousCle(const std::vector<std::string>& sousCles, std::size_t i, std::size_t nombreLignes) {
+PlageSousCle PlageSousCle::deSousCle(const std::vector<std::string>& sousCles, std::size_t i,
+                                     std::size_t nombreLignes) {
   PlageSousCle p;
   const std::size_t n = numeroLigneElement(sousCles[i]);
   p.debut = std::min(n > 0 ? n + 1 : 0, nombreLignes);

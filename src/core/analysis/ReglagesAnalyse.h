@@ -18,7 +18,11 @@ struct ReglagesAnalyse {
   ReglagesAnalyse(std::string rem, std::string devient, int maxi)
       : Rem(std::move(rem)), Devient(std::move(devient)), Maxi(maxi) {}
   template <class Parametres>
-    requires requires(const Parametres& p) { p.Rem; p.Devient; p.Maxi; }
+  requires requires(const Parametres& p) {
+    p.Rem;
+    p.Devient;
+    p.Maxi;
+  }
   ReglagesAnalyse(const Parametres& p)  // NOLINT(google-explicit-constructor): read as they stand
       : Rem(p.Rem), Devient(p.Devient), Maxi(p.Maxi) {}
 };

@@ -27,11 +27,11 @@ PartiesNom partiesNom(std::string_view ligne);
 
 // Kinds of line, as the coloured views recognise them (first matching test wins).
 enum class GenreLigne {
-  Commentaire,     // begins with `Rem`
-  VersNom,         // contains ",0 $" and not the marker
-  DebutSousCle,    // begins with the marker and contains ",0 $"
-  VersSousCle,     // contains the marker
-  VersLigne,       // every other line
+  Commentaire,   // begins with `Rem`
+  VersNom,       // contains ",0 $" and not the marker
+  DebutSousCle,  // begins with the marker and contains ",0 $"
+  VersSousCle,   // contains the marker
+  VersLigne,     // every other line
 };
 GenreLigne genreLigne(std::string_view ligne, std::string_view rem, std::string_view devient);
 // The walk window's variant: a line that begins with the marker is a sub-key heading, ",0 $"

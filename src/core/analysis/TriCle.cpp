@@ -110,10 +110,10 @@ std::string sansCasse(std::string_view t) {
 }
 
 struct Element {
-  std::string cle;         // the padded form, or the line itself without "$"
-  std::string sansAccents; // `cle` with base letters
-  std::string primaire;    // `sansAccents` in upper case
-  std::string sortie;      // what is written back
+  std::string cle;          // the padded form, or the line itself without "$"
+  std::string sansAccents;  // `cle` with base letters
+  std::string primaire;     // `sansAccents` in upper case
+  std::string sortie;       // what is written back
 };
 
 Element element(const std::string& ligne) {

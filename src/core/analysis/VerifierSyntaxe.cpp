@@ -17,7 +17,8 @@ bool partieCorrecte(std::string_view partie, std::string_view devient) {
 bool partiesSyntaxeCorrectes(std::string_view ligne, std::size_t virgule, std::size_t blanc, std::string_view devient) {
   if (virgule == std::string_view::npos || blanc == std::string_view::npos) return false;
   // The renvoi runs from after the comma to the blank; nothing when " $" comes first.
-  const std::string_view renvoi = blanc > virgule + 1 ? ligne.substr(virgule + 1, blanc - virgule - 1) : std::string_view();
+  const std::string_view renvoi =
+      blanc > virgule + 1 ? ligne.substr(virgule + 1, blanc - virgule - 1) : std::string_view();
   return partieCorrecte(ligne.substr(0, virgule), devient) && partieCorrecte(renvoi, devient);
 }
 

@@ -21,8 +21,8 @@ class Historique {
   std::size_t tailleOctets() const { return texte_.size(); }
 
  private:
-  std::string texte_;                 // every line, one after the other, without breaks
-  std::vector<std::size_t> debuts_;   // start of each line in `texte_`
+  std::string texte_;                // every line, one after the other, without breaks
+  std::vector<std::size_t> debuts_;  // start of each line in `texte_`
 };
 
 }  // namespace arbolys

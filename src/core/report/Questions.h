@@ -10,9 +10,9 @@ namespace arbolys {
 
 // "Que faire ?": a line that does not start with a number, when the action is set to ask.
 struct QuestionLigneSansNumero {
-  std::string avant;   // line i-1, empty for the first line
-  std::string ligne;   // line i
-  std::string apres;   // line i+1, empty for the last line
+  std::string avant;  // line i-1, empty for the first line
+  std::string ligne;  // line i
+  std::string apres;  // line i+1, empty for the last line
   std::size_t index = 0;
   bool remonterPermis = false;  // "Remonter" and "Même nurméro que précédent" (i > 0)
 };

@@ -28,8 +28,8 @@ class QuestionsScriptees : public Questions {
   // What was asked, in order.
   std::vector<QuestionLigneSansNumero> questionsLigneSansNumero;
   std::vector<std::string> questionsRenvoi;
-  std::vector<std::size_t> lignesSuspectes;       // every suspicious line shown
-  std::vector<std::size_t> erreursDemandees;      // those for which the dialog was shown
+  std::vector<std::size_t> lignesSuspectes;   // every suspicious line shown
+  std::vector<std::size_t> erreursDemandees;  // those for which the dialog was shown
 
   ChoixLigneSansNumero ligneSansNumero(const QuestionLigneSansNumero& question) override;
   bool confirmerRenvoi(const std::string& message) override;

@@ -12,12 +12,12 @@ namespace arbolys {
 const std::vector<std::string>& OrdresPredefinis() {
   static const std::vector<std::string> ordres = [] {
     std::vector<std::string> v;
-    for (const char* o : {"Supprime les espaces()", "Remplace par, avec nombre(\t^ . E.^#\t^ . E.)",
-                          "Remplacement simple(N° ^N°)", "Supprime les tabulation en début de ligne()",
-                          "Supprime espace avant tabulation()", "Numérotation(0^.)", "Pas de numéro au début(1^-)",
-                          "Sous clé(Clé N°^CS)", "Supprime les lignes vides()", "Met les renvois non mentionnés()",
-                          "Les renvois(... ^99^1)", "Supprime les tabulations en fin de ligne()",
-                          "Supprime toutes les tabulations()", "Supprime les espaces()", "Supprimer(#)"}) {
+    for (const char* o :
+         {"Supprime les espaces()", "Remplace par, avec nombre(\t^ . E.^#\t^ . E.)", "Remplacement simple(N° ^N°)",
+          "Supprime les tabulation en début de ligne()", "Supprime espace avant tabulation()", "Numérotation(0^.)",
+          "Pas de numéro au début(1^-)", "Sous clé(Clé N°^CS)", "Supprime les lignes vides()",
+          "Met les renvois non mentionnés()", "Les renvois(... ^99^1)", "Supprime les tabulations en fin de ligne()",
+          "Supprime toutes les tabulations()", "Supprime les espaces()", "Supprimer(#)"}) {
       v.push_back(cp1252::W(o));
     }
     return v;

@@ -39,8 +39,8 @@ enum class Depassement { Aucun, Ligne, Taille, Lignes };
 // Follows the lines of a text read in pieces, to stop a file that passes the bounds as soon
 // as it does (an endless stream never ends otherwise).
 struct CompteurLignes {
-  std::size_t lignes = 0;         // lines ended so far
-  std::size_t longueur = 0;       // of the line under way
+  std::size_t lignes = 0;    // lines ended so far
+  std::size_t longueur = 0;  // of the line under way
   bool apresCr = false;
   Depassement depassement = Depassement::Aucun;
 
@@ -89,7 +89,8 @@ std::string messageDepassement(const std::string& chemin, const CompteurLignes& 
   std::string raison;
   switch (c.depassement) {
     case Depassement::Ligne:
-      raison = "la ligne " + std::to_string(c.lignes + 1) + " est plus longue que 64 Mo, la longueur maximale d'une ligne";
+      raison =
+          "la ligne " + std::to_string(c.lignes + 1) + " est plus longue que 64 Mo, la longueur maximale d'une ligne";
       break;
     case Depassement::Taille: raison = "le fichier dépasse 1 Go, la taille maximale d'un fichier lu"; break;
     case Depassement::Lignes:
@@ -295,12 +296,12 @@ enum class ModeEcriture { Remplacer, Directe, Descripteur };
 
 struct Destination {
   ModeEcriture mode = ModeEcriture::Remplacer;
-  std::string cible;           // the file replaced or written (symbolic links followed)
-  int descripteur = -1;        // ModeEcriture::Descripteur: standard output or error
+  std::string cible;     // the file replaced or written (symbolic links followed)
+  int descripteur = -1;  // ModeEcriture::Descripteur: standard output or error
   bool existe = false;
-  struct stat etat {};         // of the existing target
-  int erreur = 0;              // errno when the save must be refused
-  bool pasFichier = false;     // refused: a device that takes no key
+  struct stat etat {};      // of the existing target
+  int erreur = 0;           // errno when the save must be refused
+  bool pasFichier = false;  // refused: a device that takes no key
 };
 
 bool memeFichier(const struct stat& a, int fd) {

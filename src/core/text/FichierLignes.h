@@ -31,9 +31,9 @@ namespace arbolys {
 struct LectureLignes {
   bool reussi = false;
   Cle lignes;
-  bool utf8 = false;              // the file was read as UTF-8
-  std::size_t remplaces = 0;      // characters without a Windows-1252 form, now "?"
-  std::string erreur;             // the system's reason when it failed (Windows-1252, French)
+  bool utf8 = false;          // the file was read as UTF-8
+  std::size_t remplaces = 0;  // characters without a Windows-1252 form, now "?"
+  std::string erreur;         // the system's reason when it failed (Windows-1252, French)
 };
 
 struct EcritureLignes {

@@ -77,9 +77,7 @@ std::uint32_t avancer(std::string_view a, const std::vector<std::uint32_t>& f, s
   return etat;
 }
 
-bool dansLimite(std::size_t debut1, long long limite) {
-  return static_cast<long long>(debut1) <= limite;
-}
+bool dansLimite(std::size_t debut1, long long limite) { return static_cast<long long>(debut1) <= limite; }
 
 // Replace each occurrence once, going on after the inserted text. `sortie` already holds
 // text that precedes `reste` in the result (it counts for the position limit).
@@ -116,8 +114,8 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
   const auto f = prefixes(a);
   std::vector<std::uint32_t> etats;  // matcher state after each character of `sortie`
   etats.reserve(s.size());
-  std::string aRelire;               // inserted text still to read, last character first
-  std::size_t i = 0;                 // next unread character of the original text
+  std::string aRelire;  // inserted text still to read, last character first
+  std::size_t i = 0;    // next unread character of the original text
   std::size_t remplacements = 0;
   // A replacement that shortens the text always ends. One that keeps its length ends too in
   // every case we know; the safety net below (a number of replacements no such case reaches,

@@ -84,8 +84,8 @@ void supprimerTout(std::string& s, std::string_view x);
 // Digits '0' to '9' read from the first character up to the first character whose
 // upper-cased code is 'A' (65) or more; every other character below 'A' is passed over.
 struct ChiffresLus {
-  std::string chiffres;   // the digits gathered, possibly none
-  std::size_t position;   // 1-based position where the reading stopped (length + 1 when nothing stopped it)
+  std::string chiffres;  // the digits gathered, possibly none
+  std::size_t position;  // 1-based position where the reading stopped (length + 1 when nothing stopped it)
 };
 ChiffresLus ChiffresAvantLettre(std::string_view s);
 

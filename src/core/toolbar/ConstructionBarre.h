@@ -13,10 +13,10 @@ namespace arbolys {
 
 struct BoutonPrevu {
   GenreEntree genre = GenreEntree::Espace;
-  int entree = 0;        // index of the entry it comes from
-  int commande = -1;     // index of its record in the command list (command buttons)
-  std::string bulle;     // hint (command buttons)
-  int image = -1;        // picture number, -1 for none
+  int entree = 0;     // index of the entry it comes from
+  int commande = -1;  // index of its record in the command list (command buttons)
+  std::string bulle;  // hint (command buttons)
+  int image = -1;     // picture number, -1 for none
 };
 
 struct PlanBarre {

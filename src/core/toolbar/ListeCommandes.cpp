@@ -22,10 +22,8 @@ void AjouterCommande(std::vector<LaListe>& liste, const CommandeMenu& commande, 
   const std::size_t iMenu = indiceNomMenu(commande.chemin);
   const std::string& nomMenu = commande.chemin[iMenu];
   std::string prefixe;
-  if (commande.popup)
-    prefixe = "-[" + nomMenu + "]-| ";
-  else if (iMenu != commande.chemin.size() - 1)
-    prefixe = nomMenu + " =>| ";
+  if (commande.popup) prefixe = "-[" + nomMenu + "]-| ";
+  else if (iMenu != commande.chemin.size() - 1) prefixe = nomMenu + " =>| ";
 
   LaListe r;
   r.label = prefixe + titre;

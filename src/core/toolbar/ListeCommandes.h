@@ -23,12 +23,12 @@ struct CommandeMenu {
 
 // One record of the command list.
 struct LaListe {
-  std::string label;      // "&Clé d'origine =>| Efface tout"
+  std::string label;  // "&Clé d'origine =>| Efface tout"
   std::string hint;
   std::string raccourci;
-  int position = 0;       // index in the command list
+  int position = 0;  // index in the command list
   int image = -1;
-  int action = -1;        // index of the command in the window's declaration list
+  int action = -1;  // index of the command in the window's declaration list
 };
 
 // Appends the record of `commande` (declared at index `action`) when it may be on a toolbar:

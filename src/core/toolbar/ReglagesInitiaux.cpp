@@ -23,16 +23,22 @@ Cle construireTexteInitial() {
       "&Clé d'origine =>| Chercher ¯6®4",
       "&Clé d'origine =>| Remplacer ... par ... ¯7®5",
       "&Clé d'origine =>| Aller à la ligne ... ¯8®38",
-      nullptr, "|", nullptr,
+      nullptr,
+      "|",
+      nullptr,
       "C&lé transformée =>| Sauve sous ... ¯11®11",
       "C&lé transformée =>| Copier ¯12®12",
       "C&lé transformée =>| Chercher ¯13®14",
       "C&lé transformée =>| Aller à la ligne ... ¯14®39",
       "C&lé transformée =>| Extraction ¯16®29",
       "C&lé transformée =>| Trier ¯17®32",
-      nullptr, "|", nullptr,
+      nullptr,
+      "|",
+      nullptr,
       "&Transformation =>| Lancer ¯19®20",
-      nullptr, "|", nullptr,
+      nullptr,
+      "|",
+      nullptr,
       "&Paramètres =>| Charger ¯23®28",
       "&Paramètres =>| Sauver ¯24®27",
       "&Paramètres =>| Vertical ¯25®23",
@@ -42,7 +48,9 @@ Cle construireTexteInitial() {
   Cle lignes = {"[Bar Icone 1]", "Totals=" + std::to_string(nombre), "Raccourci=0", "Aide=1"};
   for (int i = 0; i < nombre; ++i) {
     const char* e = entrees[i];
-    const std::string texte = e == nullptr ? texteEspace() : std::string(e) == "|" ? texteLigneVerticale() : cp1252::W(e);
+    const std::string texte = e == nullptr            ? texteEspace()
+                              : std::string(e) == "|" ? texteLigneVerticale()
+                                                      : cp1252::W(e);
     lignes.push_back(std::to_string(i) + "=" + texte);
   }
   return lignes;

@@ -34,8 +34,8 @@ void dessinerDossier(QPainter& p, bool ouvert) {
 void dessinerFeuille(QPainter& p) {
   p.setPen(QColor(60, 90, 60));
   p.setBrush(Qt::white);
-  p.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5),
-                           QPointF(3.5, 14.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(3.5, 1.5), QPointF(10.5, 1.5), QPointF(13.5, 4.5), QPointF(13.5, 14.5), QPointF(3.5, 14.5)}));
   p.setPen(QColor(40, 140, 40));
   p.drawLine(QPointF(5.5, 7.5), QPointF(11.5, 7.5));
   p.drawLine(QPointF(5.5, 10.5), QPointF(11.5, 10.5));

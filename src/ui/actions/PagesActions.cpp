@@ -51,16 +51,26 @@ const TextesChoix& textesChoix(const char* nom) {
   static const std::vector<std::pair<std::string, TextesChoix>> textes = {
       {"SiPasNb",
        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Si la ligne ne commence pas par un chiffre"),
-        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime les lignes"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remonte les lignes"),
-         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Prends le même numéro que la ligne précédente si elle commence par :"),
-         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Considère la ligne comme un commentaire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Supprime les lignes"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remonte les lignes"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                           "Prends le même numéro que la ligne précédente si elle commence par :"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Considère la ligne comme un commentaire"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
       {"Formatindice",
        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Format"),
-        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.a"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.a"),
-         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.1"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A")}}},
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.1"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type 1.a"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.a"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A.1"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Numérotation type A")}}},
       {"renvoisactions",
        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "c'est un renvoi ? Que faire ?"),
-        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demande si c'est un renvoi"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Ne rien faire"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "C'est un renvoi !"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demande si c'est un renvoi"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Ne rien faire"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "C'est un renvoi !"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Demander à chaque ligne")}}},
   };
   static const TextesChoix aucun{"", {}};
   for (const auto& [n, t] : textes)
@@ -92,7 +102,8 @@ QFrame* cadreCoches(int action, QWidget* parent) {
                             QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "charger"),
                             QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Action")}) {
     auto* coche = new QCheckBox(PagesActions::tr(texte), cadre);
-    coche->setChecked(!(action == arbolys::catalogue::RenvoisNonMentionnes && QLatin1String(texte) == QLatin1String("Action")));
+    coche->setChecked(
+        !(action == arbolys::catalogue::RenvoisNonMentionnes && QLatin1String(texte) == QLatin1String("Action")));
     l->addWidget(coche);
   }
   cadre->setEnabled(false);
@@ -101,8 +112,7 @@ QFrame* cadreCoches(int action, QWidget* parent) {
 
 }  // namespace
 
-PagesActions::PagesActions(Parametres& parametres, QWidget* parent)
-    : QStackedWidget(parent), parametres_(parametres) {
+PagesActions::PagesActions(Parametres& parametres, QWidget* parent) : QStackedWidget(parent), parametres_(parametres) {
   setObjectName(QStringLiteral("Onglets"));
   creerChamps();
   construirePages();
@@ -137,10 +147,8 @@ void PagesActions::creerChamps() {
     const auto champ = lien->entier;
     const auto fixer = lien->fixer;
     connect(nombre, &QSpinBox::valueChanged, this, [this, champ, fixer](int v) {
-      if (fixer)
-        (parametres_.*fixer)(v);
-      else
-        parametres_.*champ = v;
+      if (fixer) (parametres_.*fixer)(v);
+      else parametres_.*champ = v;
     });
     nombres_.insert(nombre->objectName(), nombre);
   }
@@ -214,9 +222,7 @@ QList<QWidget*> PagesActions::champsAvecAide() const {
   return champs;
 }
 
-int PagesActions::contexteAide(const QWidget* champ) {
-  return champ ? champ->property(ProprieteContexte).toInt() : 0;
-}
+int PagesActions::contexteAide(const QWidget* champ) { return champ ? champ->property(ProprieteContexte).toInt() : 0; }
 
 QString PagesActions::phraseRenvois(const QString& renvois) {
   return tr("Si la ligne ne contient pas le texte \"%1\" et finit par un nombre, précédé d'un espace.").arg(renvois);
@@ -272,12 +278,11 @@ QWidget* PagesActions::nouvellePage(int action) {
   page->setObjectName(QStringLiteral("P%1").arg(action));
   auto* l = new QVBoxLayout(page);
   l->setContentsMargins(4, 4, 2, 4);
-  const QString texteTitre =
-      langueCourante() == Langue::Francais
-          ? versQString(arbolys::catalogue::titrePage(action))
-          : tr("%1 — ordre « %2 »")
-                .arg(QString::fromStdString(arbolys::catalogue::titreAnglais(action)),
-                     versQString(arbolys::catalogue::nomOrdre(action)));
+  const QString texteTitre = langueCourante() == Langue::Francais
+                                 ? versQString(arbolys::catalogue::titrePage(action))
+                                 : tr("%1 — ordre « %2 »")
+                                       .arg(QString::fromStdString(arbolys::catalogue::titreAnglais(action)),
+                                            versQString(arbolys::catalogue::nomOrdre(action)));
   auto* titre = new QLabel(texteTitre, page);
   QFont f = titre->font();
   f.setBold(true);
@@ -329,10 +334,8 @@ void PagesActions::construirePages() {
   for (const auto& d : arbolys::catalogue::descriptions()) {
     QWidget* page = nouvellePage(d.action);
     auto* l = static_cast<QVBoxLayout*>(page->layout());
-    if (const auto remplir = PagesActions::page(d.action).remplir)
-      (this->*remplir)(page, l);
-    else
-      l->addWidget(sousTitre(tr("Pas d'option pour cette action"), page, true));
+    if (const auto remplir = PagesActions::page(d.action).remplir) (this->*remplir)(page, l);
+    else l->addWidget(sousTitre(tr("Pas d'option pour cette action"), page, true));
     l->addStretch();
     auto* bas = new QHBoxLayout;
     bas->addStretch();
@@ -342,7 +345,8 @@ void PagesActions::construirePages() {
 }
 
 void PagesActions::pageRemplacementSimple(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "Remplacer2"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "Par2"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "Remplacer2"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "Par2"}});
 }
 
 void PagesActions::pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l) {
@@ -367,7 +371,8 @@ void PagesActions::pagePasDeNumeroAuDebut(QWidget* page, QVBoxLayout* l) {
 
 void PagesActions::pageTransformeEnTabulation(QWidget* page, QVBoxLayout* l) {
   QLineEdit* tabulation = textes_.value(QStringLiteral("tabulation"));
-  auto* grille = lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Transforme ce caractère en tabulations"), "tabulation"}});
+  auto* grille = lignes(
+      page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Transforme ce caractère en tabulations"), "tabulation"}});
   ecrireEnGrasGrand(tabulation);
   tabulation->setMaximumWidth(120);
   grille->setColumnStretch(1, 0);
@@ -379,7 +384,8 @@ void PagesActions::pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l) {
   const auto u = [](const char* t) { return tr(t); };
   auto* grille = new QGridLayout;
   const char* noms[2][2] = {{"debutI", "FinI"}, {"debutD", "FinD"}};
-  const char* entetes[2] = {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplace"), QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par")};
+  const char* entetes[2] = {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplace"),
+                            QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par")};
   const char* boutons[2] = {"TabI", "SpeedButton4"};
   for (const auto& rang : noms)
     for (const char* nom : rang) textes_.value(QLatin1String(nom))->setFixedWidth(60);
@@ -391,14 +397,14 @@ void PagesActions::pageRemplaceAvecNombre(QWidget* page, QVBoxLayout* l) {
     grille->addWidget(boutonTabulation(u(boutons[r]), page), r, 4);
   }
   l->addLayout(grille);
-  connect(page->findChild<QPushButton*>(QStringLiteral("TabI")), &QPushButton::clicked, this,
-          &PagesActions::TabIClick);
+  connect(page->findChild<QPushButton*>(QStringLiteral("TabI")), &QPushButton::clicked, this, &PagesActions::TabIClick);
   connect(page->findChild<QPushButton*>(QStringLiteral("SpeedButton4")), &QPushButton::clicked, this,
           &PagesActions::SpeedButton4Click);
 }
 
 void PagesActions::pageSousCle(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Intitulé"), "Est"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Devient"), "Devient"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Intitulé"), "Est"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Devient"), "Devient"}});
 }
 
 void PagesActions::pageSupprimer(QWidget* page, QVBoxLayout*) {
@@ -416,19 +422,23 @@ void PagesActions::pageNumerotation(QWidget* page, QVBoxLayout* l) {
 }
 
 void PagesActions::pageCommentaires(QWidget* page, QVBoxLayout*) {
-  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les lignes de commentaire commencent par :"), "Com"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "A mettre en début de ligne"), "Rem"}});
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les lignes de commentaire commencent par :"), "Com"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "A mettre en début de ligne"), "Rem"}});
 }
 
 void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
   const auto u = [](const char* t) { return tr(t); };
-  QLabel* explication = sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Un renvoi est : une ligne finissant par une valeur numérique")), page, true);
+  QLabel* explication = sousTitre(
+      u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Un renvoi est : une ligne finissant par une valeur numérique")),
+      page, true);
   QFont f = explication->font();
   f.setItalic(true);
   explication->setFont(f);
   l->addWidget(explication);
   QLineEdit* renvois = textes_.value(QStringLiteral("renvois"));
   auto* rang = new QHBoxLayout;
-  rang->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les renvois sont normalement précédés de :")), page));
+  rang->addWidget(
+      sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Les renvois sont normalement précédés de :")), page));
   ecrireEnGrasGrand(renvois);
   renvois->setFixedWidth(90);
   rang->addWidget(renvois);
@@ -436,7 +446,8 @@ void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
   rang->addStretch();
   l->addLayout(rang);
   auto* rangMaxi = new QHBoxLayout;
-  rangMaxi->addWidget(sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Indice maximum de cette clé")), page));
+  rangMaxi->addWidget(
+      sousTitre(u(QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Indice maximum de cette clé")), page));
   QSpinBox* maxi = nombres_.value(QStringLiteral("Maxi"));
   maxi->setParent(page);
   maxi->setMinimumWidth(80);
@@ -452,15 +463,17 @@ void PagesActions::pageLesRenvois(QWidget* page, QVBoxLayout* l) {
 }
 
 void PagesActions::pageRemplaceSiEnFin(QWidget* page, QVBoxLayout* l) {
-  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerfin"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "parfin"}});
-  l->addWidget(phraseAvecNombre(tr("Si le texte est situé après le"),
-                                tr("° carractère avant la fin"), QStringLiteral("FinNbcar"), page));
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerfin"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "parfin"}});
+  l->addWidget(phraseAvecNombre(tr("Si le texte est situé après le"), tr("° carractère avant la fin"),
+                                QStringLiteral("FinNbcar"), page));
 }
 
 void PagesActions::pageRemplaceSiEnDebut(QWidget* page, QVBoxLayout* l) {
-  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerdebut"}, {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "pardebut"}});
-  l->addWidget(phraseAvecNombre(tr("Si le texte commence avant le"), tr("° carractère"),
-                                QStringLiteral("DebutNbCar"), page));
+  lignes(page, {{QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Remplacer"), "remplacerdebut"},
+                {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Par"), "pardebut"}});
+  l->addWidget(
+      phraseAvecNombre(tr("Si le texte commence avant le"), tr("° carractère"), QStringLiteral("DebutNbCar"), page));
 }
 
 }  // namespace arbolys::ui

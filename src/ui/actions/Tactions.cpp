@@ -194,15 +194,15 @@ void Tactions::construireArbre() {
 
   for (const Noeud& n : Catalogue) {
     const bool feuille = n.libelleGroupe == nullptr;
-    const QString libelle =
-        !feuille ? tr(n.libelleGroupe)
-        : langueCourante() == Langue::Francais ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
-                                               : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
-    QTreeWidgetItem* item = n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle})
-                                         : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
+    const QString libelle = !feuille ? tr(n.libelleGroupe)
+                            : langueCourante() == Langue::Francais
+                                ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
+                                : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
+    QTreeWidgetItem* item =
+        n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle}) : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
     item->setData(0, RoleAction, n.action);
-    const auto genre = feuille ? icones::Noeud::Feuille
-                               : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
+    const auto genre =
+        feuille ? icones::Noeud::Feuille : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
     item->setIcon(0, icones::noeud(genre));
     noeuds_.append(item);
   }
@@ -224,7 +224,8 @@ QWidget* Tactions::construireBoutonsListe() {
     void (Tactions::*operation)();
   };
   const Def defs[] = {
-      {&va_debut_, "va_debut", icones::Deplacement::Debut, QT_TR_NOOP("Au début de la liste"), &Tactions::va_debutClick},
+      {&va_debut_, "va_debut", icones::Deplacement::Debut, QT_TR_NOOP("Au début de la liste"),
+       &Tactions::va_debutClick},
       {&Haut_, "Haut", icones::Deplacement::Haut, QT_TR_NOOP("Monter"), &Tactions::hautClick},
       {&Efface_, "Efface", icones::Deplacement::Efface, QT_TR_NOOP("Effacer"), &Tactions::EffaceClick},
       {&Bas_, "Bas", icones::Deplacement::Bas, QT_TR_NOOP("Descendre"), &Tactions::basClick},
@@ -307,10 +308,8 @@ void Tactions::FormActivate() {
   const bool correction = modeCorrection();
   {
     selectionParLeCode_ = true;
-    if (correction)
-      TreeView1_->collapseAll();
-    else
-      TreeView1_->expandAll();
+    if (correction) TreeView1_->collapseAll();
+    else TreeView1_->expandAll();
     ordres_->clear();
     ordres_->addItems(listePrincipale_);
     selectionParLeCode_ = false;
@@ -387,10 +386,8 @@ void Tactions::inserrerClick() {
   LesactionsChange();
   if (etat_.resultat.empty()) return;
   const int i = selectionOrdres();
-  if (i < 0)
-    ordres_->addItem(ordreCompose());
-  else
-    ordres_->insertItem(i, ordreCompose());
+  if (i < 0) ordres_->addItem(ordreCompose());
+  else ordres_->insertItem(i, ordreCompose());
 }
 
 void Tactions::corrigeClick() {

@@ -25,8 +25,7 @@ void DelegueNoms::paint(QPainter* peintre, const QStyleOptionViewItem& option, c
   peintre->fillRect(option.rect, fond);
   peintre->setPen(encre);
   peintre->setFont(option.font);
-  peintre->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    index.data().toString());
+  peintre->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
   if (choisi && !ordinaire) {
     const QRect r = option.rect;
     peintre->fillRect(QRect(r.left(), r.top(), EpaisseurCadre, r.height()), selection);
@@ -37,8 +36,6 @@ void DelegueNoms::paint(QPainter* peintre, const QStyleOptionViewItem& option, c
   peintre->restore();
 }
 
-QSize DelegueNoms::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-  return QSize(1, HauteurElement);
-}
+QSize DelegueNoms::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return QSize(1, HauteurElement); }
 
 }  // namespace arbolys::ui

@@ -57,8 +57,8 @@ void EnteteEntreesSorties::peindreTitre(QPainter* peintre, const QRect& rect, in
   peintre->fillRect(paire, Qt::black);
   peintre->setPen(Qt::white);
   peintre->drawRect(paire.adjusted(0, 0, -1, -1));
-  const QString titre = model() ? model()->headerData(section, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString()
-                                : QString();
+  const QString titre =
+      model() ? model()->headerData(section, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString() : QString();
   peintre->setClipRect(paire);
   ecrire(peintre, paire, Qt::white, titre);
   peintre->setClipping(false);

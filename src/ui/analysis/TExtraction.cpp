@@ -153,7 +153,8 @@ bool TExtraction::executerClic(QObject* objet, QEvent* e) {
   const auto* souris = static_cast<QMouseEvent*>(e);
   if (souris->button() != Qt::LeftButton) return false;
   const QPoint point = souris->position().toPoint();
-  for (QAbstractItemView* vue : std::initializer_list<QAbstractItemView*>{lesfins_, determination_, sousCles_, anomalies_}) {
+  for (QAbstractItemView* vue :
+       std::initializer_list<QAbstractItemView*>{lesfins_, determination_, sousCles_, anomalies_}) {
     if (objet != vue->viewport()) continue;
     const QModelIndex element = vue->indexAt(point);
     if (!element.isValid()) return false;
@@ -404,8 +405,7 @@ void TExtraction::executerExtraction() {
   arbolys::OptionsAnalyse options;
   options.arbres = false;  // the tree of the chosen sub-key only, built below
   options.progression = pompe.progression();
-  arbolys::AnalyseCle analyse =
-      arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
+  arbolys::AnalyseCle analyse = arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
   if (!analyse.syntaxeCorrecte()) {
     const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
@@ -540,9 +540,9 @@ void TExtraction::construireArbre() {
   PompeEvenements pompe(PompeEvenements::Saisies::Differees);
   pompe.maintenant();
   const arbolys::TParametresActions parametres = contexte_->parametres();
-  arbolys::ArbreSousCle arbre = arbolys::ArbreSousCle::construire(
-      extraction->cle(), sousCles, static_cast<std::size_t>(element), parametres, titrecomplet_->isChecked(),
-      extraction->index(), pompe.progression());
+  arbolys::ArbreSousCle arbre =
+      arbolys::ArbreSousCle::construire(extraction->cle(), sousCles, static_cast<std::size_t>(element), parametres,
+                                        titrecomplet_->isChecked(), extraction->index(), pompe.progression());
   afficherExtrait(extraction, arbre);
   if (arbre.message) BoiteMessage::information(this, messageMoteur(*arbre.message));
   if (arbre.echec) return;

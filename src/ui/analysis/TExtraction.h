@@ -1,8 +1,8 @@
 // "Extraction de arbolys": the structure of the transformed key for its author to check. The
 // names reached (broken paths marked), the sub-keys, the path from the top of the key down to
 // a chosen name, the tree and extract of a sub-key, the table of entries and exits, and the
-// whole key in colour, and the structural faults of the key (tab "Anomalies"). All the computing is the engine's (analysis/Extraction,
-// ArbreSousCle, EntreesSorties); the window shows its results.
+// whole key in colour, and the structural faults of the key (tab "Anomalies"). All the computing is the engine's
+// (analysis/Extraction, ArbreSousCle, EntreesSorties); the window shows its results.
 //
 // The window reads the main window's transformed key through ContexteCle each time it becomes
 // active and on "Mise à jour", so it always shows the key of that moment.

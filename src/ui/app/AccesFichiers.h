@@ -17,8 +17,8 @@ class DialogueFichier;
 QString questionEcraser();
 
 struct ChoixEnregistrement {
-  QString chemin;          // empty: the user gave up (dialog cancelled, or Cancel at the question)
-  bool remplace = false;   // the file existed and the user answered Yes
+  QString chemin;         // empty: the user gave up (dialog cancelled, or Cancel at the question)
+  bool remplace = false;  // the file existed and the user answered Yes
 };
 
 // The save dialog, then, when the chosen file exists, the overwrite question with Yes, Cancel

@@ -54,10 +54,10 @@ void ControleurLancement::lancer() {
     final_.shrink_to_fit();
     fenetre_.final()->setVisible(true);
     fenetre_.panel2()->setVisible(false);
-    BoiteMessage::erreur(&fenetre_, QCoreApplication::translate(
-                                        "ControleurLancement",
-                                        "Mémoire insuffisante pour ce lancement : il a été abandonné. "
-                                        "Les clés sont restées telles quelles et peuvent être enregistrées."));
+    BoiteMessage::erreur(
+        &fenetre_, QCoreApplication::translate("ControleurLancement",
+                                               "Mémoire insuffisante pour ce lancement : il a été abandonné. "
+                                               "Les clés sont restées telles quelles et peuvent être enregistrées."));
   }
 }
 

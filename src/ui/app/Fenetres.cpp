@@ -37,10 +37,10 @@ Fenetres::Fenetres() {
   actions_ = std::make_unique<Tactions>(Form1_->etatActions());
   aide_ = std::make_unique<FenetreAide>();
 
-  for (QWidget* fenetre : std::initializer_list<QWidget*>{
-           propos_.get(), CleTransformee_.get(), Historique_.get(), CleBase_.get(), RemplacerPar_.get(),
-           BChercher_.get(), RetourLigne_.get(), Erreur_.get(), Extraction_.get(), AllerLigne_.get(), actions_.get(),
-           aide_.get()})
+  for (QWidget* fenetre :
+       std::initializer_list<QWidget*>{propos_.get(), CleTransformee_.get(), Historique_.get(), CleBase_.get(),
+                                       RemplacerPar_.get(), BChercher_.get(), RetourLigne_.get(), Erreur_.get(),
+                                       Extraction_.get(), AllerLigne_.get(), actions_.get(), aide_.get()})
     fenetre->setParent(Form1_.get(), fenetre->windowFlags());
 
   QObject::connect(actions_.get(), &Tactions::aideDemandee, aide_.get(), &FenetreAide::ouvrir);

@@ -30,7 +30,6 @@ class ObservateurProgression final : public arbolys::ObservateurRapport {
   static constexpr int IntervalleMs = 30;
 
  private:
-
   const arbolys::Rapport& rapport_;
   QProgressBar* simple_;
   QProgressBar* total_;

@@ -260,8 +260,8 @@ class TForm1 final : public QMainWindow {
 
   OuvreurDocuments ouvreurDocuments_;
   ListeErreursSyntaxe* listeErreurs_ = nullptr;  // child of this window
-  TExporter* exporter_ = nullptr;  // made on first use
-  QString derniereExportHtml_;     // the last HTML page written, for "Ouvrir dans le navigateur"
+  TExporter* exporter_ = nullptr;                // made on first use
+  QString derniereExportHtml_;                   // the last HTML page written, for "Ouvrir dans le navigateur"
 };
 
 }  // namespace arbolys::ui

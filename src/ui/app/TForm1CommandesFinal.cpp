@@ -56,8 +56,7 @@ void TForm1::Visualise2Click() {
 }
 
 bool TForm1::VerifierEtExtraire() {
-  return VerifierEtExtraire(
-      arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient));
+  return VerifierEtExtraire(arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient));
 }
 
 bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) {
@@ -148,9 +147,8 @@ void TForm1::BarrediconeInitiale1Click() { barreIcones_->BarrediconeInitiale1Cli
 void TForm1::Ouvrirlefichierrecherchederreur1Click() {
   const QString chemin = cheminTrace();
   const arbolys::EcritureLignes ecrit = arbolys::ecrireLignesPar(
-      cheminSysteme(chemin), [this](const std::function<void(std::string_view)>& ajouter) {
-        rapport_.journal.pourChaqueLigne(ajouter);
-      });
+      cheminSysteme(chemin),
+      [this](const std::function<void(std::string_view)>& ajouter) { rapport_.journal.pourChaqueLigne(ajouter); });
   if (!ecrit.reussi) {
     BoiteMessage::erreur(this, versQString(ecrit.erreur));
     return;

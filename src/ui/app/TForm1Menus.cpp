@@ -51,53 +51,61 @@ void TForm1::construireMenus() {
 
   QMenu* origine = ajouterMenu(barre, QT_TR_NOOP("&Clé d'origine"));
   origine->setToolTipsVisible(true);
-  ajouterCommande(origine, "Effacetout1", QT_TR_NOOP("Efface tout"), QT_TR_NOOP("Efface tout (les deux clés)"), 0, &TForm1::Effacetout1Click);
+  ajouterCommande(origine, "Effacetout1", QT_TR_NOOP("Efface tout"), QT_TR_NOOP("Efface tout (les deux clés)"), 0,
+                  &TForm1::Effacetout1Click);
   origine->addSeparator();
-  ajouterCommande(origine, "Ouvre1", QT_TR_NOOP("Ouvre"), QT_TR_NOOP("Efface tout et ouvre une nouvelle clé d'origine"), 1,
-                  &TForm1::Ouvre1Click);
+  ajouterCommande(origine, "Ouvre1", QT_TR_NOOP("Ouvre"), QT_TR_NOOP("Efface tout et ouvre une nouvelle clé d'origine"),
+                  1, &TForm1::Ouvre1Click);
   ajouterCommande(origine, "Sauvesous2", QT_TR_NOOP("Sauve sous ..."), nullptr, SansImage, &TForm1::Sauvesous2Click);
   origine->addSeparator();
   QMenu* editionCle = ajouterMenu(origine, QT_TR_NOOP("Edition"));
   editionCle->setToolTipsVisible(true);
-  ajouterCommande(editionCle, "Copier2", QT_TR_NOOP("Copier"), QT_TR_NOOP("Copier depuis la clé d'origine"), 2, &TForm1::Copier2Click);
-  ajouterCommande(editionCle, "Coller1", QT_TR_NOOP("Coller"), QT_TR_NOOP("Colle dans la clé d'origine"), 3, &TForm1::Coller1Click);
+  ajouterCommande(editionCle, "Copier2", QT_TR_NOOP("Copier"), QT_TR_NOOP("Copier depuis la clé d'origine"), 2,
+                  &TForm1::Copier2Click);
+  ajouterCommande(editionCle, "Coller1", QT_TR_NOOP("Coller"), QT_TR_NOOP("Colle dans la clé d'origine"), 3,
+                  &TForm1::Coller1Click);
   editionCle->addSeparator();
   ajouterCommande(editionCle, "Mettrecommecommentaire1", QT_TR_NOOP("Mettre comme commentaire"),
                   QT_TR_NOOP("Met les lignes sélectionnées en commentaire"), 33, &TForm1::Mettrecommecommentaire1Click);
-  ajouterCommande(editionCle, "Cherhcer1", QT_TR_NOOP("Chercher"), QT_TR_NOOP("Cherche dans la clé d'origine"), 4, &TForm1::Cherhcer1Click);
-  ajouterCommande(editionCle, "Remplacerpar1", QT_TR_NOOP("Remplacer ... par ..."), QT_TR_NOOP("Cherche et remplace dans la clé d'origine"), 5,
-                  &TForm1::Remplacerpar1Click);
+  ajouterCommande(editionCle, "Cherhcer1", QT_TR_NOOP("Chercher"), QT_TR_NOOP("Cherche dans la clé d'origine"), 4,
+                  &TForm1::Cherhcer1Click);
+  ajouterCommande(editionCle, "Remplacerpar1", QT_TR_NOOP("Remplacer ... par ..."),
+                  QT_TR_NOOP("Cherche et remplace dans la clé d'origine"), 5, &TForm1::Remplacerpar1Click);
   editionCle->addSeparator();
-  ajouterCommande(editionCle, "A1", QT_TR_NOOP("Aller à la ligne ..."), QT_TR_NOOP("Aller à la ligne n°... de la clé d'origine"), 38,
-                  &TForm1::A1Click);
+  ajouterCommande(editionCle, "A1", QT_TR_NOOP("Aller à la ligne ..."),
+                  QT_TR_NOOP("Aller à la ligne n°... de la clé d'origine"), 38, &TForm1::A1Click);
   origine->addSeparator();
-  ajouterCommande(origine, "Visualise1", QT_TR_NOOP("Visualise"), QT_TR_NOOP("Visualise la clé d'origine en pleine écran"), 6,
-                  &TForm1::Visualise1Click);
+  ajouterCommande(origine, "Visualise1", QT_TR_NOOP("Visualise"),
+                  QT_TR_NOOP("Visualise la clé d'origine en pleine écran"), 6, &TForm1::Visualise1Click);
   origine->addSeparator();
-  ajouterCommande(origine, "PoliceCle", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé d'origine"), 35, &TForm1::PoliceCleClick);
+  ajouterCommande(origine, "PoliceCle", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé d'origine"), 35,
+                  &TForm1::PoliceCleClick);
 
   QMenu* transformee = ajouterMenu(barre, QT_TR_NOOP("C&lé transformée"));
   transformee->setToolTipsVisible(true);
-  ajouterCommande(transformee, "Sauvesous1", QT_TR_NOOP("Enregistrer sous ..."), QT_TR_NOOP("Sauve la clé transformée"), 11,
-                  &TForm1::Sauvesous1Click);
+  ajouterCommande(transformee, "Sauvesous1", QT_TR_NOOP("Enregistrer sous ..."), QT_TR_NOOP("Sauve la clé transformée"),
+                  11, &TForm1::Sauvesous1Click);
   transformee->addSeparator();
   QMenu* editionFinal = ajouterMenu(transformee, QT_TR_NOOP("Edition"));
   editionFinal->setToolTipsVisible(true);
-  ajouterCommande(editionFinal, "Copier3", QT_TR_NOOP("Copier"), QT_TR_NOOP("Copier depuis la clé transformée"), 12, &TForm1::Copier3Click);
+  ajouterCommande(editionFinal, "Copier3", QT_TR_NOOP("Copier"), QT_TR_NOOP("Copier depuis la clé transformée"), 12,
+                  &TForm1::Copier3Click);
   editionFinal->addSeparator();
   ajouterCommande(editionFinal, "Chercher1", QT_TR_NOOP("Chercher"), QT_TR_NOOP("Cherche dans la clé transformée"), 14,
                   &TForm1::Chercher1Click);
   editionFinal->addSeparator();
-  ajouterCommande(editionFinal, "Allerlaligne1", QT_TR_NOOP("Aller à la ligne ..."), QT_TR_NOOP("Aller à la ligne n°... de la clé transformée"),
-                  39, &TForm1::Allerlaligne1Click);
+  ajouterCommande(editionFinal, "Allerlaligne1", QT_TR_NOOP("Aller à la ligne ..."),
+                  QT_TR_NOOP("Aller à la ligne n°... de la clé transformée"), 39, &TForm1::Allerlaligne1Click);
   transformee->addSeparator();
-  ajouterCommande(transformee, "Visualise2", QT_TR_NOOP("Visualiser"), QT_TR_NOOP("Visualise la clé transformée en pleine écran"), 13,
-                  &TForm1::Visualise2Click);
+  ajouterCommande(transformee, "Visualise2", QT_TR_NOOP("Visualiser"),
+                  QT_TR_NOOP("Visualise la clé transformée en pleine écran"), 13, &TForm1::Visualise2Click);
   transformee->addSeparator();
-  ajouterCommande(transformee, "Extraction1", QT_TR_NOOP("Extraire"), QT_TR_NOOP("Réalise une extraction, vérification de la clé transformée"),
-                  29, &TForm1::Extraction1Click);
+  ajouterCommande(transformee, "Extraction1", QT_TR_NOOP("Extraire"),
+                  QT_TR_NOOP("Réalise une extraction, vérification de la clé transformée"), 29,
+                  &TForm1::Extraction1Click);
   transformee->addSeparator();
-  ajouterCommande(transformee, "rier1", QT_TR_NOOP("Trier"), QT_TR_NOOP("Tri la clé transformée par ordre croissant"), 32, &TForm1::rier1Click);
+  ajouterCommande(transformee, "rier1", QT_TR_NOOP("Trier"), QT_TR_NOOP("Tri la clé transformée par ordre croissant"),
+                  32, &TForm1::rier1Click);
   ajouterCommande(transformee, "Renumeroter1", QT_TR_NOOP("Renuméroter"),
                   QT_TR_NOOP("Numérote les couplets dans l'ordre de lecture et réécrit les renvois"), SansImage,
                   &TForm1::Renumeroter1Click);
@@ -109,13 +117,16 @@ void TForm1::construireMenus() {
                   QT_TR_NOOP("Ouvre la dernière page HTML exportée"), SansImage, &TForm1::OuvrirNavigateur1Click)
       ->setEnabled(false);
   transformee->addSeparator();
-  ajouterCommande(transformee, "Police1", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé transformée"), 36, &TForm1::Police1Click);
+  ajouterCommande(transformee, "Police1", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé transformée"),
+                  36, &TForm1::Police1Click);
 
   QMenu* transformation = ajouterMenu(barre, QT_TR_NOOP("&Transformation"));
   transformation->setToolTipsVisible(true);
-  ajouterCommande(transformation, "MiseEnForme", QT_TR_NOOP("Lancer"), QT_TR_NOOP("Lance les transformations"), 20, &TForm1::MiseEnFormeClick);
+  ajouterCommande(transformation, "MiseEnForme", QT_TR_NOOP("Lancer"), QT_TR_NOOP("Lance les transformations"), 20,
+                  &TForm1::MiseEnFormeClick);
   transformation->addSeparator();
-  ajouterCommande(transformation, "Modeexpert1", QT_TR_NOOP("Mode expert"), nullptr, SansImage, &TForm1::Modeexpert1Click)
+  ajouterCommande(transformation, "Modeexpert1", QT_TR_NOOP("Mode expert"), nullptr, SansImage,
+                  &TForm1::Modeexpert1Click)
       ->setCheckable(true);
   transformation->addSeparator();
   ajouterCommande(transformation, "Historiquedestransformations1", QT_TR_NOOP("Historique des transformations"),
@@ -134,17 +145,19 @@ void TForm1::construireMenus() {
   configuration->menuAction()->setToolTip(tr("Charge une configuration"));
   configuration->menuAction()->setProperty(ProprieteAideSource, QStringLiteral("Charge une configuration"));
   ajouterCommande(configuration, "Charger1", QT_TR_NOOP("Ouvrir"), nullptr, 28, &TForm1::Charger1Click);
-  ajouterCommande(configuration, "Sauver1", QT_TR_NOOP("Enregistrer"), QT_TR_NOOP("Sauvarge la configuration"), 27, &TForm1::Sauver1Click);
+  ajouterCommande(configuration, "Sauver1", QT_TR_NOOP("Enregistrer"), QT_TR_NOOP("Sauvarge la configuration"), 27,
+                  &TForm1::Sauver1Click);
   QMenu* presentation = ajouterMenu(parametres, QT_TR_NOOP("Présentation"));
   presentation->setToolTipsVisible(true);
-  ajouterCommande(presentation, "Vertical1", QT_TR_NOOP("Verticale"), QT_TR_NOOP("Présentation des clés verticalement"), 23,
-                  &TForm1::Vertical1Click);
-  ajouterCommande(presentation, "Horizontal1", QT_TR_NOOP("Horizontale"), QT_TR_NOOP("Présentation des clés horizontalement"), 25,
-                  &TForm1::Horizontal1Click);
+  ajouterCommande(presentation, "Vertical1", QT_TR_NOOP("Verticale"), QT_TR_NOOP("Présentation des clés verticalement"),
+                  23, &TForm1::Vertical1Click);
+  ajouterCommande(presentation, "Horizontal1", QT_TR_NOOP("Horizontale"),
+                  QT_TR_NOOP("Présentation des clés horizontalement"), 25, &TForm1::Horizontal1Click);
 
   QMenu* aide = ajouterMenu(barre, QT_TR_NOOP("&Aide"));
   aide->setToolTipsVisible(true);
-  QAction* aide2 = ajouterCommande(aide, "Aide2", QT_TR_NOOP("Aide"), QT_TR_NOOP("Aide sur le programme"), 26, &TForm1::Aide2Click);
+  QAction* aide2 =
+      ajouterCommande(aide, "Aide2", QT_TR_NOOP("Aide"), QT_TR_NOOP("Aide sur le programme"), 26, &TForm1::Aide2Click);
   aide2->setShortcut(QKeySequence(Qt::Key_F1));
   aide2->setShortcutContext(Qt::WindowShortcut);
   addAction(aide2);  // F1 works anywhere in the window, menu open or not
@@ -156,8 +169,8 @@ void TForm1::construireMenus() {
   ajouterCommande(aide, "BarrediconeInitiale1", QT_TR_NOOP("Barre d'icones Initiale"), nullptr, SansImage,
                   &TForm1::BarrediconeInitiale1Click);
   aide->addSeparator();
-  ajouterCommande(aide, "Ouvrirlefichierrecherchederreur1", QT_TR_NOOP("Ouvrir le fichier \"recherche d'erreurs\""), nullptr,
-                  SansImage, &TForm1::Ouvrirlefichierrecherchederreur1Click);
+  ajouterCommande(aide, "Ouvrirlefichierrecherchederreur1", QT_TR_NOOP("Ouvrir le fichier \"recherche d'erreurs\""),
+                  nullptr, SansImage, &TForm1::Ouvrirlefichierrecherchederreur1Click);
   aide->addSeparator();
   construireMenuLangue(aide);
 }

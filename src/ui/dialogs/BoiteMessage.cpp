@@ -69,8 +69,8 @@ BoiteMessage::Reponse BoiteMessage::erreur(QWidget* parent, const QString& texte
 }
 
 BoiteMessage::Reponse BoiteMessage::ouiAnnulerReessayer(QWidget* parent, const QString& texte, const QString& titre) {
-  return montrer(parent, QMessageBox::Question, titre, texte, QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry,
-                 Oui);
+  return montrer(parent, QMessageBox::Question, titre, texte,
+                 QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Retry, Oui);
 }
 
 BoiteMessage::Reponse BoiteMessage::ouiNonAnnuler(QWidget* parent, const QString& texte, const QString& titre) {
@@ -79,7 +79,7 @@ BoiteMessage::Reponse BoiteMessage::ouiNonAnnuler(QWidget* parent, const QString
 }
 
 BoiteMessage::Reponse BoiteMessage::informationOuAutre(QWidget* parent, const QString& texte, const QString& autre,
-                                                      const QString& titre) {
+                                                       const QString& titre) {
   return montrer(parent, QMessageBox::Information, titre, texte, QMessageBox::Ok, Ok, autre);
 }
 

@@ -28,9 +28,9 @@ class BoiteMessage {
   static Reponse ouiNon(QWidget* parent, const QString& texte, const QString& titre = QString());
 
   // Test seam (a ReponsesDeTest queue).
-  static void ajouterReponse(Reponse r);       // queued answers, used first in, first out
-  static void activerModeTest(bool actif);     // in test mode a box with no queued answer returns Ok/Oui
-  static QStringList textesMontres();          // every text asked since the last effacer()
+  static void ajouterReponse(Reponse r);    // queued answers, used first in, first out
+  static void activerModeTest(bool actif);  // in test mode a box with no queued answer returns Ok/Oui
+  static QStringList textesMontres();       // every text asked since the last effacer()
   static void effacer();
 
  private:

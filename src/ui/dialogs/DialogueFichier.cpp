@@ -29,10 +29,12 @@ QString DialogueFichier::executer(QWidget* parent) {
       dialogue.setAcceptMode(QFileDialog::AcceptOpen);
       dialogue.setFileMode(QFileDialog::ExistingFile);
     }
-    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty()) choisi = dialogue.selectedFiles().first();
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+      choisi = dialogue.selectedFiles().first();
   }
   if (!choisi.isEmpty()) {
-    if (genre_ == Enregistrer && QFileInfo(choisi).suffix().isEmpty() && !extension_.isEmpty()) choisi += "." + extension_;
+    if (genre_ == Enregistrer && QFileInfo(choisi).suffix().isEmpty() && !extension_.isEmpty())
+      choisi += "." + extension_;
     nom_ = choisi;
   }
   return choisi;

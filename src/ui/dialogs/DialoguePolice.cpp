@@ -49,9 +49,7 @@ void DialoguePolice::choisirCouleur() {
   if (choisie.isValid()) fixerCouleur(choisie);
 }
 
-ChoixPolice DialoguePolice::choix() const {
-  return {police_->currentFont(), couleur_};
-}
+ChoixPolice DialoguePolice::choix() const { return {police_->currentFont(), couleur_}; }
 
 std::optional<ChoixPolice> DialoguePolice::choisir(QWidget* parent, const QFont& police, const QColor& couleur) {
   if (auto r = reponses().prendre()) return *r;

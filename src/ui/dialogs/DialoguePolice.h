@@ -33,7 +33,6 @@ class DialoguePolice final : public QDialog, public AvecReponsesDeTest<DialogueP
   QFontDialog* choixPolice() const { return police_; }
   QPushButton* boutonCouleur() const { return boutonCouleur_; }
 
-
  private:
   void choisirCouleur();
 

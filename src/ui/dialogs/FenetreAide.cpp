@@ -73,8 +73,8 @@ void FenetreAide::fixerDossierAide(const QString& dossier) { dossierImpose() = d
 void FenetreAide::ouvrir(int contexte) {
   const QString fichier = fichierAide();
   if (!QFileInfo(fichier).isFile()) {
-    BoiteMessage::erreur(parentWidget(), tr("Le fichier d'aide est introuvable : %1")
-                                             .arg(QDir::toNativeSeparators(fichier)));
+    BoiteMessage::erreur(parentWidget(),
+                         tr("Le fichier d'aide est introuvable : %1").arg(QDir::toNativeSeparators(fichier)));
     return;
   }
   if (contexte < kPremierContexte || contexte > kDernierContexte) contexte = kPremierContexte;

@@ -24,9 +24,7 @@ int ModeleErreursSyntaxe::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(erreurs_.size());
 }
 
-int ModeleErreursSyntaxe::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : 2;
-}
+int ModeleErreursSyntaxe::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant ModeleErreursSyntaxe::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};

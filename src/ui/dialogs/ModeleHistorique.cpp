@@ -37,9 +37,7 @@ void ModeleHistorique::fixerTailleLigne(const QSize& taille) {
   if (lignes_ > 0) emit dataChanged(index(0), index(lignes_ - 1), {Qt::SizeHintRole});
 }
 
-int ModeleHistorique::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : lignes_;
-}
+int ModeleHistorique::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lignes_; }
 
 QVariant ModeleHistorique::data(const QModelIndex& index, int role) const {
   if (!historique_ || !index.isValid() || index.row() >= lignes_) return {};

@@ -66,8 +66,6 @@ void TAllerLigne::fixerLigne(int ligne) {
   LigneGo_->setValue(std::clamp(ligne, LigneGo_->minimum(), LigneGo_->maximum()));
 }
 
-int TAllerLigne::executer() {
-  return executerModal(*this, reponses(), LigneGo_, true);
-}
+int TAllerLigne::executer() { return executerModal(*this, reponses(), LigneGo_, true); }
 
 }  // namespace arbolys::ui

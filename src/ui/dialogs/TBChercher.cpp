@@ -43,8 +43,6 @@ TBChercher::TBChercher(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWin
 QString TBChercher::aChercher() const { return AChercher_->text(); }
 void TBChercher::fixerAChercher(const QString& texte) { AChercher_->setText(texte); }
 
-int TBChercher::executer() {
-  return executerModal(*this, reponses(), AChercher_, true);
-}
+int TBChercher::executer() { return executerModal(*this, reponses(), AChercher_, true); }
 
 }  // namespace arbolys::ui

@@ -11,8 +11,7 @@
 
 namespace arbolys::ui {
 
-TRemplacerPar::TRemplacerPar(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+TRemplacerPar::TRemplacerPar(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(tr("Remplacer ... par ..."));
   setFixedSize(255, 174);
 
@@ -54,8 +53,6 @@ void TRemplacerPar::fixerTextes(const QString& remplacer, const QString& par) {
   Par_->setText(par);
 }
 
-int TRemplacerPar::executer() {
-  return executerModal(*this, reponses(), Remplacer_);
-}
+int TRemplacerPar::executer() { return executerModal(*this, reponses(), Remplacer_); }
 
 }  // namespace arbolys::ui

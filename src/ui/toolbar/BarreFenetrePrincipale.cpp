@@ -34,7 +34,10 @@ QString messageSuppression(const QString& chemin, int numero) {
 }  // namespace
 
 BarreFenetrePrincipale::BarreFenetrePrincipale(QMainWindow* fenetre, arbolys::Journal& journal)
-    : QObject(fenetre), fenetre_(fenetre), journal_(journal), images_(std::make_unique<ListeImages>()),
+    : QObject(fenetre),
+      fenetre_(fenetre),
+      journal_(journal),
+      images_(std::make_unique<ListeImages>()),
       barre_(new TToolBarPerso(fenetre)) {
   images_->appliquerAuxActions(fenetre->findChildren<QAction*>());
   barre_->setImagesMenu(images_.get());
@@ -56,13 +59,16 @@ QString BarreFenetrePrincipale::cheminProgramme() const {
 QString BarreFenetrePrincipale::cheminFichierIni() const {
   // The running program asks the function that also places the trace file, so both files end
   // up side by side; a program given by a test has its settings beside it.
-  if (programme_.isEmpty()) return cheminFichierProgramme(QStringLiteral("Arbolys.ini"), QStandardPaths::AppConfigLocation);
+  if (programme_.isEmpty())
+    return cheminFichierProgramme(QStringLiteral("Arbolys.ini"), QStandardPaths::AppConfigLocation);
   return cheminReglagesBarre(QFileInfo(programme_).absolutePath());
 }
 
 void BarreFenetrePrincipale::journal(const QString& ligne) { journal_.ajouter(versCp1252(ligne)); }
 
-void BarreFenetrePrincipale::montrerSelonFichier(const QString& chemin) { barre_->setVisible(QFileInfo::exists(chemin)); }
+void BarreFenetrePrincipale::montrerSelonFichier(const QString& chemin) {
+  barre_->setVisible(QFileInfo::exists(chemin));
+}
 
 bool BarreFenetrePrincipale::charger() {
   QString erreur;

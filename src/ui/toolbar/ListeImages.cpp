@@ -20,50 +20,50 @@ struct Dessin {
 
 // Indexed by picture number.
 const Dessin Dessins[ListeImages::Nombre] = {
-    {"efface", "edit-clear"},                                         // 0 Efface tout
-    {"ouvrir", "document-open"},                                      // 1 Ouvre
-    {"copier", "edit-copy"},                                          // 2 Copier (source key)
-    {"coller", "edit-paste"},                                         // 3 Coller
-    {"chercher", "edit-find"},                                        // 4 Chercher (source key)
-    {"remplacer", "edit-find-replace"},                               // 5 Remplacer ... par ...
-    {"visualiser", nullptr},                                          // 6 Visualise
-    {"enregistrer", nullptr},                                         // 7
-    {"couper", "edit-cut"},                                           // 8
-    {"annuler", "edit-undo"},                                         // 9
-    {"refaire", "edit-redo"},                                         // 10
+    {"efface", "edit-clear"},                                            // 0 Efface tout
+    {"ouvrir", "document-open"},                                         // 1 Ouvre
+    {"copier", "edit-copy"},                                             // 2 Copier (source key)
+    {"coller", "edit-paste"},                                            // 3 Coller
+    {"chercher", "edit-find"},                                           // 4 Chercher (source key)
+    {"remplacer", "edit-find-replace"},                                  // 5 Remplacer ... par ...
+    {"visualiser", nullptr},                                             // 6 Visualise
+    {"enregistrer", nullptr},                                            // 7
+    {"couper", "edit-cut"},                                              // 8
+    {"annuler", "edit-undo"},                                            // 9
+    {"refaire", "edit-redo"},                                            // 10
     {"enregistrer-sous", "document-save-as", Pastille::CleTransformee},  // 11 Enregistrer sous ...
-    {"copier", "edit-copy", Pastille::CleTransformee},                // 12 Copier (transformed key)
-    {"visualiser", nullptr, Pastille::CleTransformee},                // 13 Visualiser
-    {"chercher", "edit-find", Pastille::CleTransformee},              // 14 Chercher (transformed key)
-    {"panneau", nullptr},                                             // 15 Visualiser paramètrage
-    {"coller", "edit-paste", Pastille::CleTransformee},               // 16
-    {"barre-icones", nullptr},                                        // 17 Paramétrer la barre d'icones
-    {"tout-selectionner", "edit-select-all"},                         // 18
-    {"supprimer", "edit-delete"},                                     // 19
-    {"lancer", "media-playback-start"},                               // 20 Lancer
-    {"historique", "document-open-recent"},                           // 21 Historique des transformations
-    {"arreter", "process-stop"},                                      // 22
-    {"verticale", nullptr},                                           // 23 Verticale
-    {"a-propos", "help-about"},                                       // 24 A propos ...
-    {"horizontale", nullptr},                                         // 25 Horizontale
-    {"aide", "help-contents"},                                        // 26 Aide
-    {"enregistrer", "document-save", Pastille::Configuration},        // 27 Configuration, Enregistrer
-    {"ouvrir", "document-open", Pastille::Configuration},             // 28 Configuration, Ouvrir
-    {"extraire", nullptr},                                            // 29 Extraire
-    {"imprimer", "document-print"},                                   // 30
-    {"verifier", "tools-check-spelling"},                             // 31
-    {"trier-croissant", "view-sort-ascending"},                       // 32 Trier
-    {"commentaire", nullptr},                                         // 33 Mettre comme commentaire
-    {"trier-decroissant", "view-sort-descending"},                    // 34
-    {"police", nullptr},                                              // 35 Police (source key)
-    {"police", nullptr, Pastille::CleTransformee},                    // 36 Police (transformed key)
-    {"zoom", "zoom-in"},                                              // 37
-    {"aller-ligne", "go-jump"},                                       // 38 Aller à la ligne (source key)
-    {"aller-ligne", "go-jump", Pastille::CleTransformee},             // 39 Aller à la ligne (transformed key)
-    {"haut", "go-up"},                                                // 40
-    {"bas", "go-down"},                                               // 41
-    {"ajouter", "list-add"},                                          // 42
-    {"retirer", "list-remove"},                                       // 43
+    {"copier", "edit-copy", Pastille::CleTransformee},                   // 12 Copier (transformed key)
+    {"visualiser", nullptr, Pastille::CleTransformee},                   // 13 Visualiser
+    {"chercher", "edit-find", Pastille::CleTransformee},                 // 14 Chercher (transformed key)
+    {"panneau", nullptr},                                                // 15 Visualiser paramètrage
+    {"coller", "edit-paste", Pastille::CleTransformee},                  // 16
+    {"barre-icones", nullptr},                                           // 17 Paramétrer la barre d'icones
+    {"tout-selectionner", "edit-select-all"},                            // 18
+    {"supprimer", "edit-delete"},                                        // 19
+    {"lancer", "media-playback-start"},                                  // 20 Lancer
+    {"historique", "document-open-recent"},                              // 21 Historique des transformations
+    {"arreter", "process-stop"},                                         // 22
+    {"verticale", nullptr},                                              // 23 Verticale
+    {"a-propos", "help-about"},                                          // 24 A propos ...
+    {"horizontale", nullptr},                                            // 25 Horizontale
+    {"aide", "help-contents"},                                           // 26 Aide
+    {"enregistrer", "document-save", Pastille::Configuration},           // 27 Configuration, Enregistrer
+    {"ouvrir", "document-open", Pastille::Configuration},                // 28 Configuration, Ouvrir
+    {"extraire", nullptr},                                               // 29 Extraire
+    {"imprimer", "document-print"},                                      // 30
+    {"verifier", "tools-check-spelling"},                                // 31
+    {"trier-croissant", "view-sort-ascending"},                          // 32 Trier
+    {"commentaire", nullptr},                                            // 33 Mettre comme commentaire
+    {"trier-decroissant", "view-sort-descending"},                       // 34
+    {"police", nullptr},                                                 // 35 Police (source key)
+    {"police", nullptr, Pastille::CleTransformee},                       // 36 Police (transformed key)
+    {"zoom", "zoom-in"},                                                 // 37
+    {"aller-ligne", "go-jump"},                                          // 38 Aller à la ligne (source key)
+    {"aller-ligne", "go-jump", Pastille::CleTransformee},                // 39 Aller à la ligne (transformed key)
+    {"haut", "go-up"},                                                   // 40
+    {"bas", "go-down"},                                                  // 41
+    {"ajouter", "list-add"},                                             // 42
+    {"retirer", "list-remove"},                                          // 43
 };
 
 QPixmap transparente() {

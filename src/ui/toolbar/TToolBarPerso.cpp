@@ -56,7 +56,8 @@ TBarreIconePerso* TToolBarPerso::dialogue() const { return dialogue_.data(); }
 QString TToolBarPerso::Version() { return QStringLiteral("TToolBarPerso 1.0"); }
 
 QString TToolBarPerso::VosCommentaires() {
-  return QStringLiteral("Barre d'icones personnalisable d'Arbolys : remarques et suggestions aux auteurs du programme.");
+  return QStringLiteral(
+      "Barre d'icones personnalisable d'Arbolys : remarques et suggestions aux auteurs du programme.");
 }
 
 QStringList TToolBarPerso::entrees() const { return versQStringList(reglages_.entrees); }
@@ -79,8 +80,7 @@ bool TToolBarPerso::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 bool TToolBarPerso::LireFichierIni(QString* erreur) {
-  const arbolys::ResultatIni r =
-      arbolys::LireFichierIni(fichierIni_.toStdString(), versCp1252(sectionIni_), reglages_);
+  const arbolys::ResultatIni r = arbolys::LireFichierIni(fichierIni_.toStdString(), versCp1252(sectionIni_), reglages_);
   transmettreErreur(r, erreur);
   return r.reussi;
 }
@@ -146,9 +146,9 @@ QWidget* TToolBarPerso::creerBouton(const arbolys::BoutonPrevu& b) {
     // The settings name commands in French; in English the hint is made of the translated
     // command's text and hint instead.
     if (langueCourante() != Langue::Francais)
-      bouton->setToolTip(versQString(arbolys::bulleBouton(versCp1252(QStringLiteral("| ") + action->text()), r.raccourci,
-                                                          versCp1252(action->statusTip()), reglages_.raccourci,
-                                                          reglages_.aide)));
+      bouton->setToolTip(
+          versQString(arbolys::bulleBouton(versCp1252(QStringLiteral("| ") + action->text()), r.raccourci,
+                                           versCp1252(action->statusTip()), reglages_.raccourci, reglages_.aide)));
     bouton->setEnabled(action->isEnabled());
     connect(action, &QAction::enabledChanged, bouton, &QWidget::setEnabled);
     connect(bouton, &QToolButton::clicked, action, [action] { action->trigger(); });

@@ -42,8 +42,8 @@ TEST(PrefixeNumero, DigitsAndTheCharacterThatFollowsThem) {
   const struct {
     const char* texte;
     const char* attendu;
-  } cas[] = {{"12 Feuilles", "12 "}, {"12. Feuilles", "12."}, {"12", "12"}, {"7", "7"},
-             {"", ""},               {"Feuilles", ""},       {" 12 Feuilles", ""}};
+  } cas[] = {{"12 Feuilles", "12 "}, {"12. Feuilles", "12."}, {"12", "12"}, {"7", "7"}, {"", ""},
+             {"Feuilles", ""},       {" 12 Feuilles", ""}};
   for (const auto& c : cas) EXPECT_EQ(PrefixeNumero(c.texte), c.attendu) << c.texte;
 }
 
@@ -53,8 +53,7 @@ TEST_P(LignesReconnues, AreLeftOrMadeCommentsWhateverTheChoice) {
   Banc b;
   b.cle = cle({"12 Feuilles", "a", "-", "CS3,0 $ Graminées", "Clé N° 3", "Rem voir", "-->voir aussi"});
   b.lancer(GetParam());
-  EXPECT_EQ(b.cle, cle({"12 Feuilles", "a", "-", "CS3,0 $ Graminées", "Clé N° 3", "Rem voir",
-                        "Rem -->voir aussi\t"}));
+  EXPECT_EQ(b.cle, cle({"12 Feuilles", "a", "-", "CS3,0 $ Graminées", "Clé N° 3", "Rem voir", "Rem -->voir aussi\t"}));
   EXPECT_TRUE(b.questions.questionsLigneSansNumero.empty());
 }
 
@@ -88,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasChoix{"RemonteRassembleDansLaDerniere", 1, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
                  cle({"", "", "12 Feuillesrondeset vertes", "13 Tiges"})},
         CasChoix{"RemontePremiereLigneLaissee", 1, "-", cle({"Feuilles", "rondes"}), cle({"", "Feuillesrondes"})},
-        CasChoix{"MemeNumeroJointALaLigneDuNumero", 2, "-",
-                 cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
+        CasChoix{"MemeNumeroJointALaLigneDuNumero", 2, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
                  cle({"12 Feuillesrondes", "et vertes", "", "13 Tiges"})},
-        CasChoix{"MemeNumeroPremiereLigneLaissee", 2, "-", cle({"Feuilles", "12 Tiges"}), cle({"Feuilles", "12 Tiges"})},
+        CasChoix{"MemeNumeroPremiereLigneLaissee", 2, "-", cle({"Feuilles", "12 Tiges"}),
+                 cle({"Feuilles", "12 Tiges"})},
         CasChoix{"MemeNumeroAvecBlanc", 2, "-", cle({"12 Feuilles opposées", "- Feuilles rondes"}),
                  cle({"12 Feuilles opposées", "12 - Feuilles rondes"})},
         CasChoix{"MemeNumeroAvecPoint", 2, "-", cle({"12. Feuilles", "-rondes"}), cle({"12. Feuilles", "12.-rondes"})},

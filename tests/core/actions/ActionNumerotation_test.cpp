@@ -26,8 +26,7 @@ struct Banc : test::BancActions {
   }
 };
 
-const std::string EtapeJournal =
-    W("\"Traitement des Numérotation compliquée\", réalisé dans les lignes plus haut");
+const std::string EtapeJournal = W("\"Traitement des Numérotation compliquée\", réalisé dans les lignes plus haut");
 
 struct Cas {
   int style;
@@ -50,77 +49,55 @@ TEST_P(Numerotation, RewritesTheLabel) {
   EXPECT_EQ(b.cle, Cle{W(c.attendu)}) << "style " << c.style << " «" << c.ligne << "»";
 }
 
-INSTANTIATE_TEST_SUITE_P(Type1, Numerotation,
-                         ::testing::Values(Cas{0, ".", "12... texte", "12texte"},
-                                           Cas{0, ".", "12 texte ... 3", "12te ... 3"},
-                                           Cas{0, ".", "texte ... 3", "texte ... 3"},
-                                           Cas{0, ".", "12 texte", "12 texte"},
-                                           Cas{0, ".", "12... ", "12"},
-                                           Cas{0, ".", "12...", "12..."},
-                                           Cas{0, ".", "123", "123"},
-                                           // The marker counts only past the " $" it holds itself.
-                                           Cas{0, ".", "1ab $ c", "1ab $ c", "ab $"},
-                                           Cas{0, ".", "12 ab $ c", "12$ c", "ab $"},
-                                           Cas{0, ".", "12... texte", "12... texte", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Type1, Numerotation,
+    ::testing::Values(Cas{0, ".", "12... texte", "12texte"}, Cas{0, ".", "12 texte ... 3", "12te ... 3"},
+                      Cas{0, ".", "texte ... 3", "texte ... 3"}, Cas{0, ".", "12 texte", "12 texte"},
+                      Cas{0, ".", "12... ", "12"}, Cas{0, ".", "12...", "12..."}, Cas{0, ".", "123", "123"},
+                      // The marker counts only past the " $" it holds itself.
+                      Cas{0, ".", "1ab $ c", "1ab $ c", "ab $"}, Cas{0, ".", "12 ab $ c", "12$ c", "ab $"},
+                      Cas{0, ".", "12... texte", "12... texte", ""}));
 
 INSTANTIATE_TEST_SUITE_P(Type1Point1, Numerotation,
                          ::testing::Values(Cas{1, ".", "12.1 texte", "12 texte"},
-                                           Cas{1, ".", "12.10 texte", "12 texte"},
-                                           Cas{1, ".", "7.2", "7"},
+                                           Cas{1, ".", "12.10 texte", "12 texte"}, Cas{1, ".", "7.2", "7"},
                                            Cas{1, ".", "12.123 texte", "123 texte"},
                                            Cas{1, ".", "12. texte", "12 texte"},
                                            Cas{1, "-.", "12-.1 texte", "12.1 texte"},
-                                           Cas{1, ".", "12 texte. 3", "12 texte. 3"},
-                                           Cas{1, ".", "123", "123"},
-                                           Cas{1, "", "12a texte", "12 texte"},
-                                           Cas{1, "", "123", "123"},
+                                           Cas{1, ".", "12 texte. 3", "12 texte. 3"}, Cas{1, ".", "123", "123"},
+                                           Cas{1, "", "12a texte", "12 texte"}, Cas{1, "", "123", "123"},
                                            // A line without leading number keeps its label.
-                                           Cas{1, "", "Feuilles", "Feuilles"},
-                                           Cas{1, ".", ".1 texte", ".1 texte"}));
+                                           Cas{1, "", "Feuilles", "Feuilles"}, Cas{1, ".", ".1 texte", ".1 texte"}));
 
 INSTANTIATE_TEST_SUITE_P(Type1PointA, Numerotation,
-                         ::testing::Values(Cas{2, ".", "12.a. texte", "12 texte"},
-                                           Cas{2, "", "4a) texte", "4 texte"},
+                         ::testing::Values(Cas{2, ".", "12.a. texte", "12 texte"}, Cas{2, "", "4a) texte", "4 texte"},
                                            Cas{2, ".", "12.a texte", "12texte"},
                                            Cas{2, ".", "12.abc texte", "12 texte"},
-                                           Cas{2, ".", "12.abcd texte", "12d texte"},
-                                           Cas{2, ".", "12.a", "12"},
-                                           Cas{2, ".", "12.é texte", "12 texte"},
-                                           Cas{2, ".", "12", "12"},
+                                           Cas{2, ".", "12.abcd texte", "12d texte"}, Cas{2, ".", "12.a", "12"},
+                                           Cas{2, ".", "12.é texte", "12 texte"}, Cas{2, ".", "12", "12"},
                                            Cas{2, ".", "12 a. texte", "12 a. texte"},
                                            Cas{2, "", "CS3,0 $ Graminées", "CS3,0 $ Graminées"}));
 
 INSTANTIATE_TEST_SUITE_P(TypeAPointA, Numerotation,
-                         ::testing::Values(Cas{3, ".", "A.a texte", "1  texte"},
-                                           Cas{3, ".", "AB.c texte", "29  texte"},
-                                           Cas{3, ".", "c.d texte", "3  texte"},
-                                           Cas{3, ".", ".a texte", "0  texte"},
-                                           Cas{3, ".", "B texte", "2  texte"},
-                                           Cas{3, ".", "A", "1 "},
+                         ::testing::Values(Cas{3, ".", "A.a texte", "1  texte"}, Cas{3, ".", "AB.c texte", "29  texte"},
+                                           Cas{3, ".", "c.d texte", "3  texte"}, Cas{3, ".", ".a texte", "0  texte"},
+                                           Cas{3, ".", "B texte", "2  texte"}, Cas{3, ".", "A", "1 "},
                                            Cas{3, ".", "Texte. suite", "Texte. suite"}));
 
 INSTANTIATE_TEST_SUITE_P(TypeAPoint1, Numerotation,
-                         ::testing::Values(Cas{4, ".", "A.1 texte", "1  texte"},
-                                           Cas{4, ".", "c.2 texte", "3  texte"},
-                                           Cas{4, ".", "A.1", "1 "},
-                                           Cas{4, ".", "AB.12 texte", "29  texte"},
-                                           Cas{4, "-.", "B-.3 t", "2  t"},
-                                           Cas{4, ".", "(.1 texte", "-24  texte"},
-                                           Cas{4, ".", "A texte 3.2", "A texte 3.2"},
-                                           Cas{4, ".", "A texte", "A texte"},
+                         ::testing::Values(Cas{4, ".", "A.1 texte", "1  texte"}, Cas{4, ".", "c.2 texte", "3  texte"},
+                                           Cas{4, ".", "A.1", "1 "}, Cas{4, ".", "AB.12 texte", "29  texte"},
+                                           Cas{4, "-.", "B-.3 t", "2  t"}, Cas{4, ".", "(.1 texte", "-24  texte"},
+                                           Cas{4, ".", "A texte 3.2", "A texte 3.2"}, Cas{4, ".", "A texte", "A texte"},
                                            Cas{4, "", "A1 texte", "A1 texte"},
                                            // An absent separator is not "right before the digit".
                                            Cas{4, "ab", "x1 y", "x1 y"}));
 
 INSTANTIATE_TEST_SUITE_P(TypeA, Numerotation,
-                         ::testing::Values(Cas{5, ".", "B. texte", "2 texte"},
-                                           Cas{5, ".", "B texte", "2  texte"},
-                                           Cas{5, ".", "B texte. Suite", "2 Suite"},
-                                           Cas{5, ".", "b. texte", "0 texte"},
-                                           Cas{5, ".", "ZZ. texte", "78 texte"},
-                                           Cas{5, "", "B texte", "2  texte"},
-                                           Cas{5, ".", "12 texte", "12 texte"},
-                                           Cas{5, ".", "é. texte", "é. texte"},
+                         ::testing::Values(Cas{5, ".", "B. texte", "2 texte"}, Cas{5, ".", "B texte", "2  texte"},
+                                           Cas{5, ".", "B texte. Suite", "2 Suite"}, Cas{5, ".", "b. texte", "0 texte"},
+                                           Cas{5, ".", "ZZ. texte", "78 texte"}, Cas{5, "", "B texte", "2  texte"},
+                                           Cas{5, ".", "12 texte", "12 texte"}, Cas{5, ".", "é. texte", "é. texte"},
                                            Cas{5, ".", "Rem x. y", "18 y", "... ", ""}));
 
 class LignesLaissees : public ::testing::TestWithParam<int> {};

@@ -32,24 +32,22 @@ TEST_P(Nettoyage, CleansTheKey) {
   EXPECT_EQ(banc.appliquer(GetParam().ordre, GetParam().avant), lisibles(GetParam().apres));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SupprimeLesEspaces, Nettoyage,
-    ::testing::Values(CasNettoyage{"Supprime les espaces()", {"␣␣a␣b␣␣"}, {"a␣b"}},
-                      CasNettoyage{"Supprime les espaces()", {"→␣a␣"}, {"→␣a"}},
-                      CasNettoyage{"Supprime les espaces()", {"␣␣␣", "", "a→"}, {"", "", "a→"}}));
+INSTANTIATE_TEST_SUITE_P(SupprimeLesEspaces, Nettoyage,
+                         ::testing::Values(CasNettoyage{"Supprime les espaces()", {"␣␣a␣b␣␣"}, {"a␣b"}},
+                                           CasNettoyage{"Supprime les espaces()", {"→␣a␣"}, {"→␣a"}},
+                                           CasNettoyage{"Supprime les espaces()", {"␣␣␣", "", "a→"}, {"", "", "a→"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SupprimeEspaceAvantTabulation, Nettoyage,
-    ::testing::Values(
-        CasNettoyage{"Supprime espace avant tabulation()", {"a␣→␣␣b"}, {"a→b"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"a␣→␣→␣b"}, {"a→b"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"a→→→b"}, {"a→b"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"␣␣→a␣␣→→␣b→␣"}, {"→a→b→"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"a␣␣b", ""}, {"a␣␣b", ""}},
-        // Comment lines of the source key get the comment prefix, once.
-        CasNettoyage{"Supprime espace avant tabulation()", {"-->voir→␣x"}, {"Rem -->voir→x"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"Rem -->voir→x"}, {"Rem -->voir→x"}},
-        CasNettoyage{"Supprime espace avant tabulation()", {"␣-->voir"}, {"␣-->voir"}}));
+    ::testing::Values(CasNettoyage{"Supprime espace avant tabulation()", {"a␣→␣␣b"}, {"a→b"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"a␣→␣→␣b"}, {"a→b"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"a→→→b"}, {"a→b"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"␣␣→a␣␣→→␣b→␣"}, {"→a→b→"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"a␣␣b", ""}, {"a␣␣b", ""}},
+                      // Comment lines of the source key get the comment prefix, once.
+                      CasNettoyage{"Supprime espace avant tabulation()", {"-->voir→␣x"}, {"Rem -->voir→x"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"Rem -->voir→x"}, {"Rem -->voir→x"}},
+                      CasNettoyage{"Supprime espace avant tabulation()", {"␣-->voir"}, {"␣-->voir"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulations, Nettoyage,
@@ -57,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasNettoyage{"Supprime les tabulation en début de ligne()", {"→→12 a"}, {"12 a"}},
                       CasNettoyage{"Supprime les tabulation en début de ligne()", {"␣→12", "→→"}, {"␣→12", ""}},
                       CasNettoyage{"Supprime les tabulations en fin de ligne()", {"a→→"}, {"a"}},
-                      CasNettoyage{"Supprime les tabulations en fin de ligne()", {"a→␣", "→a→", "→"}, {"a→␣", "→a", ""}}));
+                      CasNettoyage{
+                          "Supprime les tabulations en fin de ligne()", {"a→␣", "→a→", "→"}, {"a→␣", "→a", ""}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SupprimeLesLignesVides, Nettoyage,
@@ -110,12 +109,13 @@ TEST_P(EtapeNettoyage, AnEmptyKeyStillReportsTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, EtapeNettoyage,
-    ::testing::Values(
-        CasEtape{"Supprime les espaces()", "Supprime les espaces en début et fin de ligne"},
-        CasEtape{"Supprime espace avant tabulation()", "supprime les espaces après une tabulation et double tabulation"},
-        CasEtape{"Supprime toutes les tabulations()", "supprime le tabulation"},
-        CasEtape{"Supprime les tabulation en début de ligne()", "supprime le tabulation en début de ligne"},
-        CasEtape{"Supprime les tabulations en fin de ligne()", "supprime le tabulation en fin de ligne"},
-        CasEtape{"Supprime les lignes vides()", "supprime les lignes vides"}));
+    ::testing::Values(CasEtape{"Supprime les espaces()", "Supprime les espaces en début et fin de ligne"},
+                      CasEtape{"Supprime espace avant tabulation()",
+                               "supprime les espaces après une tabulation et double tabulation"},
+                      CasEtape{"Supprime toutes les tabulations()", "supprime le tabulation"},
+                      CasEtape{"Supprime les tabulation en début de ligne()",
+                               "supprime le tabulation en début de ligne"},
+                      CasEtape{"Supprime les tabulations en fin de ligne()", "supprime le tabulation en fin de ligne"},
+                      CasEtape{"Supprime les lignes vides()", "supprime les lignes vides"}));
 
 }  // namespace

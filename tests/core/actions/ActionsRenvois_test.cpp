@@ -48,36 +48,34 @@ TEST_P(LesRenvois, GivesTheKeyLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, LesRenvois,
-    ::testing::Values(
-        Cas{"Les renvois(... ^99^1)", "12 texte ... 3", "12,3 $ texte "},
-        Cas{"Les renvois(... ^99^1)", "12 texte ... Nom latin", "12,0 $ texte  $ Nom latin"},
-        // only the last marker followed by something counts
-        Cas{"Les renvois(... ^99^1)", "1 a ... b ... 4", "1,4 $ a ... b "},
-        // a marker that ends the line names nothing after it: the line stays as written
-        Cas{"Les renvois(... ^99^1)", "12 texte ... ", "12 texte ... "},
-        Cas{"Les renvois(... ^99^1)", "... ", "... "},
-        // an empty marker leaves the tabs already there to pass 2
-        Cas{"Les renvois(^99^1)", "12 texte ... 3", "12 texte ... 3"},
-        Cas{"Les renvois(^99^1)", "12 texte→3", "12,3 $ texte"},
-        // comment lines keep their text, markers included
-        Cas{"Les renvois(... ^99^1)", "Rem voir ... 3", "Rem voir ... 3"},
-        Cas{"Les renvois(... ^99^2)", "Rem voir page 3", "Rem voir page 3"},
-        // the sub-key marker protects the line from pass 2 only
-        Cas{"Les renvois(... ^99^1)", "12 CS texte ... 3", "12 CS texte →3"},
-        // pass 3 puts a tab that the same run does not turn into a key line
-        Cas{"Les renvois(... ^99^2)", "12 texte 3", "12 texte →3"},
-        Cas{"Les renvois(... ^99^2)", "12 texte 99", "12 texte 99"},
-        Cas{"Les renvois(... ^99^2)", "12 texte 98", "12 texte →98"},
-        Cas{"Les renvois(... ^99^2)", "12 texte3", "12 texte3"},
-        Cas{"Les renvois(... ^99^2)", "123", "123"},
-        Cas{"Les renvois(... ^99^2)", " ", " "},
-        Cas{"Les renvois(... ^99^2)", " 5", " →5"},
-        Cas{"Les renvois(... ^99^1)", "12 texte 3", "12 texte 3"},
-        Cas{"Les renvois(... ^99^0)", "12 texte 3", "12 texte 3"},
-        // only the first four digits are judged
-        Cas{"Les renvois(... ^9999^2)", "12 texte 123456", "12 texte →123456"},
-        Cas{"Les renvois(... ^1234^2)", "12 texte 123456", "12 texte 123456"},
-        Cas{"Les renvois(... ^1235^2)", "12 texte 1234", "12 texte →1234"}));
+    ::testing::Values(Cas{"Les renvois(... ^99^1)", "12 texte ... 3", "12,3 $ texte "},
+                      Cas{"Les renvois(... ^99^1)", "12 texte ... Nom latin", "12,0 $ texte  $ Nom latin"},
+                      // only the last marker followed by something counts
+                      Cas{"Les renvois(... ^99^1)", "1 a ... b ... 4", "1,4 $ a ... b "},
+                      // a marker that ends the line names nothing after it: the line stays as written
+                      Cas{"Les renvois(... ^99^1)", "12 texte ... ", "12 texte ... "},
+                      Cas{"Les renvois(... ^99^1)", "... ", "... "},
+                      // an empty marker leaves the tabs already there to pass 2
+                      Cas{"Les renvois(^99^1)", "12 texte ... 3", "12 texte ... 3"},
+                      Cas{"Les renvois(^99^1)", "12 texte→3", "12,3 $ texte"},
+                      // comment lines keep their text, markers included
+                      Cas{"Les renvois(... ^99^1)", "Rem voir ... 3", "Rem voir ... 3"},
+                      Cas{"Les renvois(... ^99^2)", "Rem voir page 3", "Rem voir page 3"},
+                      // the sub-key marker protects the line from pass 2 only
+                      Cas{"Les renvois(... ^99^1)", "12 CS texte ... 3", "12 CS texte →3"},
+                      // pass 3 puts a tab that the same run does not turn into a key line
+                      Cas{"Les renvois(... ^99^2)", "12 texte 3", "12 texte →3"},
+                      Cas{"Les renvois(... ^99^2)", "12 texte 99", "12 texte 99"},
+                      Cas{"Les renvois(... ^99^2)", "12 texte 98", "12 texte →98"},
+                      Cas{"Les renvois(... ^99^2)", "12 texte3", "12 texte3"},
+                      Cas{"Les renvois(... ^99^2)", "123", "123"}, Cas{"Les renvois(... ^99^2)", " ", " "},
+                      Cas{"Les renvois(... ^99^2)", " 5", " →5"},
+                      Cas{"Les renvois(... ^99^1)", "12 texte 3", "12 texte 3"},
+                      Cas{"Les renvois(... ^99^0)", "12 texte 3", "12 texte 3"},
+                      // only the first four digits are judged
+                      Cas{"Les renvois(... ^9999^2)", "12 texte 123456", "12 texte →123456"},
+                      Cas{"Les renvois(... ^1234^2)", "12 texte 123456", "12 texte 123456"},
+                      Cas{"Les renvois(... ^1235^2)", "12 texte 1234", "12 texte →1234"}));
 
 // Pass 1 alone.
 struct CasMarque {
@@ -107,10 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Cas, MiseEnPlace,
                                            // the occurrence must leave a character after it
                                            CasMarque{"--", "1 a -- b --", "1 a →b --", true},
                                            CasMarque{"--", "1 a --", "1 a --", false},
-                                           CasMarque{"--", "--", "--", false},
-                                           CasMarque{"--", "--x", "→x", true},
-                                           CasMarque{"--", "1 a", "1 a", false},
-                                           CasMarque{"", "1→ a", "1→ a", false}));
+                                           CasMarque{"--", "--", "--", false}, CasMarque{"--", "--x", "→x", true},
+                                           CasMarque{"--", "1 a", "1 a", false}, CasMarque{"", "1→ a", "1→ a", false}));
 
 // Pass 2 alone.
 struct CasLigneCle {
@@ -133,39 +129,34 @@ TEST_P(LignesCle, PartAfterTheFirstTabIsTheRenvoiOrTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, LignesCle,
-    ::testing::Values(CasLigneCle{0, "12 texte →3", "12,3 $ texte "},
-                      CasLigneCle{0, "12 texte →Nom latin", "12,0 $ texte  $ Nom latin"},
-                      CasLigneCle{0, "1.2 texte→3", "12,3 $ texte"},
-                      CasLigneCle{0, "12→texte→3", "12,0 $  $ texte→3"},
-                      CasLigneCle{0, "12 texte→12a", "12,12a $ texte"},
-                      CasLigneCle{0, "12 texte→3 bis", "12,0 $ texte $ 3 bis"},
-                      CasLigneCle{0, "12 texte→", "12,0 $ texte $ "},
-                      CasLigneCle{0, "12 texte→B", "12,0 $ texte $ B"},
-                      CasLigneCle{0, "12 CS texte→3", "12 CS texte→3"},
-                      CasLigneCle{0, "Rem texte→3", "Rem texte→3"},
-                      CasLigneCle{0, "→3", "→3"},
-                      CasLigneCle{0, "12 texte", "12 texte"},
-                      CasLigneCle{0, "", ""},
-                      // capital-letter renvois of the lettered numbering styles
-                      CasLigneCle{4, "12 texte→B", "12,2 $ texte"},
-                      CasLigneCle{5, "12 texte→AA", "12,28 $ texte"},
-                      CasLigneCle{4, "12 texte→", "12,0 $ texte"},
-                      CasLigneCle{5, "12 texte→ABCD", "12,0 $ texte $ ABCD"},
-                      CasLigneCle{4, "12 texte→Bb", "12,0 $ texte $ Bb"},
-                      CasLigneCle{3, "12 texte→B", "12,0 $ texte $ B"}));
+    ::testing::Values(
+        CasLigneCle{0, "12 texte →3", "12,3 $ texte "},
+        CasLigneCle{0, "12 texte →Nom latin", "12,0 $ texte  $ Nom latin"},
+        CasLigneCle{0, "1.2 texte→3", "12,3 $ texte"}, CasLigneCle{0, "12→texte→3", "12,0 $  $ texte→3"},
+        CasLigneCle{0, "12 texte→12a", "12,12a $ texte"}, CasLigneCle{0, "12 texte→3 bis", "12,0 $ texte $ 3 bis"},
+        CasLigneCle{0, "12 texte→", "12,0 $ texte $ "}, CasLigneCle{0, "12 texte→B", "12,0 $ texte $ B"},
+        CasLigneCle{0, "12 CS texte→3", "12 CS texte→3"}, CasLigneCle{0, "Rem texte→3", "Rem texte→3"},
+        CasLigneCle{0, "→3", "→3"}, CasLigneCle{0, "12 texte", "12 texte"}, CasLigneCle{0, "", ""},
+        // capital-letter renvois of the lettered numbering styles
+        CasLigneCle{4, "12 texte→B", "12,2 $ texte"}, CasLigneCle{5, "12 texte→AA", "12,28 $ texte"},
+        CasLigneCle{4, "12 texte→", "12,0 $ texte"}, CasLigneCle{5, "12 texte→ABCD", "12,0 $ texte $ ABCD"},
+        CasLigneCle{4, "12 texte→Bb", "12,0 $ texte $ Bb"}, CasLigneCle{3, "12 texte→B", "12,0 $ texte $ B"}));
 
 // Pass 3, choice 3: the user decides for every candidate line.
 TEST_F(Renvois, AsksForEveryTrailingNumberWithTheLineInTheQuestion) {
   questions.reponsesRenvoi = {true, false};
-  const Cle resultat = appliquer("Les renvois(... ^99^3)", lisibles({"12 texte 3", "13 autre 45", "14 texte 99", "15 nom"}));
+  const Cle resultat =
+      appliquer("Les renvois(... ^99^3)", lisibles({"12 texte 3", "13 autre 45", "14 texte 99", "15 nom"}));
   EXPECT_EQ(resultat, lisibles({"12 texte →3", "13 autre 45", "14 texte 99", "15 nom"}));
-  const std::vector<std::string> attendu = {W("Considérer le dernier nombre \" 3\" comme un renvois ?\n\n12 texte 3"),
-                                            W("Considérer le dernier nombre \" 45\" comme un renvois ?\n\n13 autre 45")};
+  const std::vector<std::string> attendu = {
+      W("Considérer le dernier nombre \" 3\" comme un renvois ?\n\n12 texte 3"),
+      W("Considérer le dernier nombre \" 45\" comme un renvois ?\n\n13 autre 45")};
   EXPECT_EQ(questions.questionsRenvoi, attendu);
 }
 
 TEST_F(Renvois, QuestionQuotesTheBlankAndAtMostFourDigits) {
-  EXPECT_EQ(renvois::questionRenvoi("1 a 123456", 4), W("Considérer le dernier nombre \" 1234\" comme un renvois ?\n\n1 a 123456"));
+  EXPECT_EQ(renvois::questionRenvoi("1 a 123456", 4),
+            W("Considérer le dernier nombre \" 1234\" comme un renvois ?\n\n1 a 123456"));
 }
 
 TEST_F(Renvois, ChoicesWithoutQuestionNeverAsk) {
@@ -179,9 +170,9 @@ TEST_F(Renvois, ChoicesWithoutQuestionNeverAsk) {
 TEST_F(Renvois, ReportsLineZeroFirstThenEveryLineOfPassesOneAndTwo) {
   appliquer("Les renvois(... ^99^2)", lisibles({"1 a ... 2", "2 b 3"}));
   const std::vector<std::string> attendu = {
-      aTraiter(0), aTraiter(0), aTraiter(1), ligneEtape(Etape1), aTraiter(0), aTraiter(1),  // pass 1
-      aTraiter(0), aTraiter(1), ligneEtape(Etape2), aTraiter(0), aTraiter(1),               // pass 2
-      ligneEtape(Etape3), aTraiter(0), aTraiter(1)};                                        // pass 3
+      aTraiter(0),        aTraiter(0), aTraiter(1),        ligneEtape(Etape1), aTraiter(0), aTraiter(1),  // pass 1
+      aTraiter(0),        aTraiter(1), ligneEtape(Etape2), aTraiter(0),        aTraiter(1),               // pass 2
+      ligneEtape(Etape3), aTraiter(0), aTraiter(1)};                                                      // pass 3
   EXPECT_EQ(rapport.journal.lignes(), attendu);
   EXPECT_EQ(rapport.totalPosition, 3);
   EXPECT_EQ(rapport.simpleMaximum, 1);
@@ -190,10 +181,9 @@ TEST_F(Renvois, ReportsLineZeroFirstThenEveryLineOfPassesOneAndTwo) {
 TEST_F(Renvois, EmptyMarkerSkipsPassOneButReportsItsStep) {
   const Cle resultat = appliquer("Les renvois(^99^2)", lisibles({"1 a→2", "2 b 3"}));
   EXPECT_EQ(resultat, lisibles({"1,2 $ a", "2 b →3"}));
-  const std::vector<std::string> attendu = {
-      ligneEtape(Etape1), aTraiter(0), aTraiter(1),
-      aTraiter(0), aTraiter(1), ligneEtape(Etape2), aTraiter(0), aTraiter(1),
-      ligneEtape(Etape3), aTraiter(0), aTraiter(1)};
+  const std::vector<std::string> attendu = {ligneEtape(Etape1), aTraiter(0),        aTraiter(1), aTraiter(0),
+                                            aTraiter(1),        ligneEtape(Etape2), aTraiter(0), aTraiter(1),
+                                            ligneEtape(Etape3), aTraiter(0),        aTraiter(1)};
   EXPECT_EQ(rapport.journal.lignes(), attendu);
 }
 
@@ -228,10 +218,12 @@ const char* const RemParDefaut = "Commentaires(-->^Rem )";
 INSTANTIATE_TEST_SUITE_P(
     Cas, NonMentionnes,
     ::testing::Values(
-        CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "2 autre texte"}), lisibles({"1,2 $  texte", "2 autre texte"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "2 autre texte"}),
+                         lisibles({"1,2 $  texte", "2 autre texte"})},
         CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "Rem voir"}), lisibles({"1, $  texte", "Rem voir"})},
         CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "mot 5"}), lisibles({"1, $  texte", "mot 5"})},
-        CasNonMentionnes{RemParDefaut, lisibles({"texte sans numero", "5 texte"}), lisibles({",5 $ texte sans numero", "5 texte"})},
+        CasNonMentionnes{RemParDefaut, lisibles({"texte sans numero", "5 texte"}),
+                         lisibles({",5 $ texte sans numero", "5 texte"})},
         CasNonMentionnes{RemParDefaut, lisibles({"1 texte ... ", "2 b"}), lisibles({"1,2 $  texte ... ", "2 b"})},
         // the next line is read in its current form, before its own turn
         CasNonMentionnes{RemParDefaut, lisibles({"1 a", "2 b", "3 c"}), lisibles({"1,2 $  a", "2,3 $  b", "3 c"})},

@@ -25,7 +25,7 @@ class Action : public ::testing::Test, protected test::BancActions {
 };
 
 struct CasLigne {
-  std::string ordre;    // UTF-8, "→" for a tab
+  std::string ordre;  // UTF-8, "→" for a tab
   std::string avant;
   std::string apres;
 };
@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"Sous clé(Clé N°^CS)", "Clé N° 3 Graminées", "CS3,0 $ Graminées"},
         CasLigne{"Sous clé(Clé N°^CS)", "Clé N°3 Graminées", "CS3,0 $ Graminées"},
         CasLigne{"Sous clé(Clé N°^CS)", "Clé N° 3: Graminées", "CS3,0 $ Graminées"},
-        CasLigne{"Sous clé(Clé N°^CS)", "Clé N° 12", "CS12,0 $ "},
-        CasLigne{"Sous clé(Clé N°^CS)", "Clé N°", "CS,0 $ "},
+        CasLigne{"Sous clé(Clé N°^CS)", "Clé N° 12", "CS12,0 $ "}, CasLigne{"Sous clé(Clé N°^CS)", "Clé N°", "CS,0 $ "},
         CasLigne{"Sous clé(Clé N°^CS)", "clé N° 3", "clé N° 3"},
         CasLigne{"Sous clé(Clé N°^CS)", "→Clé N° 3", "→Clé N° 3"},
         CasLigne{"Sous clé(Clé N°^CS)", " Clé N° 3 x", " Clé N° 3 x"},
@@ -76,16 +75,15 @@ TEST_P(Commentaires, PutsThePrefixInPlaceOfTheCommentSign) {
   EXPECT_EQ(appliquer(c.ordre, {lisible(c.avant)}).at(0), lisible(c.apres));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cas, Commentaires,
-    ::testing::Values(CasLigne{"Commentaires(-->^Rem )", "-->voir aussi", "Rem voir aussi"},
-                      CasLigne{"Commentaires(-->^Rem )", "--> voir", "Rem  voir"},
-                      CasLigne{"Commentaires(-->^Rem )", "texte --> x", "texte --> x"},
-                      CasLigne{"Commentaires(-->^Rem )", "", ""},
-                      // the prefix is put once, even when it begins with the sign itself
-                      CasLigne{"Commentaires(-^--)", "-x", "--x"},
-                      CasLigne{"Commentaires(^Rem )", "-->voir", "-->voir"},
-                      CasLigne{"Commentaires(-->^)", "-->voir", "voir"}));
+INSTANTIATE_TEST_SUITE_P(Cas, Commentaires,
+                         ::testing::Values(CasLigne{"Commentaires(-->^Rem )", "-->voir aussi", "Rem voir aussi"},
+                                           CasLigne{"Commentaires(-->^Rem )", "--> voir", "Rem  voir"},
+                                           CasLigne{"Commentaires(-->^Rem )", "texte --> x", "texte --> x"},
+                                           CasLigne{"Commentaires(-->^Rem )", "", ""},
+                                           // the prefix is put once, even when it begins with the sign itself
+                                           CasLigne{"Commentaires(-^--)", "-x", "--x"},
+                                           CasLigne{"Commentaires(^Rem )", "-->voir", "-->voir"},
+                                           CasLigne{"Commentaires(-->^)", "-->voir", "voir"}));
 
 struct CasEtapes {
   std::string ordre;

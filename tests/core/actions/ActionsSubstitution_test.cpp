@@ -35,14 +35,13 @@ TEST_P(Substitution, TransformsEachLineInPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     RemplacementSimple, Substitution,
-    ::testing::Values(
-        CasLigne{"Remplacement simple(aa^a)", {"aaaa"}, {"a"}},
-        CasLigne{"Remplacement simple(1^ - zorel - )", {"1 Plante"}, {" - zorel -  Plante"}},
-        CasLigne{"Remplacement simple(1^22)", {"1a1", "", "b"}, {"22a22", "", "b"}},
-        CasLigne{"Remplacement simple(^x)", {"abc", ""}, {"abc", ""}},
-        CasLigne{"Remplacement simple(é^e)", {"clé échancrée"}, {"cle echancree"}},
-        // The replacement holds the searched text: each occurrence is replaced once.
-        CasLigne{"Remplacement simple(a^ab)", {"aa"}, {"abab"}}));
+    ::testing::Values(CasLigne{"Remplacement simple(aa^a)", {"aaaa"}, {"a"}},
+                      CasLigne{"Remplacement simple(1^ - zorel - )", {"1 Plante"}, {" - zorel -  Plante"}},
+                      CasLigne{"Remplacement simple(1^22)", {"1a1", "", "b"}, {"22a22", "", "b"}},
+                      CasLigne{"Remplacement simple(^x)", {"abc", ""}, {"abc", ""}},
+                      CasLigne{"Remplacement simple(é^e)", {"clé échancrée"}, {"cle echancree"}},
+                      // The replacement holds the searched text: each occurrence is replaced once.
+                      CasLigne{"Remplacement simple(a^ab)", {"aa"}, {"abab"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     TransformeEnTabulation, Substitution,
@@ -63,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RemplaceAvecNombre, Substitution,
     ::testing::Values(
-        CasLigne{"Remplace par, avec nombre((^)^---^---)", {"Feuilles rondes (12) voir"}, {"Feuilles rondes (---12--- voir"}},
+        CasLigne{"Remplace par, avec nombre((^)^---^---)",
+                 {"Feuilles rondes (12) voir"},
+                 {"Feuilles rondes (---12--- voir"}},
         CasLigne{"Remplace par, avec nombre(→^ . E.^#→^ . E.)", {"Graminées→12 . E."}, {"Graminées→#→12 . E."}},
         CasLigne{"Remplace par, avec nombre((^)^---^---)", {"(voir) Feuilles (12)"}, {"(voir) Feuilles (12)"}},
         CasLigne{"Remplace par, avec nombre((^)^---^---)", {"Feuilles (12"}, {"Feuilles (12"}},
@@ -74,11 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"Remplace par, avec nombre(^)^<^>)", {"a (12)"}, {"a (12)"}},
         CasLigne{"Remplace par, avec nombre(<^>>^[^])", {"x<7>>>"}, {"x<[7]>"}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Supprimer, Substitution,
-    ::testing::Values(CasLigne{"Supprimer(ab)", {"aabb"}, {""}},
-                      CasLigne{"Supprimer(#)", {"#1# a#", "b"}, {"1 a", "b"}},
-                      CasLigne{"Supprimer()", {"abc"}, {"abc"}}));
+INSTANTIATE_TEST_SUITE_P(Supprimer, Substitution,
+                         ::testing::Values(CasLigne{"Supprimer(ab)", {"aabb"}, {""}},
+                                           CasLigne{"Supprimer(#)", {"#1# a#", "b"}, {"1 a", "b"}},
+                                           CasLigne{"Supprimer()", {"abc"}, {"abc"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     RemplaceSiEnFin, Substitution,

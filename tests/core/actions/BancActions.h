@@ -38,8 +38,8 @@ inline std::string ligneEtape(std::string_view nomUtf8) {
 // Records the reports in the order they come.
 class ObservateurEnregistreur : public ObservateurRapport {
  public:
-  std::vector<long long> lignes;      // every SignalerLigne, the snapshots' included
-  std::vector<std::string> etapes;    // every SignalerEtape
+  std::vector<long long> lignes;    // every SignalerLigne, the snapshots' included
+  std::vector<std::string> etapes;  // every SignalerEtape
   void ligneSignalee(long long position) override { lignes.push_back(position); }
   void etapeSignalee(const std::string& nom) override { etapes.push_back(nom); }
 };

@@ -22,18 +22,30 @@ using Champs = std::map<std::string, std::string>;
 // the others kept their values.
 Champs champs(const TParametresActions& p) {
   const auto n = [](int v) { return std::to_string(v); };
-  return {{"Remplacer2", p.Remplacer2},     {"Par2", p.Par2},
-          {"SiPasNb", n(p.SiPasNb)},        {"debut", p.debut},
-          {"tabulation", p.tabulation},     {"debutI", p.debutI},
-          {"FinI", p.FinI},                 {"debutD", p.debutD},
-          {"FinD", p.FinD},                 {"Est", p.Est},
-          {"Devient", p.Devient},           {"Supprime", p.Supprime},
-          {"Formatindice", n(p.Formatindice)}, {"Separateur", p.Separateur},
-          {"Com", p.Com},                   {"Rem", p.Rem},
-          {"renvois", p.renvois},           {"Maxi", n(p.Maxi)},
-          {"renvoisactions", n(p.renvoisactions)}, {"remplacerfin", p.remplacerfin},
-          {"parfin", p.parfin},             {"FinNbcar", n(p.FinNbcar)},
-          {"remplacerdebut", p.remplacerdebut}, {"pardebut", p.pardebut},
+  return {{"Remplacer2", p.Remplacer2},
+          {"Par2", p.Par2},
+          {"SiPasNb", n(p.SiPasNb)},
+          {"debut", p.debut},
+          {"tabulation", p.tabulation},
+          {"debutI", p.debutI},
+          {"FinI", p.FinI},
+          {"debutD", p.debutD},
+          {"FinD", p.FinD},
+          {"Est", p.Est},
+          {"Devient", p.Devient},
+          {"Supprime", p.Supprime},
+          {"Formatindice", n(p.Formatindice)},
+          {"Separateur", p.Separateur},
+          {"Com", p.Com},
+          {"Rem", p.Rem},
+          {"renvois", p.renvois},
+          {"Maxi", n(p.Maxi)},
+          {"renvoisactions", n(p.renvoisactions)},
+          {"remplacerfin", p.remplacerfin},
+          {"parfin", p.parfin},
+          {"FinNbcar", n(p.FinNbcar)},
+          {"remplacerdebut", p.remplacerdebut},
+          {"pardebut", p.pardebut},
           {"DebutNbCar", n(p.DebutNbCar)}};
 }
 
@@ -45,8 +57,8 @@ Champs initiauxAvec(const std::map<std::string, std::string>& changesUtf8) {
 
 struct CasAnalyse {
   const char* ordre;
-  int action;                                   // current action afterwards
-  std::map<std::string, std::string> changes;   // fields that differ from their initial values
+  int action;                                  // current action afterwards
+  std::map<std::string, std::string> changes;  // fields that differ from their initial values
 };
 
 std::ostream& operator<<(std::ostream& os, const CasAnalyse& c) { return os << c.ordre; }
@@ -65,42 +77,46 @@ TEST_P(AnalyseOrdre, MakesTheActionCurrentAndStoresOnlyItsParameters) {
 INSTANTIATE_TEST_SUITE_P(
     Ordres, AnalyseOrdre,
     ::testing::Values(
-        CasAnalyse{"Numérotation(0^.)", 6, {}},
-        CasAnalyse{"Supprime les lignes vides()", 16, {}},
-        CasAnalyse{"Supprimer(#)", 5, {{"Supprime", "#"}}},
-        CasAnalyse{"Sous clé(Clé N°)", 4, {{"Devient", ""}}},
+        CasAnalyse{"Numérotation(0^.)", 6, {}}, CasAnalyse{"Supprime les lignes vides()", 16, {}},
+        CasAnalyse{"Supprimer(#)", 5, {{"Supprime", "#"}}}, CasAnalyse{"Sous clé(Clé N°)", 4, {{"Devient", ""}}},
         CasAnalyse{"Sous clé(Clé n°^SC)", 4, {{"Est", "Clé n°"}, {"Devient", "SC"}}},
         CasAnalyse{"Remplacement simple(a^b^c)", 0, {{"Remplacer2", "a"}, {"Par2", "b"}}},
         // Only the first "(" and the last character frame the parameters.
         CasAnalyse{"Remplacement simple(a(b)^c))", 0, {{"Remplacer2", "a(b)"}, {"Par2", "c)"}}},
         CasAnalyse{"Remplacement simple", 0, {{"Remplacer2", "Remplacement simpl"}, {"Par2", ""}}},
         CasAnalyse{"Remplacement simple()", 0, {{"Remplacer2", ""}, {"Par2", ""}}},
-        CasAnalyse{"Supprime les lignes vides et plus()", 16, {}},
-        CasAnalyse{"Supprime les espaces(abc^def)", 9, {}},
+        CasAnalyse{"Supprime les lignes vides et plus()", 16, {}}, CasAnalyse{"Supprime les espaces(abc^def)", 9, {}},
         CasAnalyse{"Pas de numéro au début(7^-)", 1, {{"SiPasNb", "4"}}},
         CasAnalyse{"Pas de numéro au début(-5^*)", 1, {{"SiPasNb", "-1"}, {"debut", "*"}}},
         CasAnalyse{"Numérotation(9^-)", 6, {{"Formatindice", "5"}, {"Separateur", "-"}}},
         CasAnalyse{"Les renvois(... ^0^1)", 8, {{"Maxi", "1"}}},
-        CasAnalyse{"Les renvois(voir ^12345^-2)", 8, {{"renvois", "voir "}, {"Maxi", "9999"}, {"renvoisactions", "-1"}}},
+        CasAnalyse{
+            "Les renvois(voir ^12345^-2)", 8, {{"renvois", "voir "}, {"Maxi", "9999"}, {"renvoisactions", "-1"}}},
         CasAnalyse{"Les renvois(... ^+250^3)", 8, {{"Maxi", "250"}, {"renvoisactions", "3"}}},
-        CasAnalyse{"Remplace si en début de ligne(a^b^-3)", 12,
+        CasAnalyse{"Remplace si en début de ligne(a^b^-3)",
+                   12,
                    {{"remplacerdebut", "a"}, {"pardebut", "b"}, {"DebutNbCar", "-3"}}},
-        CasAnalyse{"Remplace si en fin de ligne(x^y^123456)", 11,
+        CasAnalyse{"Remplace si en fin de ligne(x^y^123456)",
+                   11,
                    {{"remplacerfin", "x"}, {"parfin", "y"}, {"FinNbcar", "123456"}}},
-        CasAnalyse{"Remplace par, avec nombre(→^ . E.^#→^ . E.)", 3,
+        CasAnalyse{"Remplace par, avec nombre(→^ . E.^#→^ . E.)",
+                   3,
                    {{"debutI", "→"}, {"FinI", " . E."}, {"debutD", "#→"}, {"FinD", " . E."}}},
         CasAnalyse{"Commentaires(%^Note )", 7, {{"Com", "%"}, {"Rem", "Note "}}},
         // Whole numbers of any size are clamped, never refused.
         CasAnalyse{"Les renvois(... ^99999999999^2)", 8, {{"Maxi", "9999"}, {"renvoisactions", "2"}}},
         CasAnalyse{"Les renvois(... ^-99999999999^99999999999)", 8, {{"Maxi", "1"}, {"renvoisactions", "3"}}},
         CasAnalyse{"Pas de numéro au début(4294967297^-)", 1, {{"SiPasNb", "4"}}},
-        CasAnalyse{"Remplace si en fin de ligne(1^X^99999999999)", 11,
+        CasAnalyse{"Remplace si en fin de ligne(1^X^99999999999)",
+                   11,
                    {{"remplacerfin", "1"}, {"parfin", "X"}, {"FinNbcar", "2147483647"}}},
-        CasAnalyse{"Remplace si en début de ligne(a^b^-000099999999999999999999)", 12,
+        CasAnalyse{"Remplace si en début de ligne(a^b^-000099999999999999999999)",
+                   12,
                    {{"remplacerdebut", "a"}, {"pardebut", "b"}, {"DebutNbCar", "-2147483648"}}},
         // More parameters than the parser keeps: the action's own are read, the rest ignored.
         CasAnalyse{"Remplacement simple(1^2^3^4^5^6^7^8^9^10^11^12^13)", 0, {{"Remplacer2", "1"}, {"Par2", "2"}}},
-        CasAnalyse{"Remplace par, avec nombre(a^b^c^d^e^f^g^h^i^j^k^l)", 3,
+        CasAnalyse{"Remplace par, avec nombre(a^b^c^d^e^f^g^h^i^j^k^l)",
+                   3,
                    {{"debutI", "a"}, {"FinI", "b"}, {"debutD", "c"}, {"FinD", "d"}}}));
 
 TEST(AnalyseOrdre, ATextWithoutOrderNameFeedsTheActionThatWasCurrent) {
@@ -146,7 +162,8 @@ TEST_P(EntierFaux, StopsTheParseWithTheMessageAndKeepsTheFollowingFields) {
     banc.analyser(cas.ordre);
     FAIL() << "no error for " << cas.ordre;
   } catch (const ErreurEntier& e) {
-    EXPECT_EQ(std::string(e.what()), lisible(std::string("'") + cas.texteFautif + "' n'est pas une valeur entière correcte"));
+    EXPECT_EQ(std::string(e.what()),
+              lisible(std::string("'") + cas.texteFautif + "' n'est pas une valeur entière correcte"));
     EXPECT_EQ(e.texte(), lisible(cas.texteFautif));
   }
   EXPECT_EQ(banc.etat.actionCourante, cas.action);
@@ -156,14 +173,16 @@ TEST_P(EntierFaux, StopsTheParseWithTheMessageAndKeepsTheFollowingFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ordres, EntierFaux,
-    ::testing::Values(CasEntierFaux{"Numérotation(x^.)", "x", 6, {}},
-                      CasEntierFaux{"Numérotation(^;)", "", 6, {}},
+    ::testing::Values(CasEntierFaux{"Numérotation(x^.)", "x", 6, {}}, CasEntierFaux{"Numérotation(^;)", "", 6, {}},
                       CasEntierFaux{"Numérotation()", "", 6, {}},
                       CasEntierFaux{"Pas de numéro au début(1.5^*)", "1.5", 1, {}},
                       CasEntierFaux{"Les renvois(voir^abc^2)", "abc", 8, {{"renvois", "voir"}}},
                       CasEntierFaux{"Les renvois(voir^50^deux)", "deux", 8, {{"renvois", "voir"}, {"Maxi", "50"}}},
-                      CasEntierFaux{"Remplace si en fin de ligne(a^b)", "", 11, {{"remplacerfin", "a"}, {"parfin", "b"}}},
-                      CasEntierFaux{"Remplace si en début de ligne(a^b^99999999999x)", "99999999999x", 12,
+                      CasEntierFaux{
+                          "Remplace si en fin de ligne(a^b)", "", 11, {{"remplacerfin", "a"}, {"parfin", "b"}}},
+                      CasEntierFaux{"Remplace si en début de ligne(a^b^99999999999x)",
+                                    "99999999999x",
+                                    12,
                                     {{"remplacerdebut", "a"}, {"pardebut", "b"}}}));
 
 struct CasComposition {
@@ -188,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, Composition,
                                            CasComposition{8, "... ^99^1"}, CasComposition{9, ""},
                                            CasComposition{10, ""}, CasComposition{11, "1^ - zorel - ^0"},
                                            CasComposition{12, "1^ - zorel - ^0"}, CasComposition{13, ""},
-                                           CasComposition{16, ""}, CasComposition{17, ""},
-                                           CasComposition{-1, ""}));
+                                           CasComposition{16, ""}, CasComposition{17, ""}, CasComposition{-1, ""}));
 
 TEST(Composition, NoChoiceIsWrittenMinusOne) {
   EtatActions etat;

@@ -89,7 +89,8 @@ inline Listes extraire(const Cle& cle, const TParametresActions& p) {
       std::string reste = ligne;
       texte::supprimer(reste, 1, static_cast<long long>(texte::pos("$", reste)));
       std::string nom = reste;
-      if (texte::contient(reste, "$")) nom = texte::finDepuis(reste, static_cast<long long>(texte::pos("$", reste)) + 1);
+      if (texte::contient(reste, "$"))
+        nom = texte::finDepuis(reste, static_cast<long long>(texte::pos("$", reste)) + 1);
       l.lesfins.push_back(std::to_string(n) + "] " + nom);
     }
   }

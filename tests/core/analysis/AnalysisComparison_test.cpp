@@ -37,8 +37,8 @@ std::string decrireForet(const A& a) {
   return t;
 }
 
-void comparerArbre(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t i,
-                   const TParametresActions& p, bool titreComplet, const IndexRenvois& index) {
+void comparerArbre(const Cle& cle, const std::vector<std::string>& sousCles, std::size_t i, const TParametresActions& p,
+                   bool titreComplet, const IndexRenvois& index) {
   SCOPED_TRACE("sous-cle " + sousCles[i] + (titreComplet ? " titre complet" : ""));
   const auto a = ArbreSousCle::construire(cle, sousCles, i, p, titreComplet, index);
   const auto r = reference::arbre(cle, sousCles, i, p, titreComplet);
@@ -74,7 +74,8 @@ void comparerTableau(const Cle& cle, const std::vector<std::string>& sousCles, c
     EXPECT_EQ(col.entete, r.cellules[c][1]);
     EXPECT_EQ(col.compte, r.comptes[c]);
     std::vector<std::string> valeurs;
-    for (std::size_t l = 3; l < r.cellules[c].size() && !r.cellules[c][l].empty(); ++l) valeurs.push_back(r.cellules[c][l]);
+    for (std::size_t l = 3; l < r.cellules[c].size() && !r.cellules[c][l].empty(); ++l)
+      valeurs.push_back(r.cellules[c][l]);
     EXPECT_EQ(col.valeurs, valeurs);
     if (r.comptes[c]) {
       std::vector<bool> rouges(r.rouges[c].begin(), r.rouges[c].begin() + static_cast<long>(valeurs.size()));

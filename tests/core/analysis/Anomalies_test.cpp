@@ -57,16 +57,12 @@ struct Cas {
 
 class UneFaute : public testing::TestWithParam<Cas> {};
 
-TEST_P(UneFaute, GivesExactlyItsAnomaly) {
-  EXPECT_EQ(resume(chercher(GetParam().cle)), GetParam().attendues);
-}
+TEST_P(UneFaute, GivesExactlyItsAnomaly) { EXPECT_EQ(resume(chercher(GetParam().cle)), GetParam().attendues); }
 
 INSTANTIATE_TEST_SUITE_P(
     Anomalies, UneFaute,
     testing::Values(
-        Cas{"SoundKey",
-            {"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola", "2,0 $ d $ Poa"},
-            {}},
+        Cas{"SoundKey", {"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola", "2,0 $ d $ Poa"}, {}},
         Cas{"CommentsBetweenLeads",
             {"Rem titre", "1,2 $ a", "Rem note", "1,0 $ b $ Rosa", "2,0 $ c $ Viola", "Rem x", "2,0 $ d $ Poa"},
             {}},
@@ -79,21 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"LeadToItsOwnCouplet",
             {"1,2 $ a", "1,0 $ b $ Rosa", "2,2 $ c", "2,0 $ d $ Viola"},
             {{G::Boucle, {2}, {"2"}}}},
-        Cas{"SingleLead",
-            {"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola"},
-            {{G::CoupletUnChoix, {2}, {"2"}}}},
+        Cas{"SingleLead", {"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola"}, {{G::CoupletUnChoix, {2}, {"2"}}}},
         Cas{"ThreeLeads",
             {"1,0 $ a $ Rosa", "1,0 $ b $ Viola", "1,0 $ c $ Poa"},
             {{G::CoupletPlusieursChoix, {0, 1, 2}, {"1"}}}},
-        Cas{"RenvoiToMissingCouplet",
-            {"1,7 $ a", "1,0 $ b $ Rosa"},
-            {{G::RenvoiAbsent, {0}, {"1"}}}},
-        Cas{"EmptyRenvoi",
-            {"1, $ a", "1,0 $ b $ Rosa"},
-            {{G::RenvoiAbsent, {0}, {"1"}}}},
-        Cas{"MissingSubKey",
-            {"1,CS 3 $ a", "1,0 $ b $ Rosa"},
-            {{G::SousCleAbsente, {0}, {"1"}}}},
+        Cas{"RenvoiToMissingCouplet", {"1,7 $ a", "1,0 $ b $ Rosa"}, {{G::RenvoiAbsent, {0}, {"1"}}}},
+        Cas{"EmptyRenvoi", {"1, $ a", "1,0 $ b $ Rosa"}, {{G::RenvoiAbsent, {0}, {"1"}}}},
+        Cas{"MissingSubKey", {"1,CS 3 $ a", "1,0 $ b $ Rosa"}, {{G::SousCleAbsente, {0}, {"1"}}}},
         Cas{"OrphanCouplet",
             {"1,0 $ a $ Rosa", "1,0 $ b $ Viola", "2,0 $ c $ Poa", "2,0 $ d $ Carex"},
             {{G::CoupletOrphelin, {2, 3}, {"2"}}}},
@@ -214,8 +202,8 @@ TEST(Anomalies, EachSubKeyIsReadApart) {
 
 TEST(Anomalies, SubKeyNumbersReadAsTheAuthorWroteThem) {
   // "CS 02 (p. 30)" leads to sub-key 2: the first digits after the marker, blanks passed over.
-  const Cle cs = {"1,CS 02 (p. 30) $ a", "1,CS4 $ b", "CS4,0 $ Genres", "1,0 $ c $ Poa", "1,0 $ d $ Rosa",
-                  "CS2,0 $ Especes", "1,0 $ e $ Viola", "1,0 $ f $ Carex"};
+  const Cle cs = {"1,CS 02 (p. 30) $ a", "1,CS4 $ b",       "CS4,0 $ Genres",  "1,0 $ c $ Poa",
+                  "1,0 $ d $ Rosa",      "CS2,0 $ Especes", "1,0 $ e $ Viola", "1,0 $ f $ Carex"};
   EXPECT_TRUE(chercher(cs).empty());
 }
 

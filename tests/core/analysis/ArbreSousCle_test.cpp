@@ -102,8 +102,8 @@ TEST(ArbreSousCle, LignesCommentairesEtLignesSansChiffre) {
   const Cle cle = {"Rem a", "1,2 $ a", "note Rem b", "2,0 $ c $ B", "Rem c", "01,0 $ d $ C"};
   const auto a = construire(cle);
   EXPECT_EQ(a.commentaires, 2);
-  EXPECT_EQ(a.extrait.size(), 3u);          // "01" is a couplet line of the extract...
-  EXPECT_EQ(forme(a), "(1(3))");            // ...but never matches couplet 1
+  EXPECT_EQ(a.extrait.size(), 3u);  // "01" is a couplet line of the extract...
+  EXPECT_EQ(forme(a), "(1(3))");    // ...but never matches couplet 1
 }
 
 TEST(ArbreSousCle, PointeursEnBoucleOuVersLeHaut) {

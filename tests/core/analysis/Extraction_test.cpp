@@ -39,20 +39,19 @@ TEST(Extraction, ErreurDeSyntaxeArreteTout) {
 
 TEST(Extraction, ListesDesNomsEtDesSousCles) {
   const Cle cle = {
-      "1,2 $ Feuilles",
-      "1,0 $ Tiges $ Rosa canina",
-      "2,0 $ Viola",                 // no second "$": the whole text is the name
-      "2,CS 2 $ Graminées",           // leads to a sub-key: no name
-      "Rem x,0 $ y",                  // a comment holding ",0 $ " counts as a name
-      "CS2,0 $ Les genres",
-      "1,0 $ a $ Poa",
+      "1,2 $ Feuilles",     "1,0 $ Tiges $ Rosa canina",
+      "2,0 $ Viola",         // no second "$": the whole text is the name
+      "2,CS 2 $ Graminées",  // leads to a sub-key: no name
+      "Rem x,0 $ y",         // a comment holding ",0 $ " counts as a name
+      "CS2,0 $ Les genres", "1,0 $ a $ Poa",
       "CS3, $ sans fin",
   };
   const auto e = extraire(cle);
-  EXPECT_EQ(e.lesfins(), (std::vector<std::string>{"1]  Rosa canina", "2]  Viola", "4] --> ERREUR   y",
-                                                   "5] SOUS CLE : 2 / Les genres", "6]  Poa",
-                                                   "7] SOUS CLE :  /3, $ sans fin"}));
-  EXPECT_EQ(e.sousCles(), (std::vector<std::string>{W("0] Début de la clé"), "5] 2 / Les genres", "7]  /3, $ sans fin"}));
+  EXPECT_EQ(e.lesfins(),
+            (std::vector<std::string>{"1]  Rosa canina", "2]  Viola", "4] --> ERREUR   y",
+                                      "5] SOUS CLE : 2 / Les genres", "6]  Poa", "7] SOUS CLE :  /3, $ sans fin"}));
+  EXPECT_EQ(e.sousCles(),
+            (std::vector<std::string>{W("0] Début de la clé"), "5] 2 / Les genres", "7]  /3, $ sans fin"}));
   EXPECT_EQ(e.genres()[0], GenreLigne::VersLigne);
   EXPECT_EQ(e.genres()[1], GenreLigne::VersNom);
   EXPECT_EQ(e.genres()[3], GenreLigne::VersSousCle);
@@ -88,17 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasMarque{"CheminJusquAuCouplet1", {"1,2 $ a", "1,0 $ b $ A", "2,0 $ c $ B"}, {"1]  A", "2]  B"}, 0},
         CasMarque{"CheminFiniSurLeCouplet11", {"11,2 $ a", "2,0 $ c $ B"}, {"1]  B"}, 0},
-        CasMarque{"AtteintSeulementDEnBas", {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"},
-                  {"0]  A", "1] --> ERREUR   B"}, 1},
+        CasMarque{
+            "AtteintSeulementDEnBas", {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"}, {"0]  A", "1] --> ERREUR   B"}, 1},
         CasMarque{"BoucleSurElleMeme", {"3,3 $ a", "3,0 $ b $ C"}, {"1] --> ERREUR   C"}, 1},
         CasMarque{"DejaMarqueNonRecompte", {"2,0 $ a $ X --> ERREUR"}, {"0]  X --> ERREUR"}, 0},
         CasMarque{"SousCleJamaisMarquee",
                   {"1,CS 2 $ a", "CS2,0 $ T", "1,2 $ b", "2,0 $ c $ B", "3,0 $ d $ C"},
-                  {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"}, 1},
+                  {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"},
+                  1},
         // The path of a name under a sub-key stops at its heading: couplet 1 of the main key
         // above the heading does not count.
-        CasMarque{"CheminBorneParLEnTete", {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
-                  {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"}, 1}),
+        CasMarque{"CheminBorneParLEnTete",
+                  {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
+                  {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"},
+                  1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Extraction, ChronologieDuNomChoisi) {

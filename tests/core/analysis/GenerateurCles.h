@@ -16,12 +16,12 @@ namespace arbolys::test {
 
 struct OptionsGeneration {
   std::uint32_t graine = 1;
-  int couplets = 50;      // per (sub-)key
+  int couplets = 50;  // per (sub-)key
   int sousCles = 0;
   bool commentaires = false;
-  bool rompus = false;    // pointers upward, to themselves, nowhere; odd indices
-  bool fractions = false; // some indices "j/2"
-  bool arbre = false;     // a sound key: couplet j leads to 2j and 2j + 1, or to names
+  bool rompus = false;     // pointers upward, to themselves, nowhere; odd indices
+  bool fractions = false;  // some indices "j/2"
+  bool arbre = false;      // a sound key: couplet j leads to 2j and 2j + 1, or to names
 };
 
 class GenerateurCles {
@@ -44,8 +44,8 @@ class GenerateurCles {
 
   std::string mot() {
     static const char* const mots[] = {"Feuilles", "fleurs", "tiges", "p\xE9tales", "c\x9Cur", "velues",
-                                       "glabres",  "Rosa",   "Viola", "Carex",      "1,",     "ERREUR",
-                                       ",0 $ ",    " $ ",    ",",     "Rem",        "a,b",    "x $"};
+                                       "glabres",  "Rosa",   "Viola", "Carex",      "1,",      "ERREUR",
+                                       ",0 $ ",    " $ ",    ",",     "Rem",        "a,b",     "x $"};
     return mots[tirage(static_cast<int>(std::size(mots)))];
   }
 
@@ -73,11 +73,11 @@ class GenerateurCles {
     }
     if (o_.rompus) {
       const int r = tirage(100);
-      if (r < 4) return std::to_string(1 + tirage(j));          // upward or itself
-      if (r < 6) return std::to_string(j);                      // itself
-      if (r < 8) return std::to_string(m + 1 + tirage(20));     // nowhere
-      if (r < 9) return std::to_string(100 + tirage(50));       // above Maxi
-      if (r < 10) return "00";                                  // a name written with two zeros
+      if (r < 4) return std::to_string(1 + tirage(j));       // upward or itself
+      if (r < 6) return std::to_string(j);                   // itself
+      if (r < 8) return std::to_string(m + 1 + tirage(20));  // nowhere
+      if (r < 9) return std::to_string(100 + tirage(50));    // above Maxi
+      if (r < 10) return "00";                               // a name written with two zeros
     }
     if (o_.sousCles > 0 && tirage(25) == 0) return "CS " + std::to_string(2 + tirage(o_.sousCles));
     if (j < m && tirage(3) != 0) return std::to_string(j + 1 + tirage(std::min(6, m - j)));

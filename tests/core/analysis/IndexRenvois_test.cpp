@@ -9,20 +9,20 @@ using Lignes = std::vector<std::size_t>;
 
 TEST(IndexRenvois, TrouveLeMotifOuQuIlSoitDansLaLigne) {
   const Cle cle = {
-      "1,2 $ Feuilles",                  // 0: leads to 2
-      "1,0 $ voir ,3 $ plus bas $ Rosa", // 1: holds ",3 $" in its text
-      "2,CS $ x $ y",                    // 2: ",CS $" and ",CS $ x $" both
-      "3,2 $ 2,2 $ encore",              // 3: ",2 $" twice, listed once
-      "CS $ x,0 $ titre",                // 4: indice "CS $ x"
-      ",5 $ sans indice",                // 5: indice ""
-      "sans virgule Rem",                // 6: indice "" too
+      "1,2 $ Feuilles",                   // 0: leads to 2
+      "1,0 $ voir ,3 $ plus bas $ Rosa",  // 1: holds ",3 $" in its text
+      "2,CS $ x $ y",                     // 2: ",CS $" and ",CS $ x $" both
+      "3,2 $ 2,2 $ encore",               // 3: ",2 $" twice, listed once
+      "CS $ x,0 $ titre",                 // 4: indice "CS $ x"
+      ",5 $ sans indice",                 // 5: indice ""
+      "sans virgule Rem",                 // 6: indice "" too
   };
   const IndexRenvois index(cle);
   EXPECT_EQ(index.lignesVers("2"), (Lignes{0, 3}));
   EXPECT_EQ(index.lignesVers("3"), (Lignes{1}));
   EXPECT_EQ(index.lignesVers("CS $ x"), (Lignes{2}));
-  EXPECT_EQ(index.lignesVers("0"), Lignes{});       // no line has the indice "0"
-  EXPECT_EQ(index.lignesVers("5"), Lignes{});       // nor "5"
+  EXPECT_EQ(index.lignesVers("0"), Lignes{});  // no line has the indice "0"
+  EXPECT_EQ(index.lignesVers("5"), Lignes{});  // nor "5"
   EXPECT_EQ(index.indice(4), "CS $ x");
   EXPECT_EQ(index.indice(6), "");
 }

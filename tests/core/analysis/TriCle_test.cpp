@@ -44,14 +44,14 @@ TEST_P(TriReecritFidelement, SaysWhetherTheRoundTripGivesTheLineBack) {
   EXPECT_EQ(triReecritFidelement(GetParam().ligne), GetParam().fidele) << GetParam().ligne;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lignes, TriReecritFidelement,
-    testing::Values(CasFidelite{"12,3 $ x", true}, CasFidelite{"012,3 $ x", true}, CasFidelite{"12a,3 $ x", true},
-                    CasFidelite{"7,CS 2 $ x", true}, CasFidelite{"12345,0 $ x $ Rosa", true},
-                    CasFidelite{"123456,3 $ x", false}, CasFidelite{"1,CS 123 $ x", false},
-                    CasFidelite{",3 $ x", true}, CasFidelite{"0a,3 $ x", true}, CasFidelite{"12, $ x", true},
-                    CasFidelite{"7,0CS 2 $ y", true}, CasFidelite{"12 $ x, y", false},
-                    CasFidelite{"12,3$ x", false}, CasFidelite{"$ seul", false}));
+INSTANTIATE_TEST_SUITE_P(Lignes, TriReecritFidelement,
+                         testing::Values(CasFidelite{"12,3 $ x", true}, CasFidelite{"012,3 $ x", true},
+                                         CasFidelite{"12a,3 $ x", true}, CasFidelite{"7,CS 2 $ x", true},
+                                         CasFidelite{"12345,0 $ x $ Rosa", true}, CasFidelite{"123456,3 $ x", false},
+                                         CasFidelite{"1,CS 123 $ x", false}, CasFidelite{",3 $ x", true},
+                                         CasFidelite{"0a,3 $ x", true}, CasFidelite{"12, $ x", true},
+                                         CasFidelite{"7,0CS 2 $ y", true}, CasFidelite{"12 $ x, y", false},
+                                         CasFidelite{"12,3$ x", false}, CasFidelite{"$ seul", false}));
 
 TEST(TrierCle, SortsEachRunBetweenHeadingsAndKeepsHeadingsInPlace) {
   const Cle cle = {"3,0 $ Fleurs rouges $ Rosa", "1,2 $ Feuilles", W("CS1,0 $ Graminées"), "12,13 $ Epis",
@@ -97,14 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // An empty field reads as 0; a field that is no whole number loses its leading "0"s.
         CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12,0 $ x"}},
-        CasReecriture{{",3 $ sans indice"}, {"0,3 $ sans indice"}},
-        CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
+        CasReecriture{{",3 $ sans indice"}, {"0,3 $ sans indice"}}, CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
         CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}},
         // Longer than five characters, or not in key line form: the line keeps its text.
         CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
         CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
-        CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}},
-        CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
+        CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}}, CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
 
 // Every Windows-1252 letter that folds onto a base letter sorts beside it: a small accented
 // letter between its base letter and the next one, a capital before the small base letter
@@ -170,8 +168,7 @@ std::vector<CasLettre> lettresRepliees() {
 INSTANTIATE_TEST_SUITE_P(Cp1252, LettreRepliee, testing::ValuesIn(lettresRepliees()));
 
 TEST(TrierCle, LigaturesSortAsTheirTwoLetters) {
-  EXPECT_EQ(trier({W("Rem œuf"), "Rem oeuf", "Rem of", "Rem od"}),
-            (Cle{"Rem od", "Rem oeuf", W("Rem œuf"), "Rem of"}));
+  EXPECT_EQ(trier({W("Rem œuf"), "Rem oeuf", "Rem of", "Rem od"}), (Cle{"Rem od", "Rem oeuf", W("Rem œuf"), "Rem of"}));
 }
 
 TEST(TrierCle, LeavesTheTextOfLinesItCannotRewrite) {

@@ -50,8 +50,8 @@ TEST(SignalerEtape, LogsTheStepAndSnapshotsTheKey) {
                             "Ligne 1 à traiter"}));
   EXPECT_EQ(rapport.historique.lignes(),
             lisiblesLignes({"", tirets + "Etape faite : supprime le tabulation en début de ligne n°0" + tirets, "",
-                            "1,2 $ a", "1,0 $ b $ Nom", "", tirets + "Etape faite : supprime le texte n°1" + tirets,
-                            "", "1,2 $ a", "1,0 $ b $ Nom"}));
+                            "1,2 $ a", "1,0 $ b $ Nom", "", tirets + "Etape faite : supprime le texte n°1" + tirets, "",
+                            "1,2 $ a", "1,0 $ b $ Nom"}));
   EXPECT_EQ(rapport.simplePosition, 1);
 }
 
@@ -65,7 +65,7 @@ TEST(SignalerEtape, AnEmptyKeyGivesOnlyTheSeparator) {
 }
 
 struct CasTotal {
-  int position, maximum;                 // before the step
+  int position, maximum;  // before the step
   int positionApres, maximumApres;
 };
 

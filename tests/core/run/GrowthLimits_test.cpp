@@ -29,8 +29,8 @@ struct CasCroissance {
   const char* nom;
   Cle cle;
   std::vector<std::string> ordres;
-  std::size_t ordreArrete;   // 0-based
-  std::string message;       // UTF-8, a part of the message
+  std::size_t ordreArrete;  // 0-based
+  std::string message;      // UTF-8, a part of the message
 };
 
 std::ostream& operator<<(std::ostream& o, const CasCroissance& c) { return o << c.nom; }
@@ -67,21 +67,29 @@ TEST_P(LimitesCroissance, StopsTheOrderAndKeepsTheKeyAsBeforeIt) {
   EXPECT_TRUE(lignes == attendue);
 }
 
-std::vector<std::string> doublements(int n) { return std::vector<std::string>(static_cast<std::size_t>(n), "Remplacement simple(a^aa)"); }
+std::vector<std::string> doublements(int n) {
+  return std::vector<std::string>(static_cast<std::size_t>(n), "Remplacement simple(a^aa)");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ordres, LimitesCroissance,
     testing::Values(
         // 16 MiB doubled: the third order would make 128 MiB.
-        CasCroissance{"LigneDoubleeAChaqueOrdre", cleAvecLigneDeA(16u << 20), doublements(40), 2,
-                      "L'ordre n° 3 « Remplacement simple(a^aa) » a été arrêté à la ligne 2 : une ligne dépasserait 64 Mo"},
+        CasCroissance{
+            "LigneDoubleeAChaqueOrdre", cleAvecLigneDeA(16u << 20), doublements(40), 2,
+            "L'ordre n° 3 « Remplacement simple(a^aa) » a été arrêté à la ligne 2 : une ligne dépasserait 64 Mo"},
         // One order that would make 100 MB of a line of 100,000 characters.
-        CasCroissance{"UnOrdreQuiMultiplie", cleAvecLigneDeA(100000),
-                      {"Supprime les espaces()", "Remplacement simple(a^a" + std::string(999, 'b') + ")"}, 1,
+        CasCroissance{"UnOrdreQuiMultiplie",
+                      cleAvecLigneDeA(100000),
+                      {"Supprime les espaces()", "Remplacement simple(a^a" + std::string(999, 'b') + ")"},
+                      1,
                       "L'ordre n° 2 « Remplacement simple(a^abbb"},
         // Lines without a number joined to the one before: the joined line passes the bound.
-        CasCroissance{"LignesJointes", Cle{"1 debut 2", std::string(40u << 20, 'x'), std::string(30u << 20, 'y'), "2 fin"},
-                      {W("Pas de numéro au début(1^-)")}, 0, "une ligne dépasserait 64 Mo"}),
+        CasCroissance{"LignesJointes",
+                      Cle{"1 debut 2", std::string(40u << 20, 'x'), std::string(30u << 20, 'y'), "2 fin"},
+                      {W("Pas de numéro au début(1^-)")},
+                      0,
+                      "une ligne dépasserait 64 Mo"}),
     [](const testing::TestParamInfo<CasCroissance>& i) { return std::string(i.param.nom); });
 
 TEST(LimitesTexte, ReplacementPastTheLongestLineThrowsAndLeavesTheLine) {
@@ -110,12 +118,14 @@ TEST_F(LimitesLecture, FilesPastTheBoundsAreRefusedWithTheReason) {
     std::string raison;
   };
   const std::vector<Cas> cas = {
-      {"longue", [](const std::string& f) {
+      {"longue",
+       [](const std::string& f) {
          std::ofstream(f, std::ios::binary) << "1 a\r\n" << std::string(LongueurLigneMaximum + 1, 'z');
-       }, "la ligne 2 est plus longue que 64 Mo"},
-      {"lignes", [](const std::string& f) {
-         std::ofstream(f, std::ios::binary) << std::string(NombreLignesMaximum + 1, '\n');
-       }, "le fichier a plus de 16 777 216 lignes"},
+       },
+       "la ligne 2 est plus longue que 64 Mo"},
+      {"lignes",
+       [](const std::string& f) { std::ofstream(f, std::ios::binary) << std::string(NombreLignesMaximum + 1, '\n'); },
+       "le fichier a plus de 16 777 216 lignes"},
   };
   for (const Cas& c : cas) {
     const std::string f = (dossier / c.nom).string();

@@ -74,8 +74,7 @@ TEST_F(LancementTest, OrdersRunInListOrderBetweenCopyAndCheck) {
 }
 
 TEST_F(LancementTest, ParseFailureStopsTheRunAtThatOrder) {
-  const auto r = lancer({"a b"}, {"Remplacement simple(a^x)", W("Numérotation(deux^.)"),
-                                  "Remplacement simple(b^y)"});
+  const auto r = lancer({"a b"}, {"Remplacement simple(a^x)", W("Numérotation(deux^.)"), "Remplacement simple(b^y)"});
   EXPECT_FALSE(r.termine);
   EXPECT_FALSE(r.syntaxeCorrecte());
   EXPECT_EQ(r.ordreEnErreur, 1u);
@@ -140,10 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lignes, EstSuspecte,
     testing::Values(CasSuspect{"12,12 $ Fleurs", "CS", true}, CasSuspect{"12,13 $ Fleurs", "CS", false},
                     CasSuspect{"12,CS12 $ Fleurs", "CS", false}, CasSuspect{"12,12 $ Fleurs CS", "CS", false},
-                    CasSuspect{"Fleurs$rouges", "CS", true},
-                    CasSuspect{"Fleurs $ rouges", "CS", false}, CasSuspect{"12,12 Fleurs", "CS", false},
-                    CasSuspect{"CS,CS $ x", "", true}, CasSuspect{"12,12 $ Fleurs CS", "", true},
-                    CasSuspect{"a,A $ x", "CS", false}));
+                    CasSuspect{"Fleurs$rouges", "CS", true}, CasSuspect{"Fleurs $ rouges", "CS", false},
+                    CasSuspect{"12,12 Fleurs", "CS", false}, CasSuspect{"CS,CS $ x", "", true},
+                    CasSuspect{"12,12 $ Fleurs CS", "", true}, CasSuspect{"a,A $ x", "CS", false}));
 
 TEST_F(LancementTest, EmptySourceKeyStillRunsTheChecks) {
   const auto r = lancer({"", ""}, {"Remplacement simple(a^b)"});

@@ -72,7 +72,8 @@ ResultatEnfant ecrireSousLimite(rlim_t limite, Ecriture ecrire) {
   ::close(tube[1]);
   ResultatEnfant r;
   char tampon[512];
-  for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;) r.erreur.append(tampon, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) > 0;)
+    r.erreur.append(tampon, static_cast<std::size_t>(n));
   ::close(tube[0]);
   int etat = 0;
   ::waitpid(pid, &etat, 0);
@@ -125,8 +126,8 @@ TEST_F(EcritureAtomique, PathThroughAFileIsRefusedWithTheReason) {
   const std::string chemin = cible + "/autre.cle";
   const EcritureLignes r = ecrireLignes(chemin, {"x"});
   EXPECT_FALSE(r.reussi);
-  EXPECT_EQ(r.erreur, W("Impossible d'enregistrer le fichier « ") + chemin +
-                          W(" » : un élément du chemin n'est pas un dossier"));
+  EXPECT_EQ(r.erreur,
+            W("Impossible d'enregistrer le fichier « ") + chemin + W(" » : un élément du chemin n'est pas un dossier"));
   EXPECT_EQ(contenu(cible), Ancien);
 }
 

@@ -29,16 +29,17 @@ class DecouperLignes : public testing::TestWithParam<CasDecoupage> {};
 
 TEST_P(DecouperLignes, EveryKindOfBreakEndsALine) { EXPECT_EQ(decouperLignes(GetParam().contenu), GetParam().lignes); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fins, DecouperLignes,
-    testing::Values(CasDecoupage{"CrLf", "a\r\nb", {"a", "b"}}, CasDecoupage{"Cr", "a\rb", {"a", "b"}},
-                    CasDecoupage{"Lf", "a\nb", {"a", "b"}}, CasDecoupage{"FinalBreak", "a\r\nb\r\n", {"a", "b"}},
-                    CasDecoupage{"FinalLoneCr", "a\r", {"a"}}, CasDecoupage{"Empty", "", {}},
-                    CasDecoupage{"OnlyBreak", "\r\n", {""}}, CasDecoupage{"EmptyLineKept", "a\n\nb\n", {"a", "", "b"}},
-                    CasDecoupage{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
-                    CasDecoupage{"LfThenCr", "a\n\rb", {"a", "", "b"}},
-                    CasDecoupage{"Mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}}),
-    [](const testing::TestParamInfo<CasDecoupage>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Fins, DecouperLignes,
+                         testing::Values(CasDecoupage{"CrLf", "a\r\nb", {"a", "b"}},
+                                         CasDecoupage{"Cr", "a\rb", {"a", "b"}}, CasDecoupage{"Lf", "a\nb", {"a", "b"}},
+                                         CasDecoupage{"FinalBreak", "a\r\nb\r\n", {"a", "b"}},
+                                         CasDecoupage{"FinalLoneCr", "a\r", {"a"}}, CasDecoupage{"Empty", "", {}},
+                                         CasDecoupage{"OnlyBreak", "\r\n", {""}},
+                                         CasDecoupage{"EmptyLineKept", "a\n\nb\n", {"a", "", "b"}},
+                                         CasDecoupage{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
+                                         CasDecoupage{"LfThenCr", "a\n\rb", {"a", "", "b"}},
+                                         CasDecoupage{"Mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}}),
+                         [](const testing::TestParamInfo<CasDecoupage>& i) { return std::string(i.param.nom); });
 
 struct CasEncodage {
   const char* nom;
@@ -61,15 +62,24 @@ TEST_P(DecoderContenu, RecognisesUtf8AndKeepsOtherBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Encodages, DecoderContenu,
-    testing::Values(
-        CasEncodage{"BomAscii", "\xEF\xBB\xBF" "1 Feuilles\r\n", {"1 Feuilles"}, true, 0},
-        CasEncodage{"BomAccents", "\xEF\xBB\xBF" "Cl\xC3\xA9 N\xC2\xB0 2", {"Cl\xE9 N\xB0 2"}, true, 0},
-        CasEncodage{"Utf8WithoutBom", "\xC3\xA9pis\n\xE2\x82\xAC", {"\xE9pis", "\x80"}, true, 0},
-        CasEncodage{"NoWindows1252Form", "a \xE2\x86\x92 b \xCE\xB1\xC3\xA9", {"a ? b ?\xE9"}, true, 2},
-        CasEncodage{"Windows1252", "\xE9t\xE9\r\nN\xB0 3", {"\xE9t\xE9", "N\xB0 3"}, false, 0},
-        CasEncodage{"PlainAscii", "1 Feuilles\t2", {"1 Feuilles\t2"}, false, 0},
-        // A valid sequence next to a byte that cannot be UTF-8: the whole file is Windows-1252.
-        CasEncodage{"InvalidUtf8", "\xC3\xA9 \xE9", {"\xC3\xA9 \xE9"}, false, 0}),
+    testing::Values(CasEncodage{"BomAscii",
+                                "\xEF\xBB\xBF"
+                                "1 Feuilles\r\n",
+                                {"1 Feuilles"},
+                                true,
+                                0},
+                    CasEncodage{"BomAccents",
+                                "\xEF\xBB\xBF"
+                                "Cl\xC3\xA9 N\xC2\xB0 2",
+                                {"Cl\xE9 N\xB0 2"},
+                                true,
+                                0},
+                    CasEncodage{"Utf8WithoutBom", "\xC3\xA9pis\n\xE2\x82\xAC", {"\xE9pis", "\x80"}, true, 0},
+                    CasEncodage{"NoWindows1252Form", "a \xE2\x86\x92 b \xCE\xB1\xC3\xA9", {"a ? b ?\xE9"}, true, 2},
+                    CasEncodage{"Windows1252", "\xE9t\xE9\r\nN\xB0 3", {"\xE9t\xE9", "N\xB0 3"}, false, 0},
+                    CasEncodage{"PlainAscii", "1 Feuilles\t2", {"1 Feuilles\t2"}, false, 0},
+                    // A valid sequence next to a byte that cannot be UTF-8: the whole file is Windows-1252.
+                    CasEncodage{"InvalidUtf8", "\xC3\xA9 \xE9", {"\xC3\xA9 \xE9"}, false, 0}),
     [](const testing::TestParamInfo<CasEncodage>& i) { return std::string(i.param.nom); });
 
 class FichierLignesTest : public testing::Test {
@@ -167,8 +177,8 @@ TEST_F(FichierLignesTest, MissingFolderIsReportedWithTheFileName) {
 TEST_F(FichierLignesTest, ReadFailuresNameTheFileAndTheReason) {
   const LectureLignes absent = lireLignes(chemin("absent.txt"));
   EXPECT_FALSE(absent.reussi);
-  EXPECT_EQ(absent.erreur,
-            W("Impossible de lire le fichier « ") + chemin("absent.txt") + W(" » : le fichier ou le dossier n'existe pas"));
+  EXPECT_EQ(absent.erreur, W("Impossible de lire le fichier « ") + chemin("absent.txt") +
+                               W(" » : le fichier ou le dossier n'existe pas"));
   const LectureLignes dossierLu = lireLignes(dossier.string());
   EXPECT_FALSE(dossierLu.reussi);
   EXPECT_NE(dossierLu.erreur.find(W("c'est un dossier")), std::string::npos);

@@ -217,11 +217,11 @@ TEST_F(CiblesEnregistrement, NextSaveRemovesOnlyItsOwnStaleTemporaries) {
   const std::string mort = std::to_string(processusFini());
   const std::string vivant = std::to_string(::getppid());
   const std::vector<std::string> gardes = {
-      ".cle.cle.123456.tmp",                              // not named by this writer
-      ".cle.cle.arbolys-" + vivant + "-123456.tmp",       // its writer may still be at work
-      ".autre.cle.arbolys-" + mort + "-123456.tmp",       // another target's
-      ".cle.cle.arbolys-" + mort + "-12345x.tmp",         // not of the form
-      "cle.cle.arbolys-" + mort + "-123456.tmp",          // not hidden
+      ".cle.cle.123456.tmp",                         // not named by this writer
+      ".cle.cle.arbolys-" + vivant + "-123456.tmp",  // its writer may still be at work
+      ".autre.cle.arbolys-" + mort + "-123456.tmp",  // another target's
+      ".cle.cle.arbolys-" + mort + "-12345x.tmp",    // not of the form
+      "cle.cle.arbolys-" + mort + "-123456.tmp",     // not hidden
   };
   for (const auto& n : gardes) {
     ecrire(chemin(n), "x");

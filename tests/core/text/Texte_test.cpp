@@ -128,9 +128,9 @@ TEST(Texte, LireEntier) {
 // The one reader of whole numbers: any number of digits, clamped to 32 bits.
 struct CasEntier {
   const char* texte;
-  bool entier;     // a whole number at all
-  int valeur;      // clamped
-  bool exact;      // fits in 32 bits
+  bool entier;  // a whole number at all
+  int valeur;   // clamped
+  bool exact;   // fits in 32 bits
 };
 
 class EntierDecimal : public testing::TestWithParam<CasEntier> {};
@@ -157,5 +157,5 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntier{"99999999999999999999999999", true, 2147483647, false},
                     CasEntier{"-99999999999999999999999999", true, INT_MIN, false},
                     CasEntier{"9999999999999999999999999x", false, 0, false}, CasEntier{"+", false, 0, false},
-                    CasEntier{"-", false, 0, false}, CasEntier{" 1", false, 0, false}, CasEntier{"1.5", false, 0, false},
-                    CasEntier{"--1", false, 0, false}));
+                    CasEntier{"-", false, 0, false}, CasEntier{" 1", false, 0, false},
+                    CasEntier{"1.5", false, 0, false}, CasEntier{"--1", false, 0, false}));

@@ -113,9 +113,9 @@ TEST(EntreeBarre, CommandPositionIsTheWholeNumberBetweenTheMarks) {
     const char* entree;
     std::optional<int> position;
   };
-  const Cas cas[] = {{"a ¯0®0", 0},       {"a ¯31®-1", 31},    {"a ¯-2®1", -2},   {"a ¯x®1", std::nullopt},
-                     {"a ¯®1", std::nullopt}, {"a ¯3", std::nullopt}, {"Erreur", std::nullopt},
-                     {"a ¯99999999999®1", std::nullopt}};
+  const Cas cas[] = {
+      {"a ¯0®0", 0},           {"a ¯31®-1", 31},       {"a ¯-2®1", -2},          {"a ¯x®1", std::nullopt},
+      {"a ¯®1", std::nullopt}, {"a ¯3", std::nullopt}, {"Erreur", std::nullopt}, {"a ¯99999999999®1", std::nullopt}};
   for (const Cas& c : cas) EXPECT_EQ(positionCommande(W(c.entree)), c.position) << c.entree;
 }
 

@@ -58,8 +58,8 @@ TEST(FichierIniForme, WritingReplacesInPlaceAndAddsAtTheEndOfTheSection) {
   f.ecrire("Bar Icone 1", "0", "nouveau");
   f.ecrire("Bar Icone 1", "1", "ajout");
   f.ecrire("C", "z", "3");
-  const Cle attendu = {"[A]", "x=1", "", "[Bar Icone 1]", "Totals=2", "0=nouveau", "1=ajout", "", "[B]", "y=2",
-                       "[C]", "z=3"};
+  const Cle attendu = {"[A]",     "x=1", "",    "[Bar Icone 1]", "Totals=2", "0=nouveau",
+                       "1=ajout", "",    "[B]", "y=2",           "[C]",      "z=3"};
   EXPECT_EQ(f.lignes(), attendu);
 }
 
@@ -105,12 +105,12 @@ TEST_P(TotalsLu, UnreadableOrOutOfBoundsCountsAreTamed) {
   EXPECT_EQ(r.entrees.size(), GetParam().entrees);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Valeurs, TotalsLu,
-    testing::Values(CasTotals{"Empty", "", 0}, CasTotals{"Letters", "deux", 0}, CasTotals{"Trailing", "2x", 0},
-                    CasTotals{"Negative", "-5", 0}, CasTotals{"Huge", "2147483647", MaxEntreesBarre},
-                    CasTotals{"Overflow", "99999999999", 0}, CasTotals{"Plain", "1", 1}),
-    [](const testing::TestParamInfo<CasTotals>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Valeurs, TotalsLu,
+                         testing::Values(CasTotals{"Empty", "", 0}, CasTotals{"Letters", "deux", 0},
+                                         CasTotals{"Trailing", "2x", 0}, CasTotals{"Negative", "-5", 0},
+                                         CasTotals{"Huge", "2147483647", MaxEntreesBarre},
+                                         CasTotals{"Overflow", "99999999999", 0}, CasTotals{"Plain", "1", 1}),
+                         [](const testing::TestParamInfo<CasTotals>& i) { return std::string(i.param.nom); });
 
 TEST_F(DossierTemporaire, FlagsAreSetByAnyValueButZero) {
   struct Cas {
@@ -140,12 +140,13 @@ TEST_F(DossierTemporaire, MissingFileKeepsTheEntriesAndFlags) {
 }
 
 TEST_F(DossierTemporaire, SavingAShorterToolbarKeepsOtherSectionsAndHigherKeys) {
-  ecrire({"[Fenetre]", "Largeur=800", "", "[Bar Icone 1]", "Totals=3", "Raccourci=0", "Aide=1", "0=a", "1=b", "2=c",
-          "", "[Autre]", "0=z"});
+  ecrire({"[Fenetre]", "Largeur=800", "", "[Bar Icone 1]", "Totals=3", "Raccourci=0", "Aide=1", "0=a", "1=b", "2=c", "",
+          "[Autre]", "0=z"});
   const ReglagesBarre r{{"x", texteEspace()}, true, false};
   ASSERT_TRUE(EcrireFichierIni(chemin(), "Bar Icone 1", r).reussi);
-  const Cle attendu = {"[Fenetre]", "Largeur=800", "", "[Bar Icone 1]", "Totals=2", "Raccourci=1", "Aide=0", "0=x",
-                       "1=" + texteEspace(), "2=c", "", "[Autre]", "0=z"};
+  const Cle attendu = {
+      "[Fenetre]",          "Largeur=800", "", "[Bar Icone 1]", "Totals=2", "Raccourci=1", "Aide=0", "0=x",
+      "1=" + texteEspace(), "2=c",         "", "[Autre]",       "0=z"};
   EXPECT_EQ(relire(), attendu);
 
   ReglagesBarre relu;
@@ -156,9 +157,10 @@ TEST_F(DossierTemporaire, SavingAShorterToolbarKeepsOtherSectionsAndHigherKeys) 
 TEST_F(DossierTemporaire, SavingCreatesTheFileWithWindows1252MarksAndCrLf) {
   const ReglagesBarre r{{W("&Clé d'origine =>| Efface tout ¯0®0"), texteEspace()}, false, true};
   ASSERT_TRUE(EcrireFichierIni(chemin(), "Bar Icone 1", r).reussi);
-  EXPECT_EQ(octets(), "[Bar Icone 1]\r\nTotals=2\r\nRaccourci=0\r\nAide=1\r\n0=&Cl\xE9 d'origine =>| Efface tout \xAF"
-                      "0\xAE"
-                      "0\r\n1== = S\xE9parateur = = = = = = = = = = = = = = = = =\r\n");
+  EXPECT_EQ(octets(),
+            "[Bar Icone 1]\r\nTotals=2\r\nRaccourci=0\r\nAide=1\r\n0=&Cl\xE9 d'origine =>| Efface tout \xAF"
+            "0\xAE"
+            "0\r\n1== = S\xE9parateur = = = = = = = = = = = = = = = = =\r\n");
 }
 
 TEST_F(DossierTemporaire, EmptyPathSavesNothingAndAnUnwritableOneFails) {
@@ -170,7 +172,10 @@ TEST_F(DossierTemporaire, EmptyPathSavesNothingAndAnUnwritableOneFails) {
 
 TEST(TexteInitial, LineForLine) {
   const Cle attendu = {
-      "[Bar Icone 1]", "Totals=29", "Raccourci=0", "Aide=1",
+      "[Bar Icone 1]",
+      "Totals=29",
+      "Raccourci=0",
+      "Aide=1",
       W("0=&Clé d'origine =>| Efface tout ¯0®0"),
       W("1== = Séparateur = = = = = = = = = = = = = = = = ="),
       W("2=&Clé d'origine =>| Ouvre ¯1®1"),
