@@ -39,6 +39,7 @@ const std::string& titreAnglais(int action) {
       "Add the references never mentioned",
       "Read a table of couplets (from, text, to)",
       "Read the couplets of a text (labels, lines run on, references)",
+      "Read the couplets of a text and their unnumbered nested couplets (leads ending with \":\")",
   };
   return valide(action) ? titres[static_cast<std::size_t>(action)] : rien();
 }
@@ -65,6 +66,7 @@ const std::string& libelleAnglais(int action) {
       "References never mentioned",
       "Table of couplets",
       "Couplets as text",
+      "Unnumbered nested couplets",
   };
   return valide(action) ? libelles[static_cast<std::size_t>(action)] : rien();
 }
