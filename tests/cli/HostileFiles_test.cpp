@@ -369,8 +369,7 @@ std::vector<std::string> argumentsDe(const CasHostile& c) {
 class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
  protected:
   void SetUp() override {
-    if (GetParam().lourd && !casLourdsDemandes())
-      GTEST_SKIP() << "cas lourd laissé de côté (ARBOLYS_HOSTILES_LEGERS=1)";
+    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "heavy case left out (ARBOLYS_HOSTILES_LEGERS=1)";
     ecrireOctets(dossier.chemin() / "entree.txt", GetParam().fichier());
     if (GetParam().ordres) ecrireOctets(dossier.chemin() / "ordres.cfg", GetParam().ordres());
   }
@@ -685,7 +684,7 @@ TEST_F(EnregistrementImpossible, PathThroughAFileIsRefused) {
 }
 
 TEST_F(EnregistrementImpossible, ReadOnlyFolderKeepsTheKey) {
-  if (::geteuid() == 0) GTEST_SKIP() << "le super-utilisateur écrit dans un dossier en lecture seule";
+  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into a read-only folder";
   fs::permissions(dossier.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
   const Execution r = executerCli({"run", "entree.txt", "-o", "sortie.cle"}, dossier.chemin());
   fs::permissions(dossier.chemin(), fs::perms::owner_all);

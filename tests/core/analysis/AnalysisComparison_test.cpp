@@ -142,7 +142,7 @@ std::vector<Cas> cas() {
 INSTANTIATE_TEST_SUITE_P(ClesGenerees, AnalyseComparaison, testing::ValuesIn(cas()), nommer);
 
 // The comparison above is only as good as the keys: each trap must occur in them.
-TEST(GenerateurCles, LesClesContiennentChaquePiege) {
+TEST(GenerateurCles, TheKeysHoldEveryTrap) {
   int marques = 0, arbresRefuses = 0, arbresEnEchec = 0, tablesEnEchec = 0, noeuds = 0, racinesMultiples = 0;
   for (const Cas& c : cas()) {
     const Cle cle = test::genererCle(c.options);

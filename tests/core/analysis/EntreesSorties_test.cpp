@@ -36,7 +36,7 @@ struct CasColonne {
 
 class ColonnesEntreesSorties : public testing::TestWithParam<CasColonne> {};
 
-TEST_P(ColonnesEntreesSorties, TrieEtCompte) {
+TEST_P(ColonnesEntreesSorties, SortsAndCounts) {
   const auto t = remplir(GetParam().cle);
   ASSERT_EQ(t.colonnes.size(), 2u);
   EXPECT_EQ(t.colonnes[0].valeurs, GetParam().lien);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, false, false}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(EntreesSorties, UnePaireDeColonnesParSousCle) {
+TEST(EntreesSorties, OnePairOfColumnsPerSubKey) {
   const Cle cle = {"1,2 $ a", "2,CS 2 $ b", "CS2,0 $ Titre", "Rem x", "1,3 $ c", "3,0 $ d $ D"};
   const auto t = remplir(cle);
   ASSERT_EQ(t.colonnes.size(), 4u);
@@ -102,7 +102,7 @@ TEST(EntreesSorties, UnePaireDeColonnesParSousCle) {
   EXPECT_EQ(t.nombreLignes, 8u);
 }
 
-TEST(EntreesSorties, ValeurQuiNEstPasUnEntierArreteLeCompte) {
+TEST(EntreesSorties, ValueThatIsNotAWholeNumberStopsTheCount) {
   const Cle cle = {"1,2 $ a", "2,0 $ b $ B", "CS2,0 $ T", "1/2,3 $ c", "3,0 $ d $ D", "CS3,0 $ U", "1,5 $ e"};
   const auto t = remplir(cle);
   EXPECT_EQ(t.echec, W("'1/2' n'est pas une valeur entière correcte"));
@@ -115,7 +115,7 @@ TEST(EntreesSorties, ValeurQuiNEstPasUnEntierArreteLeCompte) {
   EXPECT_EQ(t.colonnes[5].valeurs, (Valeurs{"5"}));
 }
 
-TEST(EntreesSorties, CellulesDUneLigne) {
+TEST(EntreesSorties, CellsOfOneRow) {
   EXPECT_EQ(EntreesSorties::indiceCellule("12,5 $ a"), "12");
   EXPECT_EQ(EntreesSorties::renvoiCellule("12,5 $ a"), "5");
   EXPECT_EQ(EntreesSorties::renvoiCellule("CS $ x,7 $ t"), "7");  // the " $" after the comma

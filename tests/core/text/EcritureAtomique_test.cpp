@@ -144,7 +144,7 @@ TEST_F(EcritureAtomique, FolderInPlaceOfTheFileStaysAndNoTemporaryRemains) {
 }
 
 TEST_F(EcritureAtomique, ReadOnlyFolderKeepsThePreviousFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "le super-utilisateur écrit dans un dossier en lecture seule";
+  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into a read-only folder";
   fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
   const EcritureLignes r = ecrireLignes(cible, {"nouveau"});
   fs::permissions(dossier, fs::perms::owner_all);

@@ -100,7 +100,7 @@ TEST(Texte, ChiffresAvantLettreSkipsPunctuationAndStopsAtTheFirstLetter) {
   EXPECT_EQ(ChiffresAvantLettre("\xE9t\xE9").position, 1u);  // accented letters stop the reading
 }
 
-TEST(Texte, ValeurLettres) {
+TEST(Texte, ValeurLettresGivesTheValueOfTheLetters) {
   EXPECT_EQ(ValeurLettres("A"), 1);
   EXPECT_EQ(ValeurLettres("Z"), 26);
   EXPECT_EQ(ValeurLettres("AA"), 28);
@@ -113,7 +113,7 @@ TEST(Texte, ValeurLettres) {
   EXPECT_EQ(ValeurLettres(""), 0);
 }
 
-TEST(Texte, LireEntier) {
+TEST(Texte, LireEntierReadsAWholeNumber) {
   int v = 0;
   EXPECT_TRUE(lireEntier("-3", v));
   EXPECT_EQ(v, -3);
