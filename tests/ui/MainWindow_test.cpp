@@ -349,7 +349,7 @@ TEST_P(Chercher, InTheOriginalKey) {
   EXPECT_EQ(f->cle()->lignesSelection().debut, cas.ligneTrouvee);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, Chercher,
+INSTANTIATE_TEST_SUITE_P(Cases, Chercher,
                          ::testing::Values(CasChercher{{"xxabc"}, 0, "ab", "abc", 0},
                                            // found at the end of a line: the character after it is the line break
                                            CasChercher{{"debut", "xxab", "fin"}, 0, "ab", "ab", 1},

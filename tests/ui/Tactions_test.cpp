@@ -134,7 +134,7 @@ TEST_P(AjoutApresUneFeuille, AddsTheOrderComposedWithTheCurrentValues) {
   EXPECT_EQ(dlg.ordres(), (QStringList{QStringLiteral("A"), QString::fromUtf8(GetParam().ordre)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Feuilles, AjoutApresUneFeuille,
+INSTANTIATE_TEST_SUITE_P(Leaves, AjoutApresUneFeuille,
                          ::testing::Values(CasAjout{8, "Supprime les lignes vides()"},
                                            CasAjout{10, "Remplacement simple(1^ - zorel - )"},
                                            CasAjout{13, "Remplace si en fin de ligne(1^ - zorel - ^0)"},
@@ -193,7 +193,7 @@ TEST_P(BoutonsDeLaListe, MoveOrDeleteTheChosenOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, BoutonsDeLaListe,
+    Cases, BoutonsDeLaListe,
     ::testing::Values(CasListe{"va_debut", -1, {"a", "b", "c"}, 0}, CasListe{"va_debut", 2, {"c", "a", "b"}, 0},
                       CasListe{"Haut", 0, {"a", "b", "c"}, -1}, CasListe{"Haut", 2, {"a", "c", "b"}, 1},
                       CasListe{"Haut", -1, {"a", "b", "c"}, 2}, CasListe{"Bas", -1, {"a", "b", "c"}, 0},
@@ -352,7 +352,7 @@ TEST_P(AideDesChamps, F1GivesTheContextOfTheField) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Champs, AideDesChamps,
+INSTANTIATE_TEST_SUITE_P(Fields, AideDesChamps,
                          ::testing::Values(CasAide{"Remplacer2", 2}, CasAide{"parfin", 2}, CasAide{"DebutNbCar", 2},
                                            CasAide{"debut", 3}, CasAide{"tabulation", 4}, CasAide{"FinD", 5},
                                            CasAide{"Est", 6}, CasAide{"Devient", 6}, CasAide{"Supprime", 7},

@@ -91,8 +91,8 @@ struct Cas {
 
 std::string nommer(const testing::TestParamInfo<Cas>& info) {
   const auto& o = info.param.options;
-  return "graine" + std::to_string(o.graine) + "_c" + std::to_string(o.couplets) + "_s" + std::to_string(o.sousCles) +
-         (o.commentaires ? "_rem" : "") + (o.rompus ? "_rompus" : "") + (o.fractions ? "_fractions" : "") + "_maxi" +
+  return "seed" + std::to_string(o.graine) + "_c" + std::to_string(o.couplets) + "_s" + std::to_string(o.sousCles) +
+         (o.commentaires ? "_rem" : "") + (o.rompus ? "_broken" : "") + (o.fractions ? "_fractions" : "") + "_maxi" +
          std::to_string(info.param.maxi);
 }
 

@@ -83,24 +83,25 @@ TEST_P(MarquesErreur, MarksTheNamesWhosePathIsBroken) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, MarquesErreur,
-    testing::Values(
-        CasMarque{"CheminJusquAuCouplet1", {"1,2 $ a", "1,0 $ b $ A", "2,0 $ c $ B"}, {"1]  A", "2]  B"}, 0},
-        CasMarque{"CheminFiniSurLeCouplet11", {"11,2 $ a", "2,0 $ c $ B"}, {"1]  B"}, 0},
-        CasMarque{
-            "AtteintSeulementDEnBas", {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"}, {"0]  A", "1] --> ERREUR   B"}, 1},
-        CasMarque{"BoucleSurElleMeme", {"3,3 $ a", "3,0 $ b $ C"}, {"1] --> ERREUR   C"}, 1},
-        CasMarque{"DejaMarqueNonRecompte", {"2,0 $ a $ X --> ERREUR"}, {"0]  X --> ERREUR"}, 0},
-        CasMarque{"SousCleJamaisMarquee",
-                  {"1,CS 2 $ a", "CS2,0 $ T", "1,2 $ b", "2,0 $ c $ B", "3,0 $ d $ C"},
-                  {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"},
-                  1},
-        // The path of a name under a sub-key stops at its heading: couplet 1 of the main key
-        // above the heading does not count.
-        CasMarque{"CheminBorneParLEnTete",
-                  {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
-                  {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"},
-                  1}),
+    Cases, MarquesErreur,
+    testing::Values(CasMarque{"PathUpToCouplet1", {"1,2 $ a", "1,0 $ b $ A", "2,0 $ c $ B"}, {"1]  A", "2]  B"}, 0},
+                    CasMarque{"PathEndingOnCouplet11", {"11,2 $ a", "2,0 $ c $ B"}, {"1]  B"}, 0},
+                    CasMarque{"ReachedOnlyFromBelowSubKey",
+                              {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"},
+                              {"0]  A", "1] --> ERREUR   B"},
+                              1},
+                    CasMarque{"LoopOntoItself", {"3,3 $ a", "3,0 $ b $ C"}, {"1] --> ERREUR   C"}, 1},
+                    CasMarque{"AlreadyMarkedNotCountedAgain", {"2,0 $ a $ X --> ERREUR"}, {"0]  X --> ERREUR"}, 0},
+                    CasMarque{"SubKeyNeverMarked",
+                              {"1,CS 2 $ a", "CS2,0 $ T", "1,2 $ b", "2,0 $ c $ B", "3,0 $ d $ C"},
+                              {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"},
+                              1},
+                    // The path of a name under a sub-key stops at its heading: couplet 1 of the main key
+                    // above the heading does not count.
+                    CasMarque{"PathBoundedByTheHeading",
+                              {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
+                              {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"},
+                              1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Extraction, ChronologyOfTheChosenName) {

@@ -113,7 +113,7 @@ TEST_P(DisquePlein, LineByLineWriterFailsTheSameWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limites, DisquePlein, testing::Values(rlim_t{1}, rlim_t{4096}, rlim_t{(1u << 20) + 7}),
-                         [](const testing::TestParamInfo<rlim_t>& i) { return "Octets" + std::to_string(i.param); });
+                         [](const testing::TestParamInfo<rlim_t>& i) { return "Bytes" + std::to_string(i.param); });
 
 TEST_F(EcritureAtomique, SameLimitWithRoomEnoughSucceeds) {
   const ResultatEnfant r = ecrireSousLimite(1u << 20, [&] { return ecrireLignes(cible, {"1,0 $ nouveau $ Abies"}); });

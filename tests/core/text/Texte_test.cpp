@@ -48,7 +48,7 @@ TEST_P(RemplacerTout, RestartsFromTheStartAfterEachReplacement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, RemplacerTout,
+    Cases, RemplacerTout,
     ::testing::Values(CasRemplacement{"aaaa", "aa", "a", SansLimite, "a"},
                       CasRemplacement{"1 Plante", "1", " - zorel - ", SansLimite, " - zorel -  Plante"},
                       CasRemplacement{"aabb", "ab", "", SansLimite, ""},
