@@ -1,5 +1,6 @@
 // The actions, each described once: the order name that begins its orders, its page title
-// and catalogue label in the actions dialog, its parameters in the order of the order text,
+// and catalogue label in the actions dialog (French, and English for the English interface),
+// its parameters in the order of the order text,
 // and the function that applies it. The parse, the composition, the dispatch and the dialog's
 // pages all read this table.
 //
@@ -70,6 +71,8 @@ struct DescriptionAction {
   const char* nomOrdre;          // UTF-8: "Remplacement simple"
   const char* titrePage;         // UTF-8: "Remplacer ... par ... (simple)"
   const char* libelleCatalogue;  // UTF-8: "Simple"
+  const char* titreAnglais;      // ASCII: "Replace ... with ... (simple)"
+  const char* libelleAnglais;    // ASCII: "Simple"
   std::vector<ParametreAction> parametres;
   void (*realiser)(ContexteAction&);
 };
@@ -83,6 +86,10 @@ const DescriptionAction* description(int action);
 const std::string& nomOrdre(int action);          // "Remplacement simple", ...
 const std::string& titrePage(int action);         // "Remplacer ... par ... (simple)", ...
 const std::string& libelleCatalogue(int action);  // "Simple", ...
+// The same two texts in English (ASCII), shown by the English interface beside the order name,
+// which stays French in every language; empty out of range.
+const std::string& titreAnglais(int action);    // "Replace ... with ... (simple)", ...
+const std::string& libelleAnglais(int action);  // "Simple", ...
 bool aDesParametres(int action);
 
 }  // namespace arbolys::catalogue

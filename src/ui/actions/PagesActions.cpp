@@ -20,7 +20,6 @@
 
 #include "core/actions/TParametresActions.h"
 #include "core/actions/CatalogueActions.h"
-#include "core/actions/TitresAnglais.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/Langue.h"
 

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "core/actions/CatalogueActions.h"
-#include "core/actions/TitresAnglais.h"
 #include "core/text/ErreurEntier.h"
 #include "ui/actions/IconesActions.h"
 #include "ui/actions/PagesActions.h"

@@ -49,5 +49,34 @@ TEST(CatalogueActions, ANumberParameterClampsAndRefusesText) {
   EXPECT_EQ(p.Formatindice, -1);
 }
 
+bool ascii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+TEST(CatalogueActions, EveryRowCarriesItsOwnEnglishTitleAndLabel) {
+  std::set<std::string> titres;
+  for (int action = 0; action < NombreActions; ++action) {
+    const std::string& titre = titreAnglais(action);
+    EXPECT_FALSE(titre.empty()) << action;
+    EXPECT_TRUE(ascii(titre)) << titre;
+    EXPECT_NE(titre, titrePage(action)) << action;
+    EXPECT_EQ(titre, description(action)->titreAnglais);
+    EXPECT_FALSE(libelleAnglais(action).empty()) << action;
+    EXPECT_TRUE(ascii(libelleAnglais(action))) << libelleAnglais(action);
+    EXPECT_EQ(libelleAnglais(action), description(action)->libelleAnglais);
+    titres.insert(titre);
+  }
+  EXPECT_EQ(titres.size(), static_cast<std::size_t>(NombreActions));
+}
+
+TEST(CatalogueActions, NoEnglishTextOutsideTheTable) {
+  for (int action : {-1, NombreActions, 1000}) {
+    EXPECT_TRUE(titreAnglais(action).empty());
+    EXPECT_TRUE(libelleAnglais(action).empty());
+  }
+}
+
 }  // namespace
 }  // namespace arbolys::catalogue
