@@ -469,6 +469,10 @@
         <source>Une ligne par branche : de, texte, vers (en-tête et colonne de sous-clé reconnues). Une tabulation si le séparateur est vide.</source>
         <translation>One line per lead: from, text, to (header and sub-key column recognised). A tab if the separator is empty.</translation>
     </message>
+    <message>
+        <source>Une branche finie par « : » suivie de lignes sans numéro : ces lignes sont ses sous-couplets, deux branches à la fois, chacune finie par un nom (« 3. Genre. ») ou par « : ».</source>
+        <translation>A lead ending with « : » followed by unnumbered lines: these lines are its nested couplets, two leads at a time, each ending on a name (« 3. Genus. ») or with « : ».</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::TAllerLigne</name>

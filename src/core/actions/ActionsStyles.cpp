@@ -578,21 +578,353 @@ struct Element {
   enum Genre { Couplet, Commentaire, Titre } genre = Couplet;
   long couplet = 0;
   std::string texte;
+  Element(Genre g, long c, std::string t) : genre(g), couplet(c), texte(std::move(t)) {}
+  std::vector<std::string> groupe;  // unlabelled lines after a lead ending with ":"
+  int enfant = -1;                  // the nested couplet those lines make, in `arbres`
 };
+
+// ---------------------------------------------------------------------------------------------
+// Nested couplets without numbers: a lead ending with ":" followed by unlabelled leads, each
+// ending on a name ("3. Quercus.") or with ":" opening a further nested pair.
+
+bool finitParDeuxPoints(std::string_view t) {
+  while (!t.empty() && estBlanc(t.back())) t.remove_suffix(1);
+  return !t.empty() && t.back() == ':';
+}
+
+// A full stop or leader dots before position `p` (blanks aside), or nothing at all.
+bool apresPhraseOuConduite(std::string_view s, std::size_t p) {
+  while (p > 0 && estBlanc(s[p - 1])) --p;
+  return p == 0 || s[p - 1] == '.' || texte::code(s[p - 1]) == 0x85;
+}
+
+// Inside a line, a name numbered as its treatment that another sentence follows
+// ("... velues. 3. Quercus. Feuilles ..."): the position just after its full stop.
+// The number comes after a full stop or leader dots; the name is a capitalised word and at
+// most two words that begin with a small letter.
+std::optional<std::size_t> nomNumeroteInterieur(std::string_view s, std::size_t depuis) {
+  for (std::size_t p = depuis; p < s.size(); ++p) {
+    if (!estChiffre(s[p]) || (p > depuis && !estBlanc(s[p - 1]) && s[p - 1] != '.' && texte::code(s[p - 1]) != 0x85))
+      continue;
+    if (!apresPhraseOuConduite(s, p)) continue;
+    std::size_t i = p;
+    while (i < s.size() && estChiffre(s[i])) ++i;
+    if (i - p > 3 || i >= s.size() || s[i] != '.') continue;
+    ++i;
+    while (i < s.size() && estBlanc(s[i])) ++i;
+    if (i >= s.size() || !estMajuscule(s[i])) continue;
+    for (int mot = 0; mot < 3 && i < s.size(); ++mot) {
+      const std::size_t debut = i;
+      while (i < s.size() && (estLettre(s[i]) || s[i] == '-')) ++i;
+      if (i - debut < (mot == 0 ? 3u : 2u) || (mot > 0 && !estMinuscule(s[debut]))) break;
+      if (i < s.size() && s[i] == '.') {
+        std::size_t j = i + 1;
+        if (j >= s.size() || !estBlanc(s[j])) break;
+        while (j < s.size() && estBlanc(s[j])) ++j;
+        if (j < s.size() && estMajuscule(s[j])) return i + 1;
+        break;
+      }
+      if (i >= s.size() || s[i] != ' ') break;
+      ++i;
+    }
+  }
+  return std::nullopt;
+}
+
+// Inside a line, a colon that a capitalised word follows ("... dentées : Fleurs ..."): the
+// position just after it.
+std::optional<std::size_t> deuxPointsInterieurs(std::string_view s, std::size_t depuis) {
+  for (std::size_t i = depuis; i + 1 < s.size(); ++i) {
+    if (s[i] != ':' || !estBlanc(s[i + 1])) continue;
+    std::size_t j = i + 1;
+    while (j < s.size() && estBlanc(s[j])) ++j;
+    if (j < s.size() && estMajuscule(s[j])) return i + 1;
+  }
+  return std::nullopt;
+}
+
+enum class Coupe { Aucune, Nom, DeuxPoints };
+
+// A line cut after the names and the colons that end a lead inside it.
+std::vector<std::pair<std::string, Coupe>> couperLigne(std::string_view s) {
+  std::vector<std::pair<std::string, Coupe>> r;
+  std::size_t debut = 0;
+  for (;;) {
+    const std::optional<std::size_t> nom = nomNumeroteInterieur(s, debut);
+    const std::optional<std::size_t> dp = deuxPointsInterieurs(s, debut);
+    if (!nom && !dp) break;
+    const bool parNom = nom && (!dp || *nom <= *dp);
+    const std::size_t coupe = parNom ? *nom : *dp;
+    r.emplace_back(rogner(s.substr(debut, coupe - debut)), parNom ? Coupe::Nom : Coupe::DeuxPoints);
+    debut = coupe;
+  }
+  r.emplace_back(rogner(s.substr(debut)), Coupe::Aucune);
+  return r;
+}
+
+// A name numbered as its treatment ends a nested lead only after a full stop or leader dots
+// ("... glabres. a. 22. Acer."), not after a count ("Sépales 5. Ovaire glabre.").
+bool finDeBrancheEmboitee(std::string_view t) {
+  for (const Conduite& c : conduites(t)) {
+    if (!rogner(t.substr(c.fin)).empty()) return true;
+  }
+  const auto d = nomNumeroteFinal(t);
+  return d && apresPhraseOuConduite(t, *d);
+}
+
+struct Morceau {
+  enum Fin { Nom, Ouvre, Rien } fin = Rien;
+  std::string texte;
+};
+
+std::vector<Morceau> lireMorceaux(const std::vector<std::string>& lignes) {
+  std::vector<Morceau> r;
+  std::string courant;
+  const auto pousser = [&](Morceau::Fin f) {
+    r.push_back({f, std::move(courant)});
+    courant.clear();
+  };
+  for (const std::string& ligne : lignes) {
+    for (const auto& [morceau, coupe] : couperLigne(ligne)) {
+      if (!morceau.empty()) joindre(courant, morceau);
+      if (courant.empty()) continue;
+      if (coupe == Coupe::Nom) pousser(Morceau::Nom);
+      else if (coupe == Coupe::DeuxPoints || finitParDeuxPoints(courant)) pousser(Morceau::Ouvre);
+      else if (coupe == Coupe::Aucune && finDeBrancheEmboitee(courant)) pousser(Morceau::Nom);
+    }
+  }
+  if (!courant.empty()) pousser(Morceau::Rien);
+  return r;
+}
+
+struct SousBranche {
+  Morceau::Fin fin = Morceau::Rien;
+  std::string texte;
+  int enfant = -1;
+};
+struct SousCouplet {
+  std::vector<SousBranche> branches;
+};
+
+// The leads of a group taken two by two; a lead ending with ":" takes the pair that follows
+// it. Leads left over after the first pair are further leads of the first nested couplet.
+class LecteurGroupe {
+ public:
+  LecteurGroupe(const std::vector<Morceau>& m, std::vector<SousCouplet>& arbres) : m_(m), arbres_(arbres) {}
+
+  // The index of the nested couplet in `arbres`, or -1 when the lines are no nested couplet
+  // (fewer than two leads, a first lead that ends on nothing, a text that runs on).
+  int lire() {
+    if (m_.size() < 2 || estMinuscule(m_[0].texte[0])) return -1;
+    const std::size_t avant = arbres_.size();
+    const int racine = couplet();
+    while (pos_ < m_.size()) {
+      SousBranche b = branche();
+      arbres_[static_cast<std::size_t>(racine)].branches.push_back(std::move(b));
+    }
+    if (!valide(racine)) {
+      arbres_.resize(avant);
+      return -1;
+    }
+    return racine;
+  }
+
+ private:
+  int couplet() {
+    SousCouplet c;
+    for (int k = 0; k < 2 && pos_ < m_.size(); ++k) c.branches.push_back(branche());
+    arbres_.push_back(std::move(c));
+    return static_cast<int>(arbres_.size()) - 1;
+  }
+  SousBranche branche() {
+    const Morceau& x = m_[pos_++];
+    SousBranche b{x.fin, x.texte, -1};
+    if (x.fin == Morceau::Ouvre && pos_ < m_.size()) b.enfant = couplet();
+    return b;
+  }
+  bool valide(int c) const {
+    const SousCouplet& sc = arbres_[static_cast<std::size_t>(c)];
+    if (sc.branches.empty()) return false;
+    const SousBranche& b = sc.branches[0];
+    return b.fin == Morceau::Nom || (b.enfant >= 0 && valide(b.enfant));
+  }
+
+  const std::vector<Morceau>& m_;
+  std::vector<SousCouplet>& arbres_;
+  std::size_t pos_ = 0;
+};
+
+// The written end of a lead as a key line: "n,r $ text", "n,CSk $ text", "n,0 $ text $ name";
+// nothing written: the couplet that follows (`suivant`), or an empty renvoi, which the check
+// reports.
+// A treatment number that optical reading gave as letters ("II. Genus", "Io. Genus"): two
+// characters at least, so that an initial ("I. Genus") stays.
+std::string sansNumeroLu(const std::string& nom) {
+  std::size_t k = 0;
+  while (k < nom.size() && chiffreLu(nom[k])) ++k;
+  if (k < 2 || k > 3 || k + 2 >= nom.size() || nom[k] != '.' || !estBlanc(nom[k + 1])) return nom;
+  std::size_t j = k + 1;
+  while (j < nom.size() && estBlanc(nom[j])) ++j;
+  return j < nom.size() && estMajuscule(nom[j]) ? nom.substr(j) : nom;
+}
+
+std::string ligneBranche(long couplet, const Fin& f, std::optional<long> suivant, const std::string& devient) {
+  std::string ligne = std::to_string(couplet) + ",";
+  if (f.renvoi) return ligne + std::to_string(*f.renvoi) + " $ " + f.texte;
+  if (f.sousCle) return ligne + devient + std::to_string(*f.sousCle) + " $ " + f.texte;
+  if (f.nom) return ligne + "0 $ " + f.texte + " $ " + sansNumeroLu(*f.nom);
+  if (suivant) return ligne + std::to_string(*suivant) + " $ " + f.texte;
+  return ligne + " $ " + f.texte;
+}
+
+// The couplet that begins right after element k, when it was not begun before: where a lead
+// with nothing written goes on.
+std::optional<long> coupletSuivant(const std::vector<Element>& elements, std::size_t k) {
+  for (std::size_t j = k + 1; j < elements.size(); ++j) {
+    if (elements[j].genre == Element::Titre) break;
+    if (elements[j].genre != Element::Couplet) continue;
+    bool vuAvant = elements[j].couplet == elements[k].couplet;
+    for (std::size_t a = j; a-- > 0 && !vuAvant;) {
+      if (elements[a].genre == Element::Titre) break;
+      vuAvant = elements[a].genre == Element::Couplet && elements[a].couplet == elements[j].couplet;
+    }
+    if (!vuAvant) return elements[j].couplet;
+    break;
+  }
+  return std::nullopt;
+}
+
+// The key lines of a section (the elements between two headings) with nested couplets, in
+// reading order, each nested couplet right after the lead that opens it: nested couplets get
+// numbers after the largest number of the section (its couplets and written renvois).
+void ecrireSection(const std::vector<Element>& elements, std::size_t debut, std::size_t fin,
+                   const std::vector<SousCouplet>& arbres, PlaceRenvoi place, const std::string& devient,
+                   const std::string& rem, Cle& resultat) {
+  long prochain = 0;
+  for (std::size_t k = debut; k < fin; ++k) {
+    if (elements[k].genre != Element::Couplet) continue;
+    prochain = std::max(prochain, elements[k].couplet);
+    if (const Fin f = lireFin(elements[k].texte, elements[k].couplet, place); f.renvoi)
+      prochain = std::max(prochain, *f.renvoi);
+  }
+  const auto plusGrandRenvoi = [&](auto& soi, int indice) -> void {
+    for (const SousBranche& b : arbres[static_cast<std::size_t>(indice)].branches) {
+      if (b.enfant >= 0) soi(soi, b.enfant);
+      else if (const Fin f = lireFin(b.texte, 0, PlaceRenvoi::LigneSuivante); f.renvoi)
+        prochain = std::max(prochain, *f.renvoi);
+    }
+  };
+  for (std::size_t k = debut; k < fin; ++k) {
+    if (elements[k].genre == Element::Couplet && elements[k].enfant >= 0)
+      plusGrandRenvoi(plusGrandRenvoi, elements[k].enfant);
+  }
+  ++prochain;
+
+  struct Bloc {
+    long couplet;  // -1: comments before the first lead
+    std::vector<std::string> lignes;
+  };
+  std::vector<Bloc> blocs;
+  const auto ecrireCouplet = [&](auto& soi, int indice, long numero, std::size_t k) -> void {
+    for (const SousBranche& b : arbres[static_cast<std::size_t>(indice)].branches) {
+      if (b.enfant >= 0) {
+        const long m = prochain++;
+        blocs.push_back({numero, {std::to_string(numero) + "," + std::to_string(m) + " $ " + sansConduites(b.texte)}});
+        soi(soi, b.enfant, m, k);
+        continue;
+      }
+      Fin f;
+      if (b.fin == Morceau::Nom) f = lireFin(b.texte, 0, PlaceRenvoi::LigneSuivante);
+      else f.texte = sansConduites(b.texte);
+      const std::optional<long> suivant = b.fin == Morceau::Ouvre ? coupletSuivant(elements, k) : std::optional<long>();
+      blocs.push_back({numero, {ligneBranche(numero, f, suivant, devient)}});
+    }
+  };
+  for (std::size_t k = debut; k < fin; ++k) {
+    const Element& el = elements[k];
+    if (el.genre == Element::Commentaire) {
+      if (blocs.empty()) blocs.push_back({-1, {}});
+      blocs.back().lignes.push_back(rem + el.texte);
+      continue;
+    }
+    Fin f = lireFin(el.texte, el.couplet, place);
+    if (el.enfant >= 0) {
+      const long m = prochain++;
+      blocs.push_back({el.couplet, {std::to_string(el.couplet) + "," + std::to_string(m) + " $ " + f.texte}});
+      ecrireCouplet(ecrireCouplet, el.enfant, m, k);
+      continue;
+    }
+    const bool rienEcrit = !f.renvoi && !f.nom && !f.sousCle;
+    blocs.push_back(
+        {el.couplet, {ligneBranche(el.couplet, f, rienEcrit ? coupletSuivant(elements, k) : std::nullopt, devient)}});
+  }
+  for (Bloc& b : blocs) {
+    for (std::string& l : b.lignes) resultat.push_back(std::move(l));
+  }
+}
 
 }  // namespace
 
-Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const std::string& devient,
-                      const std::string& rem) {
+namespace {
+
+Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const std::string& devient,
+                   const std::string& rem, bool emboites) {
   std::vector<Element> elements;
+  std::vector<SousCouplet> arbres;
   std::set<long> commences, renvoyes;
   long courant = 0, plusGrand = 0;
   bool dansCouplet = false;  // the last element is a lead still open
   std::size_t titres = 0;
 
+  // The group of unlabelled lines of the last lead: a nested couplet, or else lines of the
+  // lead as without nesting.
+  const auto lireGroupe = [&] {
+    Element& el = elements.back();
+    if (el.groupe.empty()) return;
+    std::vector<std::string> groupe = std::move(el.groupe);
+    el.groupe.clear();
+    const std::vector<Morceau> morceaux = lireMorceaux(groupe);
+    el.enfant = LecteurGroupe(morceaux, arbres).lire();
+    if (el.enfant >= 0) {
+      for (const Morceau& m : morceaux) {
+        if (const Fin f = lireFin(m.texte, 0, PlaceRenvoi::LigneSuivante); m.fin == Morceau::Nom && f.renvoi)
+          renvoyes.insert(*f.renvoi);
+      }
+      return;
+    }
+    // Capitalised lines that end on nothing after a lead that announced its nested leads are
+    // no part of it (notes, footnotes); a small letter or a name makes them a continuation.
+    const bool note =
+        !estMinuscule(groupe[0][0]) &&
+        std::none_of(morceaux.begin(), morceaux.end(), [](const Morceau& m) { return m.fin == Morceau::Nom; }) &&
+        finitParDeuxPoints(el.texte);
+    std::vector<std::string> commentaires;
+    for (std::string& l : groupe) {
+      if (!note && commentaires.empty() &&
+          (place == PlaceRenvoi::LigneSuivante || !aSaFin(el.texte, el.couplet, place)))
+        joindre(el.texte, l);
+      else commentaires.push_back(std::move(l));
+    }
+    const Fin f = lireFin(el.texte, el.couplet, place);
+    if (f.renvoi) renvoyes.insert(*f.renvoi);
+    for (std::string& c : commentaires) elements.push_back({Element::Commentaire, 0, std::move(c)});
+  };
+  // A colon followed by a capitalised word inside the lead: what follows it opens the group.
+  const auto ouvrirGroupe = [&] {
+    Element& el = elements.back();
+    if (!emboites || !el.groupe.empty()) return;
+    if (const auto dp = deuxPointsInterieurs(el.texte, 0)) {
+      el.groupe.push_back(rogner(std::string_view(el.texte).substr(*dp)));
+      el.texte.resize(*dp);
+    }
+  };
   const auto fermer = [&] {
     if (!dansCouplet) return;
     dansCouplet = false;
+    if (emboites && !elements.back().groupe.empty()) {
+      lireGroupe();
+      return;
+    }
     const Fin f = lireFin(elements.back().texte, elements.back().couplet, place);
     if (f.renvoi) renvoyes.insert(*f.renvoi);
   };
@@ -655,10 +987,16 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
       plusGrand = std::max(plusGrand, numero);
       elements.push_back({Element::Couplet, numero, std::string(s.substr(e.debutTexte))});
       dansCouplet = true;
+      ouvrirGroupe();
+      continue;
+    }
+    if (emboites && dansCouplet && (!elements.back().groupe.empty() || finitParDeuxPoints(elements.back().texte))) {
+      elements.back().groupe.push_back(s);
       continue;
     }
     if (dansCouplet && (ouvert || place == PlaceRenvoi::LigneSuivante || !complet)) {
       joindre(elements.back().texte, s);
+      ouvrirGroupe();
       continue;
     }
     fermer();
@@ -673,6 +1011,22 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
   long dernierNumero = 0;
   for (const Element& el : elements) {
     if (el.genre == Element::Titre) dernierNumero = std::max(dernierNumero, numeroTitre(el.texte).value_or(0L));
+  }
+  if (emboites) {
+    std::size_t k = 0;
+    while (k < elements.size()) {
+      if (elements[k].genre == Element::Titre) {
+        const auto n = numeroTitre(elements[k].texte);
+        resultat.push_back(devient + std::to_string(n ? *n : ++dernierNumero) + ",0 $ " + elements[k].texte);
+        ++k;
+        continue;
+      }
+      std::size_t fin = k;
+      while (fin < elements.size() && elements[fin].genre != Element::Titre) ++fin;
+      ecrireSection(elements, k, fin, arbres, place, devient, rem, resultat);
+      k = fin;
+    }
+    return resultat;
   }
   for (std::size_t k = 0; k < elements.size(); ++k) {
     const Element& el = elements[k];
@@ -714,6 +1068,18 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, co
   return resultat;
 }
 
+}  // namespace
+
+Cle convertirCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const std::string& devient,
+                      const std::string& rem) {
+  return convertirTexte(lignes, style, place, devient, rem, false);
+}
+
+Cle convertirSousCouplets(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const std::string& devient,
+                          const std::string& rem) {
+  return convertirTexte(lignes, style, place, devient, rem, true);
+}
+
 }  // namespace styles
 
 void actionTableauCouplets(ContexteAction& c) {
@@ -730,6 +1096,19 @@ void actionCoupletsEnTexte(ContexteAction& c) {
                                 static_cast<styles::PlaceRenvoi>(std::max(0, c.p.PlaceRenvoi)), c.p.Devient, c.p.Rem);
   c.rapport.fixerMaximumSimple(static_cast<long long>(c.cle.size()) - 1);
   c.SignalerEtape(cp1252::W("Lit les couplets du texte"));
+}
+
+}  // namespace arbolys
+
+namespace arbolys {
+
+void actionSousCoupletsSansNumero(ContexteAction& c) {
+  c.SignalerLigne(0);
+  c.cle = styles::convertirSousCouplets(c.cle, static_cast<styles::Etiquettes>(std::max(0, c.p.EtiquettesSousCouplets)),
+                                        static_cast<styles::PlaceRenvoi>(std::max(0, c.p.PlaceSousCouplets)),
+                                        c.p.Devient, c.p.Rem);
+  c.rapport.fixerMaximumSimple(static_cast<long long>(c.cle.size()) - 1);
+  c.SignalerEtape(cp1252::W("Lit les couplets et les sous-couplets sans numéro"));
 }
 
 }  // namespace arbolys

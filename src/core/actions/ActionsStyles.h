@@ -8,6 +8,8 @@
 //   "3(1)", a dash for the second lead), leads running over several lines, the renvoi or the
 //   name after leader dots, a tab or a trailing number, or not written at all (indented keys:
 //   the lead goes on to the couplet that follows it), headed sub-keys.
+// - "Sous-couplets sans numéro": the same, with nested couplets whose leads carry no label
+//   (a lead ending with ":" followed by unlabelled leads, as some floras print them).
 //
 // Both rebuild the transformed key in the key line format: "indice,renvoi $ text",
 // "indice,0 $ text $ name", sub-key headings "<Devient>k,0 $ title", lines leading to a
@@ -39,9 +41,22 @@ constexpr int DernierPlaceRenvoi = 1;
 Cle convertirCouplets(const Cle& lignes, Etiquettes etiquettes, PlaceRenvoi place, const std::string& devient,
                       const std::string& rem);
 
+// The same, and besides, nested couplets without numbers: the unlabelled lines after a lead
+// ending with ":" (or after a colon followed by a capitalised word inside it) are leads taken
+// two by two, each ending on a name ("3. Genus.", also inside a line when another sentence
+// follows) or with ":", which takes the pair that follows as its own nested couplet. Nested
+// couplets are numbered after the largest number of their section and written right after
+// the lead that opens them, in reading order. A lead that ends on nothing
+// and goes on to no couplet gets an empty renvoi ("n, $ text"), which the check reports.
+// Lines that make no nested couplet (fewer than two leads, a first lead ending on nothing)
+// stay lines of their lead.
+Cle convertirSousCouplets(const Cle& lignes, Etiquettes etiquettes, PlaceRenvoi place, const std::string& devient,
+                          const std::string& rem);
+
 }  // namespace styles
 
 void actionTableauCouplets(ContexteAction& c);
 void actionCoupletsEnTexte(ContexteAction& c);
+void actionSousCoupletsSansNumero(ContexteAction& c);
 
 }  // namespace arbolys

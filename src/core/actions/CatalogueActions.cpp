@@ -201,6 +201,16 @@ std::vector<DescriptionAction> construireTable() {
        {parametreChoix("Etiquettes", &P::Etiquettes, &P::fixerEtiquettes, P::DernierEtiquettes),
         parametreChoix("PlaceRenvoi", &P::PlaceRenvoi, &P::fixerPlaceRenvoi, P::DernierPlaceRenvoi)},
        actionCoupletsEnTexte},
+      {SousCoupletsSansNumero,
+       "Sous-couplets sans numéro",
+       "Lit les couplets d'un texte et leurs sous-couplets sans numéro (branches finies par « : »)",
+       "Sous-couplets sans numéro",
+       "Read the couplets of a text and their unnumbered nested couplets (leads ending with a colon)",
+       "Unnumbered nested couplets",
+       {parametreChoix("EtiquettesSousCouplets", &P::EtiquettesSousCouplets, &P::fixerEtiquettesSousCouplets,
+                       P::DernierEtiquettes),
+        parametreChoix("PlaceSousCouplets", &P::PlaceSousCouplets, &P::fixerPlaceSousCouplets, P::DernierPlaceRenvoi)},
+       actionSousCoupletsSansNumero},
   };
   // Row n must describe action n: a row out of place would run another action's function.
   if (t.size() != static_cast<std::size_t>(NombreActions)) std::abort();

@@ -38,6 +38,7 @@ enum Action : int {
   RenvoisNonMentionnes,           // 17
   TableauDeCouplets,              // 18: reads a whole published table at once
   CoupletsEnTexte,                // 19: reads a whole key typed as running text
+  SousCoupletsSansNumero,         // 20: the same, with unnumbered nested couplets
   FinActions
 };
 

@@ -14,5 +14,9 @@ void TParametresActions::fixerRenvoisactions(int v) { renvoisactions = borner(v,
 void TParametresActions::fixerMaxi(int v) { Maxi = borner(v, MaxiMin, MaxiMax); }
 void TParametresActions::fixerEtiquettes(int v) { Etiquettes = borner(v, -1, DernierEtiquettes); }
 void TParametresActions::fixerPlaceRenvoi(int v) { PlaceRenvoi = borner(v, -1, DernierPlaceRenvoi); }
+void TParametresActions::fixerEtiquettesSousCouplets(int v) {
+  EtiquettesSousCouplets = borner(v, -1, DernierEtiquettes);
+}
+void TParametresActions::fixerPlaceSousCouplets(int v) { PlaceSousCouplets = borner(v, -1, DernierPlaceRenvoi); }
 
 }  // namespace arbolys

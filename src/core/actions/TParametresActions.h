@@ -53,6 +53,9 @@ struct TParametresActions {
   // (choice 0..1)
   int Etiquettes = 0;
   int PlaceRenvoi = 0;
+  // P20, leads in running text with unnumbered nested couplets: the same two choices
+  int EtiquettesSousCouplets = 0;
+  int PlaceSousCouplets = 1;
 
   // Setters that clamp as the dialog's fields do: a choice above its last index becomes
   // the last index, below -1 becomes -1; Maxi stays within 1..9999.
@@ -62,6 +65,8 @@ struct TParametresActions {
   void fixerMaxi(int v);
   void fixerEtiquettes(int v);
   void fixerPlaceRenvoi(int v);
+  void fixerEtiquettesSousCouplets(int v);
+  void fixerPlaceSousCouplets(int v);
 
   static constexpr int DernierSiPasNb = 4;
   static constexpr int DernierFormatindice = 5;

@@ -84,8 +84,12 @@ const TextesChoix& textesChoix(const char* nom) {
                            "Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)")}}},
   };
   static const TextesChoix aucun{"", {}};
+  // The nested couplets' order offers the same two choices as "Couplets en texte".
+  const std::string cherche = std::string(nom) == "EtiquettesSousCouplets" ? "Etiquettes"
+                              : std::string(nom) == "PlaceSousCouplets"    ? "PlaceRenvoi"
+                                                                           : std::string(nom);
   for (const auto& [n, t] : textes)
-    if (n == nom) return t;
+    if (n == cherche) return t;
   return aucun;
 }
 
@@ -326,6 +330,7 @@ const PagesActions::Page& PagesActions::page(int action) {
       {RemplaceSiEnDebut, 2, &PagesActions::pageRemplaceSiEnDebut},
       {TableauDeCouplets, 0, &PagesActions::pageTableauDeCouplets},
       {CoupletsEnTexte, 0, &PagesActions::pageCoupletsEnTexte},
+      {SousCoupletsSansNumero, 0, &PagesActions::pageSousCoupletsSansNumero},
   };
   static const Page sansOption{AucuneAction, 0, nullptr};
   for (const Page& p : pages)
@@ -499,6 +504,18 @@ void PagesActions::pageCoupletsEnTexte(QWidget* page, QVBoxLayout* l) {
     cadre->setParent(page);
     l->addWidget(cadre);
   }
+}
+
+void PagesActions::pageSousCoupletsSansNumero(QWidget* page, QVBoxLayout* l) {
+  for (const char* nom : {"EtiquettesSousCouplets", "PlaceSousCouplets"}) {
+    QGroupBox* cadre = cadresChoix_.value(QLatin1String(nom));
+    cadre->setParent(page);
+    l->addWidget(cadre);
+  }
+  l->addWidget(sousTitre(tr("Une branche finie par « : » suivie de lignes sans numéro : ces lignes sont ses "
+                            "sous-couplets, deux branches à la fois, chacune finie par un nom (« 3. Genre. ») ou "
+                            "par « : »."),
+                         page, true));
 }
 
 }  // namespace arbolys::ui

@@ -154,6 +154,70 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Rem Une note", "1,CS1 $ Feuilles opposées", "1,0 $ Feuilles alternes $ Quercus",
                                   "CS1,0 $ B", "1,0 $ Fleurs $ Acer", "1,0 $ Tiges $ Negundo"}}));
 
+// Unnumbered nested couplets: a lead ending with ":" followed by unlabelled leads.
+class SousCoupletsSansNumero : public ::testing::TestWithParam<CasTexte> {};
+
+TEST_P(SousCoupletsSansNumero, GivesKeyLines) {
+  const CasTexte& c = GetParam();
+  const Cle r = styles::convertirSousCouplets(lisibles(c.avant), c.etiquettes, c.place, "CS", "Rem ");
+  EXPECT_EQ(enUtf8(r), c.apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, SousCoupletsSansNumero,
+    ::testing::Values(
+        CasTexte{"PairsNestedTwoDeepWithFreshNumbers",
+                 E::Primes,
+                 P::LigneSuivante,
+                 {"1. Arbres ; feuilles composées. A :", "Folioles 3. Fruit sec.", "1. Acer.",
+                  "Folioles 5-7. Fruit charnu ; graines", "nombreuses..... 2. Sorbus.",
+                  "1'. Arbustes. a :", "Fleurs blanches. 3. Prunus. Fleurs jaunes :",
+                  "Épines simples.... 4. Berberis. Épines triples..... 5. Mahonia.", "1\". Herbes :", "",
+                  "2. Feuilles opposées : Tiges carrées. 6. Lamium.", "Tiges rondes. 7. Galium.",
+                  "2'. Feuilles alternes :", "Fleurs bleues. 8. Veronica.", "Fleurs rouges, nom perdu."},
+                 {"1,3 $ Arbres ; feuilles composées. A :", "3,0 $ Folioles 3. Fruit sec. $ Acer",
+                  "3,0 $ Folioles 5-7. Fruit charnu ; graines nombreuses $ Sorbus",
+                  "1,4 $ Arbustes. a :", "4,0 $ Fleurs blanches. $ Prunus",
+                  "4,5 $ Fleurs jaunes :", "5,0 $ Épines simples $ Berberis", "5,0 $ Épines triples $ Mahonia",
+                  "1,2 $ Herbes :", "2,6 $ Feuilles opposées :", "6,0 $ Tiges carrées. $ Lamium",
+                  "6,0 $ Tiges rondes. $ Galium", "2,7 $ Feuilles alternes :", "7,0 $ Fleurs bleues. $ Veronica",
+                  // The name is lost: an empty renvoi, which the check reports.
+                  "7, $ Fleurs rouges, nom perdu."}},
+        CasTexte{"NestedLeadEndingWithColonGoesOnToTheNextCouplet",
+                 E::Primes,
+                 P::LigneSuivante,
+                 {"1. Feuilles simples :", "Fleurs blanches. 3. Prunus.",
+                  "Fleurs jaunes :", "2. Épines longues ..... 7. Rosa.", "2'. Sans épines ..... 9. Ilex.",
+                  "1'. Feuilles composées ..... Sorbus"},
+                 {"1,3 $ Feuilles simples :", "3,0 $ Fleurs blanches. $ Prunus", "3,2 $ Fleurs jaunes :",
+                  "2,0 $ Épines longues $ Rosa", "2,0 $ Sans épines $ Ilex", "1,0 $ Feuilles composées $ Sorbus"}},
+        CasTexte{"LinesThatMakeNoNestedCouplet",
+                 E::Primes,
+                 P::LigneSuivante,
+                 {"1. Feuilles :", "opposées ..... 2. Acer.", "1'. Feuilles alternes :", "(1) Une note de bas de page.",
+                  "Nota : une autre.", "2. Fleurs ... II. Ulmus", "2'. Fruits ... Io. Celtis"},
+                 {"1,0 $ Feuilles : opposées $ Acer", "1,2 $ Feuilles alternes :", "Rem (1) Une note de bas de page.",
+                  "Rem Nota : une autre.", "2,0 $ Fleurs $ Ulmus", "2,0 $ Fruits $ Celtis"}},
+        CasTexte{"LeadsAtTheEndOfLinesAndASubKey",
+                 E::Primes,
+                 P::FinDeLigne,
+                 {"1. Feuilles opposées ..... 2", "1'. Feuilles alternes :", "Limbe entier ..... 2",
+                  "Limbe denté ..... Ulmus", "2. Fleurs jaunes ..... Acer", "2'. Fleurs blanches ..... Cornus",
+                  "Clé des espèces d'Acer", "1. Samares droites ..... A. platanoides",
+                  "1'. Samares courbes :", "Écorce lisse ..... A. campestre", "Écorce crevassée ..... A. opalus"},
+                 {"1,2 $ Feuilles opposées", "1,3 $ Feuilles alternes :", "3,2 $ Limbe entier",
+                  "3,0 $ Limbe denté $ Ulmus", "2,0 $ Fleurs jaunes $ Acer", "2,0 $ Fleurs blanches $ Cornus",
+                  "CS1,0 $ Clé des espèces d'Acer", "1,0 $ Samares droites $ A. platanoides", "1,2 $ Samares courbes :",
+                  "2,0 $ Écorce lisse $ A. campestre", "2,0 $ Écorce crevassée $ A. opalus"}}));
+
+TEST(ActionsStyles, RunningTextWithoutNestingKeepsTheLinesInTheLead) {
+  const Cle r = styles::convertirCouplets(lisibles({"1. Arbres :", "Fleurs blanches. 1. Prunus.",
+                                                    "Fleurs jaunes. 2. Berberis.", "1'. Herbes ..... Lamium"}),
+                                          E::Primes, P::LigneSuivante, "CS", "Rem ");
+  EXPECT_EQ(enUtf8(r), (std::vector<std::string>{"1,0 $ Arbres : Fleurs blanches. 1. Prunus. Fleurs jaunes. $ Berberis",
+                                                 "1,0 $ Herbes $ Lamium"}));
+}
+
 TEST(ActionsStyles, OrdersParseComposeAndRun) {
   EtatActions etat;
   Rapport rapport;
@@ -174,6 +238,19 @@ TEST(ActionsStyles, OrdersParseComposeAndRun) {
   etat.analyser("Couplets en texte(9^-4)");
   EXPECT_EQ(etat.parametres.Etiquettes, TParametresActions::DernierEtiquettes);
   EXPECT_EQ(etat.parametres.PlaceRenvoi, -1);
+
+  // The nested couplets' order keeps its own two choices.
+  etat.analyser(cp1252::W("Sous-couplets sans numéro(0^1)"));
+  EXPECT_EQ(etat.actionCourante, 20);
+  EXPECT_EQ(etat.parametres.PlaceSousCouplets, 1);
+  EXPECT_EQ(etat.parametres.PlaceRenvoi, -1);
+  etat.V_parametresClick();
+  EXPECT_EQ(etat.ordreCompose(), cp1252::W("Sous-couplets sans numéro(0^1)"));
+  cle = lisibles(
+      {"1. Arbres :", "Fleurs blanches. 1. Prunus.", "Fleurs jaunes. 2. Berberis.", "1'. Herbes ..... Lamium"});
+  etat.RealiseClick(cle, rapport, questions);
+  EXPECT_EQ(enUtf8(cle), (std::vector<std::string>{"1,2 $ Arbres :", "2,0 $ Fleurs blanches. $ Prunus",
+                                                   "2,0 $ Fleurs jaunes. $ Berberis", "1,0 $ Herbes $ Lamium"}));
 }
 
 }  // namespace
