@@ -15,7 +15,7 @@
 namespace arbolys::fuzz {
 
 struct EntreeGardee {
-  std::string nom;  // a test name: "graine_" or "regression_" and the file name, other characters as "_"
+  std::string nom;  // a test name: "seed_" or "regression_" and the file name, other characters as "_"
   std::filesystem::path chemin;
 };
 
@@ -29,7 +29,7 @@ inline std::vector<EntreeGardee> entreesGardees(const std::string& cible) {
   const std::filesystem::path racine = dossierSources();
   if (racine.empty()) return entrees;
   const std::pair<const char*, std::filesystem::path> dossiers[] = {
-      {"graine_", racine / "fuzz" / "corpus" / cible},
+      {"seed_", racine / "fuzz" / "corpus" / cible},
       {"regression_", racine / "tests" / "data" / "fuzz-regressions" / cible}};
   for (const auto& [prefixe, dossier] : dossiers) {
     if (!std::filesystem::is_directory(dossier)) continue;

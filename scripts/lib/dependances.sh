@@ -8,6 +8,7 @@ ARBOLYS_PAQUETS=(
   qt6-translations-l10n
   dpkg-dev desktop-file-utils lintian clang-format
   texlive-latex-base lmodern chromium chromium-driver python3-selenium
+  time
 )
 
 installer_dependances() {

@@ -30,7 +30,7 @@ const std::string Cle =
     "1,2 $ Feuilles\r\n1,0 $ Tiges $ Rosa\r\n2,0 $ \"a\\b\" $ Viola\r\n2,CS 2 $ Gramin\xE9"
     "es\r\nCS2,0 $ Genres\r\nRem note\r\n1,3 $ x\r\n1,0 $ y $ Poa\r\n3,0 $ z $ Carex\r\n";
 
-TEST_F(CommandeCheck, JsonComplet) {
+TEST_F(CommandeCheck, FullJson) {
   const auto e = check({"--json", fichier("cle.cle", Cle)});
   EXPECT_EQ(e.code, 0);
   EXPECT_EQ(
@@ -67,7 +67,7 @@ TEST_F(CommandeCheck, JsonComplet) {
       "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}]}\n");
 }
 
-TEST_F(CommandeCheck, SyntaxeFautive) {
+TEST_F(CommandeCheck, FaultySyntax) {
   const auto e = check({"--json", fichier("cle.cle", "1,2 $ a\r\nligne \"sans\" virgule\r\n")});
   EXPECT_EQ(e.code, 1);
   EXPECT_EQ(e.sortie,
@@ -75,7 +75,7 @@ TEST_F(CommandeCheck, SyntaxeFautive) {
             "\"subkeys\":[],\"table\":[],\"trees\":[],\"failure\":null,\"anomalies\":[]}\n");
 }
 
-TEST_F(CommandeCheck, IndiceNonEntierDonneUnEchec) {
+TEST_F(CommandeCheck, IndiceThatIsNotAWholeNumberFails) {
   const auto e = check({"--json", fichier("cle.cle", "1,2 $ a\r\n1/2,0 $ b $ B\r\n")});
   EXPECT_EQ(e.code, 1);
   EXPECT_NE(e.sortie.find("\"failure\":\"'1/2' n'est pas une valeur enti\xC3\xA8re correcte\""), std::string::npos);
@@ -83,7 +83,7 @@ TEST_F(CommandeCheck, IndiceNonEntierDonneUnEchec) {
 }
 
 // The order file is parsed in turn, then the options win.
-TEST_F(CommandeCheck, ParametresDesOrdresPuisDesOptions) {
+TEST_F(CommandeCheck, OrderParametersThenOptions) {
   const std::string cle = fichier("cle.cle", "1,2 $ a\r\n# voir\r\nSC2,0 $ T\r\n1,150 $ b\r\n150,0 $ c $ C\r\n");
   const std::string ordres = fichier("ordres.cfg", "Commentaires(-->^# )\r\nLes renvois(... ^120^1)\r\n");
   const auto avecOrdres = check({"--json", "--marker", "SC", "-c", ordres, cle});
@@ -96,7 +96,7 @@ TEST_F(CommandeCheck, ParametresDesOrdresPuisDesOptions) {
   EXPECT_EQ(maxi.sortie.find("Attention erreur sur les renvois"), std::string::npos);
 }
 
-TEST_F(CommandeCheck, RapportLisible) {
+TEST_F(CommandeCheck, ReadableReport) {
   const auto e = check({fichier("cle.cle", Cle)});
   EXPECT_EQ(e.code, 0);
   EXPECT_NE(e.sortie.find("Liste des noms (5) :\n  1]  Rosa\n"), std::string::npos);
@@ -150,7 +150,7 @@ TEST_F(CommandeCheck, SampleKeyBrokenNamesExplained) {
   EXPECT_EQ(check({"--strict", cle}).code, 1);
 }
 
-TEST_F(CommandeCheck, ErreursDUsageEtDeFichier) {
+TEST_F(CommandeCheck, UsageAndFileErrors) {
   EXPECT_EQ(check({chemin("absent.cle")}).code, 2);
   EXPECT_EQ(check({"--maxi", "0", fichier("cle.cle", Cle)}).code, 2);
   EXPECT_EQ(check({}).code, 2);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/ExecutionCli.h"
 
@@ -102,12 +103,19 @@ TEST_F(CommandesPublication, ImportOfABadTableSaysWhyAndWritesNothing) {
 // The published keys written for KeyBase in shared/realkeys (when that folder is beside the
 // sources, or ARBOLYS_REALKEYS names it): imported, checked, then renumbered and exported to
 // every format without error.
-TEST_F(CommandesPublication, RealKeyBaseTablesImportAndExportToEveryFormat) {
+// The published keys beside the sources (never copied into the repository); empty when absent.
+std::filesystem::path dossierClesReelles() {
   const char* source = std::getenv("ARBOLYS_SOURCE_DIR");
   const char* nomme = std::getenv("ARBOLYS_REALKEYS");
-  const std::filesystem::path dossier =
-      nomme != nullptr ? std::filesystem::path(nomme)
-                       : std::filesystem::path(source != nullptr ? source : ".") / ".." / "shared" / "realkeys";
+  return nomme != nullptr ? std::filesystem::path(nomme)
+                          : std::filesystem::path(source != nullptr ? source : ".") / ".." / "shared" / "realkeys";
+}
+
+const std::vector<std::string> TousLesFormats{"bracketed", "indented", "markdown",   "html",
+                                              "latex",     "keybase",  "keybase-csv"};
+
+TEST_F(CommandesPublication, RealKeyBaseTablesImportAndExportToEveryFormat) {
+  const std::filesystem::path dossier = dossierClesReelles();
   if (!std::filesystem::is_directory(dossier)) GTEST_SKIP() << "no real keys beside the sources";
   int vues = 0;
   for (const auto& f : std::filesystem::directory_iterator(dossier)) {
@@ -117,11 +125,35 @@ TEST_F(CommandesPublication, RealKeyBaseTablesImportAndExportToEveryFormat) {
     const ResultatCli i = lancer({"import", "--format", "keybase", f.path().string(), "-o", "cle.cle"});
     ASSERT_EQ(i.code, 0) << nom << " : " << i.erreur;
     EXPECT_EQ(lancer({"check", "cle.cle"}).code, 0) << nom;
-    for (const std::string format : {"bracketed", "indented", "markdown", "html", "latex", "keybase", "keybase-csv"}) {
+    for (const std::string& format : TousLesFormats) {
       const ResultatCli e = lancer({"export", "--format", format, "cle.cle", "-o", "sortie"});
       EXPECT_EQ(e.code, 0) << nom << " " << format << " : " << e.erreur;
     }
     EXPECT_EQ(lancer({"renumber", "cle.cle", "-o", "renumerotee.cle"}).code, 0) << nom;
+  }
+  EXPECT_GT(vues, 0);
+}
+
+// Every published key, in whatever house style, converted as a user would (the detected style) and then
+// written in every format, renumbered, and exported again after renumbering.
+TEST_F(CommandesPublication, EveryRealKeyConvertedByItsStyleExportsToEveryFormat) {
+  const std::filesystem::path dossier = dossierClesReelles();
+  if (!std::filesystem::is_directory(dossier)) GTEST_SKIP() << "no real keys beside the sources";
+  int vues = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dossier)) {
+    const std::string nom = f.path().filename().string();
+    if (f.path().extension() != ".txt") continue;
+    ++vues;
+    const ResultatCli r = lancer({"run", "--style", "auto", f.path().string(), "-o", "cle.cle"});
+    ASSERT_EQ(r.code, 0) << nom << " : " << r.erreur;
+    ASSERT_EQ(lancer({"check", "cle.cle"}).code, 0) << nom;
+    for (const std::string& format : TousLesFormats) {
+      const ResultatCli e = lancer({"export", "--format", format, "cle.cle", "-o", "sortie"});
+      EXPECT_EQ(e.code, 0) << nom << " " << format << " : " << e.erreur;
+      EXPECT_FALSE(lire("sortie").empty()) << nom << " " << format;
+    }
+    ASSERT_EQ(lancer({"renumber", "cle.cle", "-o", "renumerotee.cle"}).code, 0) << nom;
+    EXPECT_EQ(lancer({"export", "--format", "html", "renumerotee.cle", "-o", "sortie"}).code, 0) << nom;
   }
   EXPECT_GT(vues, 0);
 }

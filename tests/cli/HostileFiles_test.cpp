@@ -276,17 +276,17 @@ std::vector<CasHostile> casHostiles() {
   using F = std::function<std::string()>;
   const F aucun;
   std::vector<CasHostile> v = {
-      {"Vide", [] { return std::string(); }, aucun, "run", {0}, ""},
-      {"VideTrie", [] { return std::string(); }, aucun, "sort", {0}, ""},
-      {"OctetsNuls", [] { return std::string(1 << 20, '\0'); }, aucun, "run", {1}, SyntaxeFr},
-      {"OctetsNulsTries", [] { return std::string(1 << 20, '\0'); }, aucun, "sort", {0}, ""},
-      {"Binaire", [] { return octetsAleatoires(1 << 20); }, aucun, "run", {1}, SyntaxeFr},
-      {"BinaireTrie", [] { return octetsAleatoires(1 << 20); }, aucun, "sort", {0}, ""},
-      {"BinaireEnOrdres", [] { return petiteCle(); }, [] { return octetsAleatoires(1 << 16); }, "apply", {0, 2}, ""},
-      {"UneLigneDe50Mo", uneLigneDe50Mo, aucun, "run", {0, 1}, "", true},
-      {"UneLigneDe50MoTriee", uneLigneDe50Mo, aucun, "sort", {0}, "", true},
-      {"MillionDeLignesVides", [] { return std::string(2000000, '\n'); }, aucun, "run", {0}, ""},
-      {"MillionDeLignesVidesCrLf",
+      {"Empty", [] { return std::string(); }, aucun, "run", {0}, ""},
+      {"EmptySorted", [] { return std::string(); }, aucun, "sort", {0}, ""},
+      {"NulBytes", [] { return std::string(1 << 20, '\0'); }, aucun, "run", {1}, SyntaxeFr},
+      {"NulBytesSorted", [] { return std::string(1 << 20, '\0'); }, aucun, "sort", {0}, ""},
+      {"Binary", [] { return octetsAleatoires(1 << 20); }, aucun, "run", {1}, SyntaxeFr},
+      {"BinarySorted", [] { return octetsAleatoires(1 << 20); }, aucun, "sort", {0}, ""},
+      {"BinaryAsOrders", [] { return petiteCle(); }, [] { return octetsAleatoires(1 << 16); }, "apply", {0, 2}, ""},
+      {"OneLineOf50MB", uneLigneDe50Mo, aucun, "run", {0, 1}, "", true},
+      {"OneLineOf50MBSorted", uneLigneDe50Mo, aucun, "sort", {0}, "", true},
+      {"MillionEmptyLines", [] { return std::string(2000000, '\n'); }, aucun, "run", {0}, ""},
+      {"MillionEmptyLinesCrLf",
        [] {
          std::string s;
          for (int i = 0; i < 1000000; ++i) s += "\r\n";
@@ -296,43 +296,43 @@ std::vector<CasHostile> casHostiles() {
        "sort",
        {0},
        ""},
-      {"LignesDe100000Tabulations", lignesDeTabulations, aucun, "run", {0, 1}, ""},
-      {"Utf8InvalideApresBom",
+      {"LinesOf100000Tabs", lignesDeTabulations, aucun, "run", {0, 1}, ""},
+      {"InvalidUtf8AfterBom",
        utf8InvalideApresBom,
        aucun,
        "run",
        {0, 1},
        "caractère(s) sans équivalent Windows-1252 remplacé(s) par « ? »"},
-      {"DixMilleOrdresDe20Parametres", [] { return petiteCle(); }, dixMilleOrdres, "run", {0, 1}, ""},
-      {"DixMilleOrdresAppliques", [] { return petiteCle(); }, dixMilleOrdres, "apply", {0}, ""},
-      {"RenvoisEnBoucle", cleEnBoucle, aucun, "run", {0, 1}, ""},
-      {"IndiceDe30Chiffres", indiceDe30Chiffres, aucun, "run", {0, 1}, ""},
-      {"IndiceDe30ChiffresTrie", indiceDe30Chiffres, aucun, "sort", {0}, ""},
+      {"TenThousandOrdersOf20Parameters", [] { return petiteCle(); }, dixMilleOrdres, "run", {0, 1}, ""},
+      {"TenThousandOrdersApplied", [] { return petiteCle(); }, dixMilleOrdres, "apply", {0}, ""},
+      {"RenvoisInALoop", cleEnBoucle, aucun, "run", {0, 1}, ""},
+      {"IndiceOf30Digits", indiceDe30Chiffres, aucun, "run", {0, 1}, ""},
+      {"IndiceOf30DigitsSorted", indiceDe30Chiffres, aucun, "sort", {0}, ""},
       {"MaxiZero", [] { return petiteCle(); }, [] { return ordresAvecMaxi("0"); }, "run", {0, 1}, ""},
-      {"MaxiUn", [] { return petiteCle(); }, [] { return ordresAvecMaxi("1"); }, "run", {0, 1}, ""},
+      {"MaxiOne", [] { return petiteCle(); }, [] { return ordresAvecMaxi("1"); }, "run", {0, 1}, ""},
       {"Maxi9999", [] { return petiteCle(); }, [] { return ordresAvecMaxi("9999"); }, "run", {0, 1}, ""},
       {"Maxi10000", [] { return petiteCle(); }, [] { return ordresAvecMaxi("10000"); }, "run", {0, 1}, ""},
-      {"MaxiPlusGrandEntier",
+      {"MaxiLargestWholeNumber",
        [] { return petiteCle(); },
        [] { return ordresAvecMaxi("2147483647"); },
        "run",
        {0, 1},
        ""},
-      {"MaxiPlusPetitEntier",
+      {"MaxiSmallestWholeNumber",
        [] { return petiteCle(); },
        [] { return ordresAvecMaxi("-2147483648"); },
        "run",
        {0, 1},
        ""},
       // Whole numbers beyond 32 bits are clamped like any other out-of-range number.
-      {"MaxiAuDelaDesEntiers",
+      {"MaxiBeyondWholeNumbers",
        [] { return petiteCle(); },
        [] { return ordresAvecMaxi("2147483648"); },
        "run",
        {0, 1},
        ""},
       // Each order doubles the line: the run stops before a line passes 64 MiB.
-      {"OrdresQuiDoublentUneLigne",
+      {"OrdersThatDoubleALine",
        [] { return std::string("1 a 2\r\n1 b Abies\r\n"); },
        [] {
          std::string s;
@@ -343,13 +343,13 @@ std::vector<CasHostile> casHostiles() {
        {2},
        "a été arrêté à la ligne 1 : une ligne dépasserait 64 Mo",
        true},
-      {"MaxiDe30Chiffres",
+      {"MaxiOf30Digits",
        [] { return petiteCle(); },
        [] { return ordresAvecMaxi("123456789012345678901234567890"); },
        "run",
        {0, 1},
        ""},
-      {"MaxiDe30ChiffresEtUneLettre",
+      {"MaxiOf30DigitsAndALetter",
        [] { return petiteCle(); },
        [] { return ordresAvecMaxi("123456789012345678901234567890x"); },
        "run",
@@ -369,8 +369,7 @@ std::vector<std::string> argumentsDe(const CasHostile& c) {
 class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
  protected:
   void SetUp() override {
-    if (GetParam().lourd && !casLourdsDemandes())
-      GTEST_SKIP() << "cas lourd laissé de côté (ARBOLYS_HOSTILES_LEGERS=1)";
+    if (GetParam().lourd && !casLourdsDemandes()) GTEST_SKIP() << "heavy case left out (ARBOLYS_HOSTILES_LEGERS=1)";
     ecrireOctets(dossier.chemin() / "entree.txt", GetParam().fichier());
     if (GetParam().ordres) ecrireOctets(dossier.chemin() / "ordres.cfg", GetParam().ordres());
   }
@@ -401,7 +400,7 @@ TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesCli, testing::ValuesIn(casHostiles()),
+INSTANTIATE_TEST_SUITE_P(Files, FichiersHostilesCli, testing::ValuesIn(casHostiles()),
                          [](const testing::TestParamInfo<CasHostile>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
@@ -463,7 +462,7 @@ std::vector<CasHostile> casDuLancement() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fichiers, FichiersHostilesMoteur, testing::ValuesIn(casDuLancement()),
+INSTANTIATE_TEST_SUITE_P(Files, FichiersHostilesMoteur, testing::ValuesIn(casDuLancement()),
                          [](const testing::TestParamInfo<CasHostile>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
@@ -512,50 +511,46 @@ const std::string Indice30 = "123456789012345678901234567890";
 INSTANTIATE_TEST_SUITE_P(
     Cles, ClesTransformeesHostiles,
     testing::Values(
-        CasCleTransformee{"SurElleMeme", {"1,1 $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
-        CasCleTransformee{"DeuxCoupletsEnBoucle",
-                          {"1,2 $ a", "1,0 $ b $ Abies", "2,1 $ c", "2,0 $ d $ Pinus"},
-                          99,
-                          true,
-                          false,
-                          false},
-        CasCleTransformee{"BoucleSansSortie",
+        CasCleTransformee{"OntoItself", {"1,1 $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
+        CasCleTransformee{
+            "TwoCoupletsInALoop", {"1,2 $ a", "1,0 $ b $ Abies", "2,1 $ c", "2,0 $ d $ Pinus"}, 99, true, false, false},
+        CasCleTransformee{"LoopWithoutExit",
                           {"1,2 $ a", "1,2 $ b", "2,3 $ c", "2,3 $ d", "3,1 $ e", "3,2 $ f"},
                           99,
                           true,
                           false,
                           false},
-        CasCleTransformee{"SousCleQuiMeneAElleMeme",
+        CasCleTransformee{"SubKeyLeadingToItself",
                           {"1,CS1 $ a", "1,0 $ b $ Abies", "CS1,0 $ Sous-clé", "1,CS1 $ c", "1,1 $ d"},
                           99,
                           true,
                           false,
                           false},
-        CasCleTransformee{"IndiceDe30Chiffres",
+        CasCleTransformee{"IndiceOf30Digits",
                           {Indice30 + ",0 $ a $ Abies", Indice30 + "," + Indice30 + " $ b"},
                           99,
                           true,
                           false,
                           true},
         // The table keeps the last five digits of a longer value.
-        CasCleTransformee{"RenvoiDe30Chiffres", {"1," + Indice30 + " $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
-        CasCleTransformee{"RenvoiFractionnaire", {"1,1/2 $ a", "1,0 $ b $ Abies"}, 99, true, true, false},
-        CasCleTransformee{"MaxiUnDepasse",
+        CasCleTransformee{"RenvoiOf30Digits", {"1," + Indice30 + " $ a", "1,0 $ b $ Abies"}, 99, true, false, false},
+        CasCleTransformee{"FractionalRenvoi", {"1,1/2 $ a", "1,0 $ b $ Abies"}, 99, true, true, false},
+        CasCleTransformee{"MaxiOneExceeded",
                           {"1,2 $ a", "1,0 $ b $ Abies", "2,0 $ c $ Pinus", "2,0 $ d $ Larix"},
                           1,
                           true,
                           false,
                           true},
-        CasCleTransformee{"Maxi9999Atteint",
+        CasCleTransformee{"Maxi9999Reached",
                           {"1,9999 $ a", "1,0 $ b $ Abies", "9999,0 $ c $ Pinus", "9999,0 $ d $ Larix"},
                           9999,
                           true,
                           false,
                           false},
         CasCleTransformee{
-            "Maxi9999Depasse", {"1,10000 $ a", "1,0 $ b $ Abies", "10000,0 $ c $ Pinus"}, 9999, true, false, true},
-        CasCleTransformee{"MaxiHorsBornes", {"1,0 $ a $ Abies"}, -2147483647 - 1, true, false, false},
-        CasCleTransformee{"SansVirgule", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
+            "Maxi9999Exceeded", {"1,10000 $ a", "1,0 $ b $ Abies", "10000,0 $ c $ Pinus"}, 9999, true, false, true},
+        CasCleTransformee{"MaxiOutOfBounds", {"1,0 $ a $ Abies"}, -2147483647 - 1, true, false, false},
+        CasCleTransformee{"WithoutComma", {"1 a", "1,0 $ b $ Abies"}, 99, false, false, false}),
     [](const testing::TestParamInfo<CasCleTransformee>& i) { return std::string(i.param.nom); });
 
 // The same transformed keys through "arbolys-cli check": a report, or the reason it stopped.
@@ -614,10 +609,10 @@ TEST_P(ReglagesHostiles, TotalsOutOfReasonGivesABoundedToolbar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Totals, ReglagesHostiles,
-                         testing::Values(CasReglages{"PlusGrandEntier", "2147483647", MaxEntreesBarre},
-                                         CasReglages{"AuDelaDesEntiers", "99999999999999999999999999999", 0},
-                                         CasReglages{"MoinsUn", "-1", 0},
-                                         CasReglages{"PlusPetitEntier", "-2147483648", 0}),
+                         testing::Values(CasReglages{"LargestWholeNumber", "2147483647", MaxEntreesBarre},
+                                         CasReglages{"BeyondWholeNumbers", "99999999999999999999999999999", 0},
+                                         CasReglages{"MinusOne", "-1", 0},
+                                         CasReglages{"SmallestWholeNumber", "-2147483648", 0}),
                          [](const testing::TestParamInfo<CasReglages>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------
@@ -685,7 +680,7 @@ TEST_F(EnregistrementImpossible, PathThroughAFileIsRefused) {
 }
 
 TEST_F(EnregistrementImpossible, ReadOnlyFolderKeepsTheKey) {
-  if (::geteuid() == 0) GTEST_SKIP() << "le super-utilisateur écrit dans un dossier en lecture seule";
+  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into a read-only folder";
   fs::permissions(dossier.chemin(), fs::perms::owner_read | fs::perms::owner_exec);
   const Execution r = executerCli({"run", "entree.txt", "-o", "sortie.cle"}, dossier.chemin());
   fs::permissions(dossier.chemin(), fs::perms::owner_all);
@@ -768,16 +763,16 @@ TEST_P(SortiesEnDouble, AreRefusedBeforeAnythingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sorties, SortiesEnDouble,
-    testing::Values(CasSortiesEnDouble{"CleJournalEtHistorique",
+    testing::Values(CasSortiesEnDouble{"KeyLogAndHistory",
                                        {"run", "entree.txt", "-o", "x", "--log", "x", "--history", "x"},
                                        "-o et --log désignent le même fichier « x »"},
-                    CasSortiesEnDouble{"JournalEtHistoriqueSurLaSortie",
+                    CasSortiesEnDouble{"LogAndHistoryOnStandardOutput",
                                        {"run", "entree.txt", "-o", "y", "--log", "-", "--history", "-"},
                                        "--log et --history désignent la sortie standard"},
-                    CasSortiesEnDouble{"CleParDefautEtJournalSurLaSortie",
+                    CasSortiesEnDouble{"DefaultKeyAndLogOnStandardOutput",
                                        {"apply", "-e", "Supprimer(#)", "entree.txt", "--log", "-"},
                                        "-o et --log désignent la sortie standard"},
-                    CasSortiesEnDouble{"MemeFichierParUnLien",
+                    CasSortiesEnDouble{"SameFileThroughALink",
                                        {"apply", "-e", "Supprimer(#)", "entree.txt", "-o", "lien", "--history", "./x"},
                                        "-o et --history désignent le même fichier"}),
     [](const testing::TestParamInfo<CasSortiesEnDouble>& i) { return std::string(i.param.nom); });
@@ -844,13 +839,13 @@ TEST_P(LigneDeCommandeHostile, SaysWhatIsWrongInFrench) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, LigneDeCommandeHostile,
     testing::Values(
-        CasLigneDeCommande{"CommandeInconnue", {"lancer", "cle.txt"}, "commande inconnue « lancer » (commandes : "},
-        CasLigneDeCommande{"CommandeManquante", {}, "commande manquante (commandes : "},
-        CasLigneDeCommande{"OrdreQuiNEstPasDeLUtf8",
+        CasLigneDeCommande{"UnknownCommand", {"lancer", "cle.txt"}, "commande inconnue « lancer » (commandes : "},
+        CasLigneDeCommande{"MissingCommand", {}, "commande manquante (commandes : "},
+        CasLigneDeCommande{"OrderThatIsNotUtf8",
                            {"apply", "-e", "Remplacement simple(caf\xE9^the)", "cle.txt"},
                            "l'argument « Remplacement simple(café^the) » n'est pas un texte UTF-8 valide"},
         CasLigneDeCommande{
-            "MarqueurQuiNEstPasDeLUtf8", {"sort", "--marker", "C\xE9", "cle.txt"}, "n'est pas un texte UTF-8 valide"}),
+            "MarkerThatIsNotUtf8", {"sort", "--marker", "C\xE9", "cle.txt"}, "n'est pas un texte UTF-8 valide"}),
     [](const testing::TestParamInfo<CasLigneDeCommande>& i) { return std::string(i.param.nom); });
 
 // ---------------------------------------------------------------------------------------------

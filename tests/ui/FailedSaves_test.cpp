@@ -97,13 +97,13 @@ class EnregistrementEchoue : public ::testing::Test {
   TForm1* f = nullptr;
 };
 
-TEST_F(EnregistrementEchoue, CleDOrigine) {
+TEST_F(EnregistrementEchoue, OriginalKey) {
   enregistrerSurExistant("cle.txt", [this] { f->Sauvesous2Click(); });
   verifierEchec();
   EXPECT_EQ(journal(), QStringList{"Tente de sauver la clé d'origine sous : cle.txt"});
 }
 
-TEST_F(EnregistrementEchoue, CleTransformee) {
+TEST_F(EnregistrementEchoue, TransformedKey) {
   enregistrerSurExistant("cle.cle", [this] { f->Sauvesous1Click(); });
   verifierEchec();
   EXPECT_EQ(journal(), QStringList{"Tente de sauver la clé sous : cle.cle"});
@@ -116,7 +116,7 @@ TEST_F(EnregistrementEchoue, Configuration) {
   EXPECT_EQ(journal(), QStringList{"Sauve la config. : ordres.cfg"});
 }
 
-TEST_F(EnregistrementEchoue, FichierDeSuivi) {
+TEST_F(EnregistrementEchoue, TraceFile) {
   QStringList ouverts;
   f->fixerOuvreurDocuments([&ouverts](const QString& chemin) { ouverts << chemin; });
   f->rapport().journal.ajouter("Je vais trier");
@@ -133,7 +133,7 @@ TEST_F(EnregistrementEchoue, FichierDeSuivi) {
   QFile::remove(cible);
 }
 
-TEST_F(EnregistrementEchoue, ReglagesDeLaBarre) {
+TEST_F(EnregistrementEchoue, ToolbarSettings) {
   const QString programme = dossier.filePath("arbolys");
   ecrire(programme, "programme");
   BarreFenetrePrincipale* barre = f->barreIcones();

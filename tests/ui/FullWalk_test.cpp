@@ -60,7 +60,7 @@ void composerDansLeDialogue(Tactions& dialogue) {
     if (bouton->text() == QStringLiteral("Ok")) bouton->click();
 }
 
-TEST(ParcoursComplet, ComposerLancerEnregistrerRechargerDonneLaMemeCle) {
+TEST(ParcoursComplet, ComposeRunSaveReloadGivesTheSameKey) {
   const test::DialogueReel<Tactions> reel;  // composed in the real dialog
   QTemporaryDir dossier;
   ASSERT_TRUE(dossier.isValid());

@@ -52,7 +52,7 @@ QT_END_NAMESPACE
 namespace arbolys::ui {
 namespace {
 
-class FenetrePrincipale : public ::testing::Test {
+class MainWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     BoiteMessage::effacer();
@@ -96,7 +96,7 @@ const QStringList CleSuspecte = {"1,2 $ feuilles entieres", "1,0 $ feuilles dent
                                  "2,2 $ corolle rouge vif", "2,0 $ corolle jaune $ Viola",
                                  "3,3 $ tige velue longue", "3,0 $ tige glabre $ Bellis"};
 
-TEST_F(FenetrePrincipale, LancerCorrigeLaLigneSuspecteDansLaCleTransformeeSeulement) {
+TEST_F(MainWindow, RunCorrectsTheSuspiciousLineInTheTransformedKeyOnly) {
   fixerCle(SourceSuspecte);
   f->fixerOrdres(OrdreDollars);
   TErreur::ajouterReponse(ChoixErreur::Corriger, "2,3 $ corolle rouge vif");
@@ -123,7 +123,7 @@ TEST_F(FenetrePrincipale, LancerCorrigeLaLigneSuspecteDansLaCleTransformeeSeulem
   EXPECT_FALSE(sec().extraction->isHidden());
 }
 
-TEST_F(FenetrePrincipale, AbandonTotalSelectionneEncoreLesLignesSuivantesSansDemander) {
+TEST_F(MainWindow, AbandonTotalStillSelectsTheFollowingLinesWithoutAsking) {
   fixerCle(SourceSuspecte);
   f->fixerOrdres(OrdreDollars);
   TErreur::ajouterReponse(ChoixErreur::AbandonTotal);
@@ -145,7 +145,7 @@ TEST_F(FenetrePrincipale, AbandonTotalSelectionneEncoreLesLignesSuivantesSansDem
   EXPECT_TRUE(etapeRenvois);
 }
 
-TEST_F(FenetrePrincipale, LancerAvecUneErreurDeSyntaxeDonneUnMessageParLigneEtNOuvrePasLExtraction) {
+TEST_F(MainWindow, RunWithASyntaxErrorGivesOneMessagePerLineAndOpensNoExtraction) {
   fixerCle({"1,2# a", "x# b", "2,0# c# Rosa", "y,z# d"});
   f->fixerOrdres(OrdreDollars);
   f->MiseEnFormeClick();
@@ -157,14 +157,14 @@ TEST_F(FenetrePrincipale, LancerAvecUneErreurDeSyntaxeDonneUnMessageParLigneEtNO
   EXPECT_TRUE(sec().extraction->isHidden());
 }
 
-TEST_F(FenetrePrincipale, LancerCopieSansLesDollarsNiLesLignesVides) {
+TEST_F(MainWindow, RunCopiesWithoutDollarsOrEmptyLines) {
   fixerCle({"1,0 $ a $ Rosa", "", "$$", "2,0 $ b $ Viola"});
   f->fixerOrdres({});
   f->MiseEnFormeClick();
   EXPECT_EQ(lignes(f->final()), QStringList({"1,0  a  Rosa", "", "2,0  b  Viola"}));
 }
 
-TEST_F(FenetrePrincipale, UnOrdreIllisibleArreteLeLancementAvecSonMessage) {
+TEST_F(MainWindow, AnUnreadableOrderStopsTheRunWithItsMessage) {
   fixerCle({"1 a", "1 b"});
   f->fixerOrdres({"Les renvois(... ^abc^1)", "Supprimer(a)"});
   f->MiseEnFormeClick();
@@ -176,7 +176,7 @@ TEST_F(FenetrePrincipale, UnOrdreIllisibleArreteLeLancementAvecSonMessage) {
   EXPECT_FALSE(f->lancementEnCours());
 }
 
-TEST_F(FenetrePrincipale, LesBoutonsDeQueFaireChangentLaLigneDemandee) {
+TEST_F(MainWindow, TheQueFaireButtonsChangeTheLineAsked) {
   fixerCle({"1 Feuilles entieres", "suite du texte", "2 Tiges velues", "autre suite"});
   f->fixerOrdres({"Pas de numéro au début(4^-)"});
   TRetourLigne::ajouterReponse(ChoixLigneSansNumero::Supprimer);
@@ -186,7 +186,7 @@ TEST_F(FenetrePrincipale, LesBoutonsDeQueFaireChangentLaLigneDemandee) {
   EXPECT_EQ(sec().retourLigne->ligne()->text(), "autre suite");
 }
 
-TEST_F(FenetrePrincipale, LaCommandeLancerEstCoupeePendantLeLancement) {
+TEST_F(MainWindow, TheLancerCommandIsOffDuringTheRun) {
   fixerCle(SourceSuspecte);
   f->fixerOrdres(OrdreDollars);
   bool lancerActif = true;
@@ -210,7 +210,7 @@ TEST_F(FenetrePrincipale, LaCommandeLancerEstCoupeePendantLeLancement) {
 
 // ---- title ------------------------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, RegleDuTitre) {
+TEST_F(MainWindow, TitleRule) {
   EXPECT_EQ(f->windowTitle(), "Arbolys");
   const QString source = chemin("source.txt");
   ecrire(source, "1 a\r\n1 b\r\n");
@@ -242,7 +242,7 @@ TEST_F(FenetrePrincipale, RegleDuTitre) {
 
 // ---- "Clé d'origine" --------------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, OuvreUnFichierIllisibleGardeLesClesLeTitreEtLeJournal) {
+TEST_F(MainWindow, OpeningAnUnreadableFileKeepsTheKeysTheTitleAndTheLog) {
   fixerCle({"ma cle"});
   fixerFinal({"1,0 $ ma transformee"});
   f->setWindowTitle("Arbolys [avant]");
@@ -257,7 +257,7 @@ TEST_F(FenetrePrincipale, OuvreUnFichierIllisibleGardeLesClesLeTitreEtLeJournal)
   EXPECT_TRUE(BoiteMessage::textesMontres()[0].contains("absent.txt"));
 }
 
-TEST_F(FenetrePrincipale, OuvreRemplaceLesClesEtLeJournal) {
+TEST_F(MainWindow, OpenReplacesTheKeysAndTheLog) {
   fixerFinal({"vieux"});
   f->rapport().journal.ajouter("avant");
   const QString source = chemin("cle.txt");
@@ -270,7 +270,7 @@ TEST_F(FenetrePrincipale, OuvreRemplaceLesClesEtLeJournal) {
   EXPECT_EQ(journal(), QStringList({"Tout est effacé", "Charge le fichier : " + complet}));
 }
 
-TEST_F(FenetrePrincipale, OuvreUnFichierUtf8DitCombienDeCaracteresOntEteRemplaces) {
+TEST_F(MainWindow, OpeningAUtf8FileSaysHowManyCharactersWereReplaced) {
   const QString source = chemin("utf8.txt");
   ecrire(source, "Cl\xc3\xa9 \xe2\x9c\x93 c\xc5\x93ur\n");
   ASSERT_TRUE(f->ouvrirCle(source));
@@ -280,7 +280,7 @@ TEST_F(FenetrePrincipale, OuvreUnFichierUtf8DitCombienDeCaracteresOntEteRemplace
       << BoiteMessage::textesMontres()[0].toStdString();
 }
 
-TEST_F(FenetrePrincipale, SauveSousAvecRecommencerPuisOui) {
+TEST_F(MainWindow, SaveAsWithRetryThenYes) {
   fixerCle({"1 a", "2 b"});
   const QString existant = chemin("existe.txt");
   ecrire(existant, "ancien");
@@ -295,7 +295,7 @@ TEST_F(FenetrePrincipale, SauveSousAvecRecommencerPuisOui) {
   EXPECT_EQ(journal(), QStringList({"Tente de sauver la clé d'origine sous : existe.txt", "Sauvegarde réussie"}));
 }
 
-TEST_F(FenetrePrincipale, SauveSousAnnulerNEcritRien) {
+TEST_F(MainWindow, SaveAsCancelledWritesNothing) {
   fixerCle({"1 a"});
   const QString existant = chemin("existe.txt");
   ecrire(existant, "ancien");
@@ -306,7 +306,7 @@ TEST_F(FenetrePrincipale, SauveSousAnnulerNEcritRien) {
   EXPECT_TRUE(journal().isEmpty());
 }
 
-TEST_F(FenetrePrincipale, MettreCommeCommentaireSurLesLignesDeLaSelection) {
+TEST_F(MainWindow, MettreCommeCommentaireOnTheSelectedLines) {
   fixerCle({"Feuilles", "", "Rem déjà", "Tiges", "Fleurs"});
   f->cle()->selectionner(0, 0, 0);
   QTextCursor c = f->cle()->textCursor();
@@ -317,7 +317,7 @@ TEST_F(FenetrePrincipale, MettreCommeCommentaireSurLesLignesDeLaSelection) {
   EXPECT_EQ(lignes(f->cle()), QStringList({"Rem Feuilles", "", "Rem déjà", "Rem Tiges", "Fleurs"}));
 }
 
-TEST_F(FenetrePrincipale, LcCleSuitLaSelection) {
+TEST_F(MainWindow, LcCleFollowsTheSelection) {
   fixerCle({"abc", "defg", "hij"});
   EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), "Ligne : 0  à la ligne : 0");
   f->cle()->selectionner(1, 2, 4);  // "fg", the break, nothing more
@@ -336,9 +336,9 @@ struct CasChercher {
   int ligneTrouvee;
 };
 
-class Chercher : public FenetrePrincipale, public ::testing::WithParamInterface<CasChercher> {};
+class Chercher : public MainWindow, public ::testing::WithParamInterface<CasChercher> {};
 
-TEST_P(Chercher, DansLaCleDOrigine) {
+TEST_P(Chercher, InTheOriginalKey) {
   const CasChercher& cas = GetParam();
   fixerCle(cas.cle);
   f->cle()->selectionner(cas.ligneCurseur, 0, 0);
@@ -349,7 +349,7 @@ TEST_P(Chercher, DansLaCleDOrigine) {
   EXPECT_EQ(f->cle()->lignesSelection().debut, cas.ligneTrouvee);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, Chercher,
+INSTANTIATE_TEST_SUITE_P(Cases, Chercher,
                          ::testing::Values(CasChercher{{"xxabc"}, 0, "ab", "abc", 0},
                                            // found at the end of a line: the character after it is the line break
                                            CasChercher{{"debut", "xxab", "fin"}, 0, "ab", "ab", 1},
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, Chercher,
                                            CasChercher{{"x", "ab", "y", "ab2"}, 2, "ab", "ab2", 3},
                                            CasChercher{{"ab"}, 0, "", "", 0}));
 
-TEST_F(FenetrePrincipale, ChercherDansLaCleTransformee) {
+TEST_F(MainWindow, SearchInTheTransformedKey) {
   fixerFinal({"1,2 $ a", "2,0 $ rosa $ Rosa"});
   sec().chercher->fixerAChercher("rosa");
   TBChercher::ajouterReponse(1);
@@ -366,7 +366,7 @@ TEST_F(FenetrePrincipale, ChercherDansLaCleTransformee) {
   EXPECT_EQ(f->final()->textCursor().selectedText(), "rosa ");
 }
 
-TEST_F(FenetrePrincipale, RemplacerRecommenceDuDebutDeLaLigne) {
+TEST_F(MainWindow, ReplaceStartsAgainFromTheStartOfTheLine) {
   fixerCle({"aaaa", "baab", "rien"});
   sec().remplacerPar->fixerTextes("aa", "a");
   TRemplacerPar::ajouterReponse(1);
@@ -377,7 +377,7 @@ TEST_F(FenetrePrincipale, RemplacerRecommenceDuDebutDeLaLigne) {
   EXPECT_TRUE(journal().isEmpty());
 }
 
-TEST_F(FenetrePrincipale, AllerALaLigneSelectionneCinqCaracteres) {
+TEST_F(MainWindow, GoToLineSelectsFiveCharacters) {
   fixerCle({"ab", "cdefghi", "jk"});
   f->cle()->selectionner(0, 1, 0);
   TAllerLigne::ajouterReponse(1);
@@ -394,7 +394,7 @@ TEST_F(FenetrePrincipale, AllerALaLigneSelectionneCinqCaracteres) {
   EXPECT_EQ(sec().allerLigne->champ()->maximum(), 3);
 }
 
-TEST_F(FenetrePrincipale, VisualiseMontreUneCopieDeLaCle) {
+TEST_F(MainWindow, VisualiseShowsACopyOfTheKey) {
   fixerCle({"1 a", "2 b"});
   f->Visualise1Click();
   f->Visualise1Click();
@@ -403,7 +403,7 @@ TEST_F(FenetrePrincipale, VisualiseMontreUneCopieDeLaCle) {
 
 // ---- "Clé transformée" and the rest --------------------------------------------------------
 
-TEST_F(FenetrePrincipale, TrierRangeChaqueSousCle) {
+TEST_F(MainWindow, SortOrdersEachSubKey) {
   fixerFinal({"3,0 $ Fleurs rouges $ Rosa", "1,2 $ Feuilles", "CS1,0 $ Graminées", "12,13 $ Epis", "10,11 $ Tiges"});
   f->rier1Click();
   EXPECT_EQ(lignes(f->final()), QStringList({"1,2 $ Feuilles", "3,0 $ Fleurs rouges $ Rosa", "CS1,0 $ Graminées",
@@ -411,7 +411,7 @@ TEST_F(FenetrePrincipale, TrierRangeChaqueSousCle) {
   EXPECT_EQ(journal(), QStringList({"Je vais trier", "Le tri semble avoir réussit"}));
 }
 
-TEST_F(FenetrePrincipale, ExtraireRefuseUneCleAvecErreurDeSyntaxe) {
+TEST_F(MainWindow, ExtractRefusesAKeyWithASyntaxError) {
   fixerFinal({"1,2 $ a", "abc"});
   f->Extraction1Click();
   EXPECT_EQ(BoiteMessage::textesMontres(),
@@ -420,7 +420,7 @@ TEST_F(FenetrePrincipale, ExtraireRefuseUneCleAvecErreurDeSyntaxe) {
   EXPECT_TRUE(sec().extraction->isHidden());
 }
 
-TEST_F(FenetrePrincipale, FichierDeSuiviEcritEtOuvert) {
+TEST_F(MainWindow, TraceFileWrittenAndOpened) {
   f->rapport().journal.ajouter(versCp1252("Je viens de tout effacer"));
   f->rapport().journal.ajouterLigneATraiter(0);
   f->Ouvrirlefichierrecherchederreur1Click();
@@ -429,7 +429,7 @@ TEST_F(FenetrePrincipale, FichierDeSuiviEcritEtOuvert) {
   EXPECT_EQ(contenu(f->cheminTrace()), QByteArray("Je viens de tout effacer\r\nLigne 0 \xe0 traiter\r\n"));
 }
 
-TEST_F(FenetrePrincipale, HistoriqueEtAPropos) {
+TEST_F(MainWindow, HistoryAndAbout) {
   fixerCle({"1,0# a# Rosa"});
   f->fixerOrdres(OrdreDollars);
   f->MiseEnFormeClick();
@@ -446,7 +446,7 @@ TEST_F(FenetrePrincipale, HistoriqueEtAPropos) {
 
 QStringList predefinis() { return versQStringList(OrdresPredefinis()); }
 
-TEST_F(FenetrePrincipale, ModeExpertDesactiveRemetLesOrdresPredefinis) {
+TEST_F(MainWindow, ExpertModeOffRestoresThePredefinedOrders) {
   EXPECT_EQ(f->ordres(), predefinis());
   EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("PanelExpert"))->isHidden());
   f->action("Modeexpert1")->trigger();
@@ -459,14 +459,14 @@ TEST_F(FenetrePrincipale, ModeExpertDesactiveRemetLesOrdresPredefinis) {
   EXPECT_EQ(f->ordres(), predefinis());
 }
 
-TEST_F(FenetrePrincipale, ModifierAvecOkSansResultatGardeLaListe) {
+TEST_F(MainWindow, ModifierWithOkAndNoResultKeepsTheList) {
   f->fixerOrdres({"Supprimer(#)"});
   Tactions::ajouterReponse(1);
   test::enfant<QPushButton>(f, QStringLiteral("Ajoute"))->click();
   EXPECT_EQ(f->ordres(), QStringList({"Supprimer(#)"}));
 }
 
-TEST_F(FenetrePrincipale, DoubleClicCorrigeLOrdreChoisi) {
+TEST_F(MainWindow, DoubleClickCorrectsTheChosenOrder) {
   f->fixerOrdres({"Supprimer(#)", "Numérotation(3^-)"});
   test::enfant<QListWidget>(f, QStringLiteral("Liste_ordres"))->setCurrentRow(1);
   Tactions::ajouterReponse(1);
@@ -479,7 +479,7 @@ TEST_F(FenetrePrincipale, DoubleClicCorrigeLOrdreChoisi) {
   EXPECT_EQ(f->ordres(), QStringList({"Supprimer(#)", "Numérotation(3^-)"}));
 }
 
-TEST_F(FenetrePrincipale, ConfigurationChargeeDepuisUnFichierLFPuisEnregistree) {
+TEST_F(MainWindow, ConfigurationLoadedFromAnLfFileThenSaved) {
   const QString lf = chemin("ordres.cfg");
   ecrire(lf, "Supprime les espaces()\nSupprimer(#)\n");
   DialogueFichier::ajouterReponse(lf);
@@ -504,7 +504,7 @@ TEST_F(FenetrePrincipale, ConfigurationChargeeDepuisUnFichierLFPuisEnregistree) 
   EXPECT_EQ(journal().mid(2), QStringList({"Sauve la config. : nouveau.cfg", "Sauvegarde réussit"}));
 }
 
-TEST_F(FenetrePrincipale, ConfigurationIllisibleGardeLaListe) {
+TEST_F(MainWindow, UnreadableConfigurationKeepsTheList) {
   DialogueFichier::ajouterReponse(chemin("absente.cfg"));
   f->Charger1Click();
   EXPECT_EQ(f->ordres(), predefinis());
@@ -514,7 +514,7 @@ TEST_F(FenetrePrincipale, ConfigurationIllisibleGardeLaListe) {
 
 // ---- window -------------------------------------------------------------------------------
 
-TEST_F(FenetrePrincipale, MenusNommesAvecLeurImage) {
+TEST_F(MainWindow, MenusNamedWithTheirPicture) {
   struct Attendu {
     const char* nom;
     const char* texte;
@@ -541,7 +541,7 @@ TEST_F(FenetrePrincipale, MenusNommesAvecLeurImage) {
   EXPECT_FALSE(f->action("Modeexpert1")->isChecked());
 }
 
-TEST_F(FenetrePrincipale, ZoneDeParametresEtPresentation) {
+TEST_F(MainWindow, ParameterAreaAndLayout) {
   f->Visualiserparamtrage1Click();
   EXPECT_TRUE(test::enfant<QGroupBox>(f, QStringLiteral("Parametres"))->isHidden());
   f->action("Visualiserparamtrage1")->trigger();
@@ -552,7 +552,7 @@ TEST_F(FenetrePrincipale, ZoneDeParametresEtPresentation) {
   EXPECT_EQ(test::enfant<QSplitter>(f, QStringLiteral("Splitter2"))->orientation(), Qt::Horizontal);
 }
 
-TEST_F(FenetrePrincipale, EtatInitial) {
+TEST_F(MainWindow, InitialState) {
   EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("version"))->text(), "Version 1.03.06   (2007)");
   EXPECT_EQ(f->total()->maximum(), 23);
   EXPECT_TRUE(f->panel2()->isHidden());

@@ -102,7 +102,7 @@ TEST_P(TAllerLigneBornes, StartingValueIsKeptWithinZeroAndTheMaximum) {
   EXPECT_EQ(d.champ()->minimum(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, TAllerLigneBornes,
+INSTANTIATE_TEST_SUITE_P(Cases, TAllerLigneBornes,
                          ::testing::Values(CasAllerLigne{120, 37, 37}, CasAllerLigne{120, 500, 120},
                                            CasAllerLigne{120, -4, 0}, CasAllerLigne{0, 3, 0}, CasAllerLigne{-1, 3, 0}));
 
@@ -225,7 +225,7 @@ TEST_P(TRetourLigneBoutons, TheButtonPressedIsTheAnswer) {
   EXPECT_EQ(d.tag(), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, TRetourLigneBoutons,
+INSTANTIATE_TEST_SUITE_P(Cases, TRetourLigneBoutons,
                          ::testing::Values(CasBouton{"Supprimer", ChoixLigneSansNumero::Supprimer},
                                            CasBouton{"Remonter", ChoixLigneSansNumero::Remonter},
                                            CasBouton{"MemeNb", ChoixLigneSansNumero::MemeNumero},
@@ -283,7 +283,7 @@ TEST_P(TErreurBoutons, OnlyCorrigerHandsBackTheEditedLine) {
   EXPECT_EQ(phrase, QString::fromLatin1(GetParam().phraseSortie));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, TErreurBoutons,
+INSTANTIATE_TEST_SUITE_P(Cases, TErreurBoutons,
                          ::testing::Values(CasErreur{"Corriger", ChoixErreur::Corriger, "12,14 $ Fleurs"},
                                            CasErreur{"Abandonner", ChoixErreur::Abandonner, "12,12 $ Fleurs"},
                                            CasErreur{"Abandon", ChoixErreur::AbandonTotal, "12,12 $ Fleurs"},

@@ -81,7 +81,7 @@ TEST_P(Statuts, AClickOnTheLineTellsItsCoupletTextStatusAndDestination) {
 const QString DoitAller = QStringLiteral("Doit aller au n°...");
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, Statuts,
+    Cases, Statuts,
     ::testing::Values(CasLigne{"ToACouplet", "12,7 $ Feuilles opposées", {"12", " Feuilles opposées", DoitAller, "7"}},
                       CasLigne{"ToASubKey",
                                "5,CS 3 $ Graminées",

@@ -312,7 +312,7 @@ TEST_P(TableEntreesSorties, ColumnValuesCountAndErrorCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, TableEntreesSorties,
+    Cases, TableEntreesSorties,
     ::testing::Values(
         CasColonne{"CoupletsOneToFourLien",
                    {"1,2 $ a", "1,3 $ b", "2,4 $ c", "2,0 $ d $ N", "3,0 $ e $ N", "3,0 $ f $ N", "4,0 $ g $ N",

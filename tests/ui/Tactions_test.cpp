@@ -130,7 +130,7 @@ TEST_F(TactionsTest, FixedSizeWindowWithOneLeafPerAction) {
   EXPECT_EQ(rien()->text(), QStringLiteral("Le choix n'est pas valide"));
 }
 
-TEST_F(TactionsTest, PagesSansParametreEtCochesInertes) {
+TEST_F(TactionsTest, PagesWithoutParametersAndInertChecks) {
   QWidget* p16 = onglets()->widget(16);
   bool pasDOption = false;
   for (QLabel* l : p16->findChildren<QLabel*>())
@@ -146,7 +146,7 @@ TEST_F(TactionsTest, PagesSansParametreEtCochesInertes) {
 
 // --- Add mode ---
 
-TEST_F(TactionsTest, OuvertureEnAjoutSansActionCourante) {
+TEST_F(TactionsTest, OpeningToAddWithoutACurrentAction) {
   ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("Supprimer(#)")}, 0);
   EXPECT_TRUE(rienVisible());
   EXPECT_EQ(etat.actionCourante, -1);
@@ -164,7 +164,7 @@ struct CasAjout {
 
 class AjoutApresUneFeuille : public TactionsTest, public ::testing::WithParamInterface<CasAjout> {};
 
-TEST_P(AjoutApresUneFeuille, AjouteLOrdreComposeAvecLesValeursCourantes) {
+TEST_P(AjoutApresUneFeuille, AddsTheOrderComposedWithTheCurrentValues) {
   ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A")}, -1);
   cliquerNoeud(GetParam().noeud);
   EXPECT_FALSE(rienVisible());
@@ -172,7 +172,7 @@ TEST_P(AjoutApresUneFeuille, AjouteLOrdreComposeAvecLesValeursCourantes) {
   EXPECT_EQ(dlg.ordres(), (QStringList{QStringLiteral("A"), QString::fromUtf8(GetParam().ordre)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Feuilles, AjoutApresUneFeuille,
+INSTANTIATE_TEST_SUITE_P(Leaves, AjoutApresUneFeuille,
                          ::testing::Values(CasAjout{8, "Supprime les lignes vides()"},
                                            CasAjout{10, "Remplacement simple(1^ - zorel - )"},
                                            CasAjout{13, "Remplace si en fin de ligne(1^ - zorel - ^0)"},
@@ -200,7 +200,7 @@ TEST_F(TactionsTest, LeavesOfTheLaterActionsOpenTheirPageAndAddTheirOrder) {
   EXPECT_EQ(attendu[2], QStringLiteral("Couplets en texte(0^0)"));
 }
 
-TEST_F(TactionsTest, UnGroupeChoisiRendLesTroisBoutonsSansEffet) {
+TEST_F(TactionsTest, AChosenGroupMakesTheThreeButtonsInert) {
   const QStringList liste{QStringLiteral("A"), QStringLiteral("B")};
   ouvrir(QStringLiteral("Ajouter"), liste, 1);
   for (int groupe : {1, 15}) {
@@ -212,7 +212,7 @@ TEST_F(TactionsTest, UnGroupeChoisiRendLesTroisBoutonsSansEffet) {
   }
 }
 
-TEST_F(TactionsTest, InsereAvantLaSelectionOuALaFinSansSelection) {
+TEST_F(TactionsTest, InsertsBeforeTheSelectionOrAtTheEndWithoutOne) {
   ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A"), QStringLiteral("B")}, -1);
   cliquerNoeud(8);
   cliquer("inserrer");
@@ -223,7 +223,7 @@ TEST_F(TactionsTest, InsereAvantLaSelectionOuALaFinSansSelection) {
   EXPECT_EQ(dlg.ordres(), (QStringList{"A", "Supprime les espaces()", "B", "Supprime les lignes vides()"}));
 }
 
-TEST_F(TactionsTest, CorrigeRemplaceLOrdreChoisi) {
+TEST_F(TactionsTest, CorrigeReplacesTheChosenOrder) {
   ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A"), QStringLiteral("Supprimer(#)")}, -1);
   cliquerOrdre(1);
   EXPECT_EQ(pageVisible(), QStringLiteral("P5"));
@@ -243,7 +243,7 @@ struct CasListe {
 
 class BoutonsDeLaListe : public TactionsTest, public ::testing::WithParamInterface<CasListe> {};
 
-TEST_P(BoutonsDeLaListe, DeplacentOuEffacentLOrdreChoisi) {
+TEST_P(BoutonsDeLaListe, MoveOrDeleteTheChosenOrder) {
   const CasListe& cas = GetParam();
   ouvrir(QStringLiteral("Ajouter"), {"a", "b", "c"}, cas.selection);
   cliquer(cas.bouton);
@@ -253,7 +253,7 @@ TEST_P(BoutonsDeLaListe, DeplacentOuEffacentLOrdreChoisi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, BoutonsDeLaListe,
+    Cases, BoutonsDeLaListe,
     ::testing::Values(CasListe{"va_debut", -1, {"a", "b", "c"}, 0}, CasListe{"va_debut", 2, {"c", "a", "b"}, 0},
                       CasListe{"Haut", 0, {"a", "b", "c"}, -1}, CasListe{"Haut", 2, {"a", "c", "b"}, 1},
                       CasListe{"Haut", -1, {"a", "b", "c"}, 2}, CasListe{"Bas", -1, {"a", "b", "c"}, 0},
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Correction mode ---
 
-TEST_F(TactionsTest, ModeCorrectionEcritLOrdreEtFermeAvecUn) {
+TEST_F(TactionsTest, CorrectionModeWritesTheOrderAndClosesWithOne) {
   const QStringList liste{QStringLiteral("Supprimer(#)"), QStringLiteral("Numérotation(0^.)")};
   dlg.fixerACorriger(liste[1]);
   ASSERT_TRUE(dlg.a_corrigerClick());
@@ -297,7 +297,7 @@ TEST_F(TactionsTest, ModeCorrectionEcritLOrdreEtFermeAvecUn) {
 
 // --- Fields and parameters ---
 
-TEST_F(TactionsTest, UnChampChangePuisAnnulerGardeSaValeur) {
+TEST_F(TactionsTest, AFieldChangedThenCancelKeepsItsValue) {
   ouvrir(QStringLiteral("Ajouter"), {}, -1);
   cliquerNoeud(10);
   QLineEdit* par = texte("Par2");
@@ -319,7 +319,7 @@ TEST_F(TactionsTest, UnChampChangePuisAnnulerGardeSaValeur) {
   EXPECT_TRUE(dlg.ordres().isEmpty());
 }
 
-TEST_F(TactionsTest, LesChampsNumeriquesEtLesChoixEcriventBornes) {
+TEST_F(TactionsTest, NumberFieldsAndChoicesWriteBoundedValues) {
   QSpinBox* maxi = nombre("Maxi");
   EXPECT_EQ(maxi->minimum(), 1);
   EXPECT_EQ(maxi->maximum(), 9999);
@@ -331,7 +331,7 @@ TEST_F(TactionsTest, LesChampsNumeriquesEtLesChoixEcriventBornes) {
   EXPECT_EQ(etat.parametres.Formatindice, 4);
 }
 
-TEST_F(TactionsTest, UneAnalyseRafraichitLesChampsEtLaPage) {
+TEST_F(TactionsTest, AParseRefreshesTheFieldsAndThePage) {
   ouvrir(QStringLiteral("Ajouter"), {}, -1);
   dlg.fixerACorriger(QStringLiteral("Pas de numéro au début(-1^*)"));
   QTest::mouseClick(labelACorriger(), Qt::LeftButton);
@@ -348,7 +348,7 @@ TEST_F(TactionsTest, UneAnalyseRafraichitLesChampsEtLaPage) {
   EXPECT_EQ(texte("Devient")->text(), QStringLiteral("SC"));
 }
 
-TEST_F(TactionsTest, UnEntierIncorrectAfficheLeMessageEtNePerdRien) {
+TEST_F(TactionsTest, ABadWholeNumberShowsTheMessageAndLosesNothing) {
   etat.parametres.fixerFormatindice(2);
   etat.parametres.Separateur = "/";
   dlg.fixerACorriger(QStringLiteral("Numérotation(x^.)"));
@@ -368,7 +368,7 @@ TEST_F(TactionsTest, UnEntierIncorrectAfficheLeMessageEtNePerdRien) {
   EXPECT_EQ(dlg.ordres(), QStringList{QStringLiteral("Numérotation(y^.)")});
 }
 
-TEST_F(TactionsTest, LaPhraseDesRenvoisSuitLeMarqueur) {
+TEST_F(TactionsTest, TheRenvoisSentenceFollowsTheMarker) {
   QLabel* phrase = enfant<QLabel>(&dlg, QStringLiteral("Label19"));
   EXPECT_EQ(phrase->text(), QStringLiteral("Si la ligne ne contient pas le texte \"... \" et finit par un nombre, "
                                            "précédé d'un espace."));
@@ -381,7 +381,7 @@ TEST_F(TactionsTest, LaPhraseDesRenvoisSuitLeMarqueur) {
                                            "précédé d'un espace."));
 }
 
-TEST_F(TactionsTest, LesBoutonsTabulationAjoutentUneTabulation) {
+TEST_F(TactionsTest, TheTabulationButtonsAddATab) {
   for (const auto& [boutonTab, champ] :
        {std::pair{"TabI", "debutI"}, std::pair{"SpeedButton4", "debutD"}, std::pair{"SpeedButton5", "Supprime"}}) {
     const QString avant = texte(champ)->text();
@@ -399,7 +399,7 @@ struct CasAide {
 
 class AideDesChamps : public TactionsTest, public ::testing::WithParamInterface<CasAide> {};
 
-TEST_P(AideDesChamps, F1DonneLeContexteDuChamp) {
+TEST_P(AideDesChamps, F1GivesTheContextOfTheField) {
   QSignalSpy espion(&dlg, &Tactions::aideDemandee);
   QWidget* champ = enfant<QWidget>(&dlg, QLatin1String(GetParam().champ));
   ASSERT_NE(champ, nullptr);
@@ -412,7 +412,7 @@ TEST_P(AideDesChamps, F1DonneLeContexteDuChamp) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Champs, AideDesChamps,
+INSTANTIATE_TEST_SUITE_P(Fields, AideDesChamps,
                          ::testing::Values(CasAide{"Remplacer2", 2}, CasAide{"parfin", 2}, CasAide{"DebutNbCar", 2},
                                            CasAide{"debut", 3}, CasAide{"tabulation", 4}, CasAide{"FinD", 5},
                                            CasAide{"Est", 6}, CasAide{"Devient", 6}, CasAide{"Supprime", 7},

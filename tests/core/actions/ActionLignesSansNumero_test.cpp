@@ -78,27 +78,26 @@ TEST_P(ChoixSansNumero, ChangesTheLinesAsChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, ChoixSansNumero,
+    Cases, ChoixSansNumero,
     ::testing::Values(
-        CasChoix{"AucunChoixLaisse", -1, "-", cle({"12 Feuilles", "rondes"}), cle({"12 Feuilles", "rondes"})},
-        CasChoix{"SupprimeVide", 0, "-", cle({"12 Feuilles", "Feuilles rondes", "13 Tiges"}),
+        CasChoix{"NoChoiceLeaves", -1, "-", cle({"12 Feuilles", "rondes"}), cle({"12 Feuilles", "rondes"})},
+        CasChoix{"SupprimeEmpty", 0, "-", cle({"12 Feuilles", "Feuilles rondes", "13 Tiges"}),
                  cle({"12 Feuilles", "", "13 Tiges"})},
-        CasChoix{"BlancAvantLeNumero", 0, "-", cle({" 12 Feuilles"}), cle({""})},
-        CasChoix{"RemonteRassembleDansLaDerniere", 1, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
+        CasChoix{"BlankBeforeTheNumber", 0, "-", cle({" 12 Feuilles"}), cle({""})},
+        CasChoix{"RemonteGathersIntoTheLast", 1, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
                  cle({"", "", "12 Feuillesrondeset vertes", "13 Tiges"})},
-        CasChoix{"RemontePremiereLigneLaissee", 1, "-", cle({"Feuilles", "rondes"}), cle({"", "Feuillesrondes"})},
-        CasChoix{"MemeNumeroJointALaLigneDuNumero", 2, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
+        CasChoix{"RemonteFirstLineLeft", 1, "-", cle({"Feuilles", "rondes"}), cle({"", "Feuillesrondes"})},
+        CasChoix{"SameNumberJoinedToTheNumberedLine", 2, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
                  cle({"12 Feuillesrondes", "et vertes", "", "13 Tiges"})},
-        CasChoix{"MemeNumeroPremiereLigneLaissee", 2, "-", cle({"Feuilles", "12 Tiges"}),
-                 cle({"Feuilles", "12 Tiges"})},
-        CasChoix{"MemeNumeroAvecBlanc", 2, "-", cle({"12 Feuilles opposées", "- Feuilles rondes"}),
+        CasChoix{"SameNumberFirstLineLeft", 2, "-", cle({"Feuilles", "12 Tiges"}), cle({"Feuilles", "12 Tiges"})},
+        CasChoix{"SameNumberWithBlank", 2, "-", cle({"12 Feuilles opposées", "- Feuilles rondes"}),
                  cle({"12 Feuilles opposées", "12 - Feuilles rondes"})},
-        CasChoix{"MemeNumeroAvecPoint", 2, "-", cle({"12. Feuilles", "-rondes"}), cle({"12. Feuilles", "12.-rondes"})},
-        CasChoix{"MemeNumeroSansNumeroAuDessus", 2, "-", cle({"Feuilles", "- rondes"}), cle({"Feuilles", "- rondes"})},
-        CasChoix{"MemeNumeroChiffresSeuls", 2, "-", cle({"12", "- rondes"}), cle({"12", "12- rondes"})},
-        CasChoix{"MemeNumeroAutreMarque", 2, "*", cle({"3) Tige", "*velue", "-lisse"}),
+        CasChoix{"SameNumberWithDot", 2, "-", cle({"12. Feuilles", "-rondes"}), cle({"12. Feuilles", "12.-rondes"})},
+        CasChoix{"SameNumberWithoutNumberAbove", 2, "-", cle({"Feuilles", "- rondes"}), cle({"Feuilles", "- rondes"})},
+        CasChoix{"SameNumberDigitsOnly", 2, "-", cle({"12", "- rondes"}), cle({"12", "12- rondes"})},
+        CasChoix{"SameNumberOtherMark", 2, "*", cle({"3) Tige", "*velue", "-lisse"}),
                  cle({"3) Tige", "3)*velue-lisse", ""})},
-        CasChoix{"CommentaireSansTabulation", 3, "-", cle({"Voir\taussi"}), cle({"Rem Voiraussi"})}),
+        CasChoix{"CommentWithoutTab", 3, "-", cle({"Voir\taussi"}), cle({"Rem Voiraussi"})}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(LignesSansNumero, EmptyMarkersRecogniseNothing) {
@@ -174,16 +173,16 @@ TEST_P(BoutonQueFaire, ChangesLineT) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, BoutonQueFaire,
+    Cases, BoutonQueFaire,
     ::testing::Values(
         CasBouton{"Supprimer", Choix::Supprimer, 1, cle({"12 a", "b"}), cle({"12 a", ""})},
         CasBouton{"Remonter", Choix::Remonter, 1, cle({"12 a", "b"}), cle({"", "12 ab"})},
-        CasBouton{"MemeNumeroAvecMarque", Choix::MemeNumero, 1, cle({"12 a", "-b"}), cle({"12 a", "12 -b"})},
-        CasBouton{"MemeNumeroSansMarque", Choix::MemeNumero, 1, cle({"12 a", "b"}), cle({"12 ab", ""})},
-        CasBouton{"RemarqueAvecUnBlancDePlus", Choix::Remarque, 0, cle({"Voir\taussi"}), cle({"Rem  Voiraussi"})},
+        CasBouton{"SameNumberWithMark", Choix::MemeNumero, 1, cle({"12 a", "-b"}), cle({"12 a", "12 -b"})},
+        CasBouton{"SameNumberWithoutMark", Choix::MemeNumero, 1, cle({"12 a", "b"}), cle({"12 ab", ""})},
+        CasBouton{"RemarkWithAnExtraBlank", Choix::Remarque, 0, cle({"Voir\taussi"}), cle({"Rem  Voiraussi"})},
         CasBouton{"Fermer", Choix::Fermer, 1, cle({"12 a", "b"}), cle({"12 a", "b"})},
         // The dialog disables these on the first line; the engine refuses them there too.
-        CasBouton{"RemonterPremiereLigne", Choix::Remonter, 0, cle({"a", "b"}), cle({"a", "b"})},
-        CasBouton{"MemeNumeroPremiereLigne", Choix::MemeNumero, 0, cle({"-a", "b"}), cle({"-a", "b"})},
-        CasBouton{"HorsDeLaCle", Choix::Supprimer, 2, cle({"a", "b"}), cle({"a", "b"})}),
+        CasBouton{"RemonterFirstLine", Choix::Remonter, 0, cle({"a", "b"}), cle({"a", "b"})},
+        CasBouton{"SameNumberFirstLine", Choix::MemeNumero, 0, cle({"-a", "b"}), cle({"-a", "b"})},
+        CasBouton{"OutsideTheKey", Choix::Supprimer, 2, cle({"a", "b"}), cle({"a", "b"})}),
     [](const auto& info) { return std::string(info.param.nom); });

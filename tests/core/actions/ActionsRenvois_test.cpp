@@ -47,7 +47,7 @@ TEST_P(LesRenvois, GivesTheKeyLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, LesRenvois,
+    Cases, LesRenvois,
     ::testing::Values(Cas{"Les renvois(... ^99^1)", "12 texte ... 3", "12,3 $ texte "},
                       Cas{"Les renvois(... ^99^1)", "12 texte ... Nom latin", "12,0 $ texte  $ Nom latin"},
                       // only the last marker followed by something counts
@@ -95,7 +95,7 @@ TEST_P(MiseEnPlace, LastMarkerFollowedByACharacterBecomesATab) {
   EXPECT_EQ(l, lisible(c.apres));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, MiseEnPlace,
+INSTANTIATE_TEST_SUITE_P(Cases, MiseEnPlace,
                          ::testing::Values(CasMarque{"... ", "12 texte ... 3", "12 texte →3", true},
                                            CasMarque{"... ", "a ... b ... c", "a ... b →c", true},
                                            CasMarque{"... ", "12 texte→ ... 3", "12 texte→→3", true},
@@ -128,7 +128,7 @@ TEST_P(LignesCle, PartAfterTheFirstTabIsTheRenvoiOrTheName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, LignesCle,
+    Cases, LignesCle,
     ::testing::Values(
         CasLigneCle{0, "12 texte →3", "12,3 $ texte "},
         CasLigneCle{0, "12 texte →Nom latin", "12,0 $ texte  $ Nom latin"},
@@ -216,7 +216,7 @@ TEST_P(NonMentionnes, LineLeadsToTheCoupletOfTheNextLine) {
 const char* const RemParDefaut = "Commentaires(-->^Rem )";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, NonMentionnes,
+    Cases, NonMentionnes,
     ::testing::Values(
         CasNonMentionnes{RemParDefaut, lisibles({"1 texte", "2 autre texte"}),
                          lisibles({"1,2 $  texte", "2 autre texte"})},

@@ -41,7 +41,7 @@ TEST_P(SousCle, RewritesHeadingsAndReferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, SousCle,
+    Cases, SousCle,
     ::testing::Values(
         // headings
         CasLigne{"Sous clé(Clé N°^CS)", "Clé N° 3 Graminées", "CS3,0 $ Graminées"},
@@ -75,7 +75,7 @@ TEST_P(Commentaires, PutsThePrefixInPlaceOfTheCommentSign) {
   EXPECT_EQ(appliquer(c.ordre, {lisible(c.avant)}).at(0), lisible(c.apres));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, Commentaires,
+INSTANTIATE_TEST_SUITE_P(Cases, Commentaires,
                          ::testing::Values(CasLigne{"Commentaires(-->^Rem )", "-->voir aussi", "Rem voir aussi"},
                                            CasLigne{"Commentaires(-->^Rem )", "--> voir", "Rem  voir"},
                                            CasLigne{"Commentaires(-->^Rem )", "texte --> x", "texte --> x"},
@@ -109,7 +109,7 @@ TEST_P(EtapesRapportees, EmptyKeyReportsOnlyTheStep) {
   EXPECT_EQ(rapport.journal.lignes(), std::vector<std::string>{ligneEtape(c.etape)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, EtapesRapportees,
+INSTANTIATE_TEST_SUITE_P(Cases, EtapesRapportees,
                          ::testing::Values(CasEtapes{"Sous clé(Clé N°^CS)", "Remplace les sous clés"},
                                            CasEtapes{"Commentaires(-->^Rem )", "met la ligne en commentaire"},
                                            CasEtapes{"Commentaires(^Rem )", "met la ligne en commentaire"}));

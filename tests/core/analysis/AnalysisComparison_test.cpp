@@ -91,8 +91,8 @@ struct Cas {
 
 std::string nommer(const testing::TestParamInfo<Cas>& info) {
   const auto& o = info.param.options;
-  return "graine" + std::to_string(o.graine) + "_c" + std::to_string(o.couplets) + "_s" + std::to_string(o.sousCles) +
-         (o.commentaires ? "_rem" : "") + (o.rompus ? "_rompus" : "") + (o.fractions ? "_fractions" : "") + "_maxi" +
+  return "seed" + std::to_string(o.graine) + "_c" + std::to_string(o.couplets) + "_s" + std::to_string(o.sousCles) +
+         (o.commentaires ? "_rem" : "") + (o.rompus ? "_broken" : "") + (o.fractions ? "_fractions" : "") + "_maxi" +
          std::to_string(info.param.maxi);
 }
 
@@ -142,7 +142,7 @@ std::vector<Cas> cas() {
 INSTANTIATE_TEST_SUITE_P(ClesGenerees, AnalyseComparaison, testing::ValuesIn(cas()), nommer);
 
 // The comparison above is only as good as the keys: each trap must occur in them.
-TEST(GenerateurCles, LesClesContiennentChaquePiege) {
+TEST(GenerateurCles, TheKeysHoldEveryTrap) {
   int marques = 0, arbresRefuses = 0, arbresEnEchec = 0, tablesEnEchec = 0, noeuds = 0, racinesMultiples = 0;
   for (const Cas& c : cas()) {
     const Cle cle = test::genererCle(c.options);

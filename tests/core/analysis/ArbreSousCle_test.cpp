@@ -30,7 +30,7 @@ std::string forme(const ArbreSousCle& a) {
   return t;
 }
 
-TEST(ArbreSousCle, ChaqueNouveauNoeudPasseDevantSesFreres) {
+TEST(ArbreSousCle, EachNewNodeGoesBeforeItsSiblings) {
   const Cle cle = {"1,2 $ a", "1,3 $ b", "2,0 $ c $ A", "2,0 $ d $ B", "3,0 $ e $ C", "3,0 $ f $ D"};
   const auto a = construire(cle);
   EXPECT_EQ(forme(a), "(1(5)(4))(0(3)(2))");
@@ -44,14 +44,14 @@ TEST(ArbreSousCle, ChaqueNouveauNoeudPasseDevantSesFreres) {
   EXPECT_FALSE(a.message);
 }
 
-TEST(ArbreSousCle, CoupletsSansParentConnuDeviennentRacines) {
+TEST(ArbreSousCle, CoupletsWithoutAKnownParentBecomeRoots) {
   // 3 is reached from nowhere, 2 only from couplet 4 (built after it), 4 from 1.
   const Cle cle = {"1,4 $ a", "1,0 $ b $ A", "2,0 $ c $ B", "3,0 $ d $ C", "4,2 $ e", "4,0 $ f $ D"};
   const auto a = construire(cle);
   EXPECT_EQ(forme(a), "(3)(2)(1)(0(5)(4))");
 }
 
-TEST(ArbreSousCle, TitreCompletEtImages) {
+TEST(ArbreSousCle, TitreCompletAndPictures) {
   const Cle cle = {"1,CS 2 $ Graminées", "1,0 $ b $ A", "CS2,0 $ T", "1,0 $ x $ Poa"};
   const auto a = construire(cle, 0, {}, true);
   ASSERT_EQ(a.racines.size(), 2u);
@@ -63,7 +63,7 @@ TEST(ArbreSousCle, TitreCompletEtImages) {
   EXPECT_EQ(sousCle.nombreNoeuds(), 1u);
 }
 
-TEST(ArbreSousCle, IndiceAuDessusDeMaxi) {
+TEST(ArbreSousCle, IndiceAboveMaxi) {
   TParametresActions p;
   const Cle cle = {"1,100 $ a", "Rem x", "100,0 $ b $ A"};
   const auto a = construire(cle, 0, p);
@@ -79,7 +79,7 @@ TEST(ArbreSousCle, IndiceAuDessusDeMaxi) {
   EXPECT_EQ(forme(b), "(0(2))");
 }
 
-TEST(ArbreSousCle, IndiceQuiNEstPasUnEntier) {
+TEST(ArbreSousCle, IndiceThatIsNotAWholeNumber) {
   const Cle cle = {"1,2 $ a", "1/2,0 $ b $ A", "2,0 $ c $ B"};
   const auto a = construire(cle);
   EXPECT_TRUE(a.echec);
@@ -88,7 +88,7 @@ TEST(ArbreSousCle, IndiceQuiNEstPasUnEntier) {
   EXPECT_EQ(a.nombreNoeuds(), 0u);
 }
 
-TEST(ArbreSousCle, PlageVideEtCoupletsZero) {
+TEST(ArbreSousCle, EmptyRangeAndCoupletsZero) {
   const auto vide = construire({"1,0 $ a $ A", "CS2,0 $ T"}, 1);
   EXPECT_EQ(vide.libelleLignes(), "Lignes prises en compte : 0 / 0");
   EXPECT_FALSE(vide.libelleExtrait);
@@ -98,7 +98,7 @@ TEST(ArbreSousCle, PlageVideEtCoupletsZero) {
   EXPECT_EQ(zeros.plusGrandIndice, 0);
 }
 
-TEST(ArbreSousCle, LignesCommentairesEtLignesSansChiffre) {
+TEST(ArbreSousCle, CommentLinesAndLinesWithoutDigits) {
   const Cle cle = {"Rem a", "1,2 $ a", "note Rem b", "2,0 $ c $ B", "Rem c", "01,0 $ d $ C"};
   const auto a = construire(cle);
   EXPECT_EQ(a.commentaires, 2);
@@ -106,13 +106,13 @@ TEST(ArbreSousCle, LignesCommentairesEtLignesSansChiffre) {
   EXPECT_EQ(forme(a), "(1(3))");    // ...but never matches couplet 1
 }
 
-TEST(ArbreSousCle, PointeursEnBoucleOuVersLeHaut) {
+TEST(ArbreSousCle, PointersInALoopOrUpwards) {
   const Cle cle = {"1,1 $ a", "1,2 $ b", "2,1 $ c", "2,2 $ d", "3,9 $ e", "3,3 $ f"};
   const auto a = construire(cle);
   EXPECT_EQ(forme(a), "(5)(4)(1(3)(2))(0)");
 }
 
-TEST(ArbreSousCle, GrandePlageSansLimiteDeLignes) {
+TEST(ArbreSousCle, WideRangeWithoutALineLimit) {
   Cle cle;
   for (int j = 1; j <= 1500; ++j) {
     cle.push_back(std::to_string(j) + "," + std::to_string(j + 1) + " $ suite");

@@ -36,7 +36,7 @@ struct CasColonne {
 
 class ColonnesEntreesSorties : public testing::TestWithParam<CasColonne> {};
 
-TEST_P(ColonnesEntreesSorties, TrieEtCompte) {
+TEST_P(ColonnesEntreesSorties, SortsAndCounts) {
   const auto t = remplir(GetParam().cle);
   ASSERT_EQ(t.colonnes.size(), 2u);
   EXPECT_EQ(t.colonnes[0].valeurs, GetParam().lien);
@@ -48,33 +48,32 @@ TEST_P(ColonnesEntreesSorties, TrieEtCompte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, ColonnesEntreesSorties,
+    Cases, ColonnesEntreesSorties,
     testing::Values(
         CasColonne{
-            "CleComplete",
+            "WholeKey",
             couplets({{"1", "2"}, {"1", "3"}, {"2", "4"}, {"2", "0"}, {"3", "0"}, {"3", "0"}, {"4", "0"}, {"4", "0"}}),
             {"1", "1", "2", "2", "3", "3", "4", "4"},
             0,
             {"2", "3", "4"},
             0,
             std::vector<bool>(8, false)},
-        CasColonne{"CoupletManquant",
+        CasColonne{"MissingCouplet",
                    couplets({{"1", "2"}, {"1", "0"}, {"2", "4"}, {"2", "0"}, {"4", "0"}, {"4", "0"}}),
                    {"1", "1", "2", "2", "4", "4"},
                    1,
                    {"2", "4"},
                    1,
                    {false, false, false, true, false, false}},
-        CasColonne{
-            "ValeurAuDessusDeMaxi", couplets({{"5", "150"}, {"150", "0"}}), {"5", "150"}, 2, {"150"}, 1, {true, true}},
-        CasColonne{"PlusDeCinqChiffresEtZeros",
+        CasColonne{"ValueAboveMaxi", couplets({{"5", "150"}, {"150", "0"}}), {"5", "150"}, 2, {"150"}, 1, {true, true}},
+        CasColonne{"MoreThanFiveDigitsAndZeros",
                    couplets({{"000003", "00"}, {"123456", "CS 2"}, {"07", "0"}}),
                    {"3", "7", "23456"},
                    3,
                    {"0"},
                    0,
                    {true, true, true}},
-        CasColonne{"CommentairesAuMilieu",
+        CasColonne{"CommentsInTheMiddle",
                    {"1,2 $ a", "Rem rien", "2,0 $ b $ B", "Rem 9,9 $ c", "1,0 $ d $ D"},
                    {"1", "1", "2"},
                    0,
@@ -83,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {false, false, false}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(EntreesSorties, UnePaireDeColonnesParSousCle) {
+TEST(EntreesSorties, OnePairOfColumnsPerSubKey) {
   const Cle cle = {"1,2 $ a", "2,CS 2 $ b", "CS2,0 $ Titre", "Rem x", "1,3 $ c", "3,0 $ d $ D"};
   const auto t = remplir(cle);
   ASSERT_EQ(t.colonnes.size(), 4u);
@@ -102,7 +101,7 @@ TEST(EntreesSorties, UnePaireDeColonnesParSousCle) {
   EXPECT_EQ(t.nombreLignes, 8u);
 }
 
-TEST(EntreesSorties, ValeurQuiNEstPasUnEntierArreteLeCompte) {
+TEST(EntreesSorties, ValueThatIsNotAWholeNumberStopsTheCount) {
   const Cle cle = {"1,2 $ a", "2,0 $ b $ B", "CS2,0 $ T", "1/2,3 $ c", "3,0 $ d $ D", "CS3,0 $ U", "1,5 $ e"};
   const auto t = remplir(cle);
   EXPECT_EQ(t.echec, W("'1/2' n'est pas une valeur entière correcte"));
@@ -115,7 +114,7 @@ TEST(EntreesSorties, ValeurQuiNEstPasUnEntierArreteLeCompte) {
   EXPECT_EQ(t.colonnes[5].valeurs, (Valeurs{"5"}));
 }
 
-TEST(EntreesSorties, CellulesDUneLigne) {
+TEST(EntreesSorties, CellsOfOneRow) {
   EXPECT_EQ(EntreesSorties::indiceCellule("12,5 $ a"), "12");
   EXPECT_EQ(EntreesSorties::renvoiCellule("12,5 $ a"), "5");
   EXPECT_EQ(EntreesSorties::renvoiCellule("CS $ x,7 $ t"), "7");  // the " $" after the comma

@@ -17,7 +17,7 @@ Extraction extraire(const Cle& cle, const TParametresActions& p = {}) {
   return e;
 }
 
-TEST(Extraction, CleSansNomNiSousCle) {
+TEST(Extraction, KeyWithoutNamesOrSubKeys) {
   const Cle cle = {"1,2 $ a", "Rem rien"};
   const auto e = extraire(cle);
   EXPECT_TRUE(e.lesfins().empty());
@@ -26,7 +26,7 @@ TEST(Extraction, CleSansNomNiSousCle) {
   EXPECT_FALSE(e.erreursVisibles());
 }
 
-TEST(Extraction, ErreurDeSyntaxeArreteTout) {
+TEST(Extraction, SyntaxErrorStopsEverything) {
   const Cle cle = {"1,2 $ a", "sans virgule", "1,0 $ b $ Rosa"};
   Extraction e(cle, {});
   EXPECT_FALSE(e.FormActivate());
@@ -37,7 +37,7 @@ TEST(Extraction, ErreurDeSyntaxeArreteTout) {
             W("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
 }
 
-TEST(Extraction, ListesDesNomsEtDesSousCles) {
+TEST(Extraction, ListsOfNamesAndSubKeys) {
   const Cle cle = {
       "1,2 $ Feuilles",     "1,0 $ Tiges $ Rosa canina",
       "2,0 $ Viola",         // no second "$": the whole text is the name
@@ -59,7 +59,7 @@ TEST(Extraction, ListesDesNomsEtDesSousCles) {
   EXPECT_EQ(e.genres()[5], GenreLigne::DebutSousCle);
 }
 
-TEST(Extraction, EnTeteEnLigneZero) {
+TEST(Extraction, HeadingOnLineZero) {
   const auto e = extraire({"CS2,0 $ T", "1,0 $ a $ Poa"});
   EXPECT_EQ(e.sousCles(), (std::vector<std::string>{W("0] Début de la clé"), "0] 2 / T"}));
   EXPECT_EQ(e.lesfins()[1], "1]  Poa");
@@ -75,7 +75,7 @@ struct CasMarque {
 
 class MarquesErreur : public testing::TestWithParam<CasMarque> {};
 
-TEST_P(MarquesErreur, MarqueLesNomsDontLeCheminEstRompu) {
+TEST_P(MarquesErreur, MarksTheNamesWhosePathIsBroken) {
   const auto e = extraire(GetParam().cle);
   EXPECT_EQ(e.lesfins(), GetParam().lesfins);
   EXPECT_EQ(e.erreurs(), GetParam().erreurs);
@@ -83,27 +83,28 @@ TEST_P(MarquesErreur, MarqueLesNomsDontLeCheminEstRompu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, MarquesErreur,
-    testing::Values(
-        CasMarque{"CheminJusquAuCouplet1", {"1,2 $ a", "1,0 $ b $ A", "2,0 $ c $ B"}, {"1]  A", "2]  B"}, 0},
-        CasMarque{"CheminFiniSurLeCouplet11", {"11,2 $ a", "2,0 $ c $ B"}, {"1]  B"}, 0},
-        CasMarque{
-            "AtteintSeulementDEnBas", {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"}, {"0]  A", "1] --> ERREUR   B"}, 1},
-        CasMarque{"BoucleSurElleMeme", {"3,3 $ a", "3,0 $ b $ C"}, {"1] --> ERREUR   C"}, 1},
-        CasMarque{"DejaMarqueNonRecompte", {"2,0 $ a $ X --> ERREUR"}, {"0]  X --> ERREUR"}, 0},
-        CasMarque{"SousCleJamaisMarquee",
-                  {"1,CS 2 $ a", "CS2,0 $ T", "1,2 $ b", "2,0 $ c $ B", "3,0 $ d $ C"},
-                  {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"},
-                  1},
-        // The path of a name under a sub-key stops at its heading: couplet 1 of the main key
-        // above the heading does not count.
-        CasMarque{"CheminBorneParLEnTete",
-                  {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
-                  {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"},
-                  1}),
+    Cases, MarquesErreur,
+    testing::Values(CasMarque{"PathUpToCouplet1", {"1,2 $ a", "1,0 $ b $ A", "2,0 $ c $ B"}, {"1]  A", "2]  B"}, 0},
+                    CasMarque{"PathEndingOnCouplet11", {"11,2 $ a", "2,0 $ c $ B"}, {"1]  B"}, 0},
+                    CasMarque{"ReachedOnlyFromBelowSubKey",
+                              {"1,0 $ a $ A", "2,0 $ c $ B", "1,2 $ d"},
+                              {"0]  A", "1] --> ERREUR   B"},
+                              1},
+                    CasMarque{"LoopOntoItself", {"3,3 $ a", "3,0 $ b $ C"}, {"1] --> ERREUR   C"}, 1},
+                    CasMarque{"AlreadyMarkedNotCountedAgain", {"2,0 $ a $ X --> ERREUR"}, {"0]  X --> ERREUR"}, 0},
+                    CasMarque{"SubKeyNeverMarked",
+                              {"1,CS 2 $ a", "CS2,0 $ T", "1,2 $ b", "2,0 $ c $ B", "3,0 $ d $ C"},
+                              {"1] SOUS CLE : 2 / T", "3]  B", "4] --> ERREUR   C"},
+                              1},
+                    // The path of a name under a sub-key stops at its heading: couplet 1 of the main key
+                    // above the heading does not count.
+                    CasMarque{"PathBoundedByTheHeading",
+                              {"1,2 $ a", "CS2,0 $ T", "2,0 $ c $ B"},
+                              {"1] SOUS CLE : 2 / T", "2] --> ERREUR   B"},
+                              1}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Extraction, ChronologieDuNomChoisi) {
+TEST(Extraction, ChronologyOfTheChosenName) {
   const Cle cle = {"1,2 $ a", "1,3 $ b", "2,0 $ c $ A", "2,4 $ d", "3,0 $ e $ B", "4,0 $ f $ C", "Rem 4,0 $ g"};
   auto e = extraire(cle);
   EXPECT_EQ(e.Determination(), (Lignes{6}));  // the last item after the marking pass
@@ -117,7 +118,7 @@ TEST(Extraction, ChronologieDuNomChoisi) {
   EXPECT_EQ(e.erreurs(), 0);
 }
 
-TEST(Extraction, UnClicRemetLeCompteurAZero) {
+TEST(Extraction, AClickResetsTheCounterToZero) {
   auto e = extraire({"2,0 $ a $ A", "3,0 $ b $ B"});
   EXPECT_EQ(e.erreurs(), 2);
   e.lesfinsDblClick(0);
@@ -126,7 +127,7 @@ TEST(Extraction, UnClicRemetLeCompteurAZero) {
   EXPECT_EQ(e.lesfins()[0], "0] --> ERREUR   A");
 }
 
-TEST(Extraction, MarqueurVideNeFaitAucuneSousCle) {
+TEST(Extraction, EmptyMarkerMakesNoSubKey) {
   TParametresActions p;
   p.Devient = "";
   Extraction e({"1,0 $ a $ A"}, p);

@@ -7,7 +7,7 @@ namespace {
 
 using Lignes = std::vector<std::size_t>;
 
-TEST(IndexRenvois, TrouveLeMotifOuQuIlSoitDansLaLigne) {
+TEST(IndexRenvois, FindsThePatternAnywhereInTheLine) {
   const Cle cle = {
       "1,2 $ Feuilles",                   // 0: leads to 2
       "1,0 $ voir ,3 $ plus bas $ Rosa",  // 1: holds ",3 $" in its text
@@ -27,7 +27,7 @@ TEST(IndexRenvois, TrouveLeMotifOuQuIlSoitDansLaLigne) {
   EXPECT_EQ(index.indice(6), "");
 }
 
-TEST(IndexRenvois, CherchePlusHautEtDansUnePlage) {
+TEST(IndexRenvois, SearchesUpwardsAndWithinARange) {
   const Cle cle = {"1,2 $ a", "1,3 $ b", "2,0 $ c", "3,2 $ d", "2,0 $ e"};
   const IndexRenvois index(cle);
   EXPECT_EQ(index.plusProcheAuDessus("2", 4, 0), 3u);

@@ -76,16 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 16 MiB doubled: the third order would make 128 MiB.
         CasCroissance{
-            "LigneDoubleeAChaqueOrdre", cleAvecLigneDeA(16u << 20), doublements(40), 2,
+            "LineDoubledByEachOrder", cleAvecLigneDeA(16u << 20), doublements(40), 2,
             "L'ordre n° 3 « Remplacement simple(a^aa) » a été arrêté à la ligne 2 : une ligne dépasserait 64 Mo"},
         // One order that would make 100 MB of a line of 100,000 characters.
-        CasCroissance{"UnOrdreQuiMultiplie",
+        CasCroissance{"AnOrderThatMultiplies",
                       cleAvecLigneDeA(100000),
                       {"Supprime les espaces()", "Remplacement simple(a^a" + std::string(999, 'b') + ")"},
                       1,
                       "L'ordre n° 2 « Remplacement simple(a^abbb"},
         // Lines without a number joined to the one before: the joined line passes the bound.
-        CasCroissance{"LignesJointes",
+        CasCroissance{"JoinedLines",
                       Cle{"1 debut 2", std::string(40u << 20, 'x'), std::string(30u << 20, 'y'), "2 fin"},
                       {W("Pas de numéro au début(1^-)")},
                       0,

@@ -113,7 +113,7 @@ TEST_P(DisquePlein, LineByLineWriterFailsTheSameWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limites, DisquePlein, testing::Values(rlim_t{1}, rlim_t{4096}, rlim_t{(1u << 20) + 7}),
-                         [](const testing::TestParamInfo<rlim_t>& i) { return "Octets" + std::to_string(i.param); });
+                         [](const testing::TestParamInfo<rlim_t>& i) { return "Bytes" + std::to_string(i.param); });
 
 TEST_F(EcritureAtomique, SameLimitWithRoomEnoughSucceeds) {
   const ResultatEnfant r = ecrireSousLimite(1u << 20, [&] { return ecrireLignes(cible, {"1,0 $ nouveau $ Abies"}); });
@@ -144,7 +144,7 @@ TEST_F(EcritureAtomique, FolderInPlaceOfTheFileStaysAndNoTemporaryRemains) {
 }
 
 TEST_F(EcritureAtomique, ReadOnlyFolderKeepsThePreviousFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "le super-utilisateur écrit dans un dossier en lecture seule";
+  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes into a read-only folder";
   fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec);
   const EcritureLignes r = ecrireLignes(cible, {"nouveau"});
   fs::permissions(dossier, fs::perms::owner_all);

@@ -48,7 +48,7 @@ TEST_P(RemplacerTout, RestartsFromTheStartAfterEachReplacement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, RemplacerTout,
+    Cases, RemplacerTout,
     ::testing::Values(CasRemplacement{"aaaa", "aa", "a", SansLimite, "a"},
                       CasRemplacement{"1 Plante", "1", " - zorel - ", SansLimite, " - zorel -  Plante"},
                       CasRemplacement{"aabb", "ab", "", SansLimite, ""},
@@ -100,7 +100,7 @@ TEST(Texte, ChiffresAvantLettreSkipsPunctuationAndStopsAtTheFirstLetter) {
   EXPECT_EQ(ChiffresAvantLettre("\xE9t\xE9").position, 1u);  // accented letters stop the reading
 }
 
-TEST(Texte, ValeurLettres) {
+TEST(Texte, ValeurLettresGivesTheValueOfTheLetters) {
   EXPECT_EQ(ValeurLettres("A"), 1);
   EXPECT_EQ(ValeurLettres("Z"), 26);
   EXPECT_EQ(ValeurLettres("AA"), 28);
@@ -113,7 +113,7 @@ TEST(Texte, ValeurLettres) {
   EXPECT_EQ(ValeurLettres(""), 0);
 }
 
-TEST(Texte, LireEntier) {
+TEST(Texte, LireEntierReadsAWholeNumber) {
   int v = 0;
   EXPECT_TRUE(lireEntier("-3", v));
   EXPECT_EQ(v, -3);
