@@ -1,11 +1,15 @@
 // Figures of the desktop program on a large key, offscreen: opening the key, "Lancer" with
 // the predefined orders, opening the history window; and, during the run, the longest time
-// the window went without running its events. Built and run by ui_figures.sh.
+// the window went without running its events, and the peak memory of the process. Built and
+// run by ui_figures.sh.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
 #include <QProgressBar>
 #include <QTimer>
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,17 +45,6 @@ int main(int argc, char* argv[]) {
   f.show();
   QApplication::processEvents();
 
-  QElapsedTimer horloge;
-  horloge.start();
-  if (!f.ouvrirCle(QString::fromLocal8Bit(argv[1]))) return 1;
-  QApplication::processEvents();
-  const qint64 ouverture = horloge.elapsed();
-
-  QStringList ordres = versQStringList(arbolys::OrdresPredefinis());
-  for (QString& o : ordres)
-    if (o.startsWith("Les renvois(")) o = "Les renvois(... ^9999^1)";
-  f.fixerOrdres(ordres);
-
   // A clock that ticks every 10 ms when events run: the longest gap between two ticks is the
   // longest time the window could not repaint.
   qint64 dernierTic = -1;
@@ -71,13 +64,35 @@ int main(int argc, char* argv[]) {
     dernierTic = t;
     ++tics;
   });
+  // The time from the last tick to the end of a measured command is a gap too.
+  const auto finirTrous = [&] { plusLongTrou = std::max(plusLongTrou, montre.elapsed() - dernierTic); };
   QObject::connect(f.simple(), &QProgressBar::valueChanged, [&] { ++mouvementsSimple; });
 
+  QElapsedTimer horloge;
+  horloge.start();
+  dernierTic = montre.elapsed();
+  tic.start();
+  if (!f.ouvrirCle(QString::fromLocal8Bit(argv[1]))) return 1;
+  QApplication::processEvents();
+  const qint64 ouverture = horloge.elapsed();
+  tic.stop();
+  finirTrous();
+  const qint64 trouOuverture = plusLongTrou;
+
+  QStringList ordres = versQStringList(arbolys::OrdresPredefinis());
+  for (QString& o : ordres)
+    if (o.startsWith("Les renvois(")) o = "Les renvois(... ^9999^1)";
+  f.fixerOrdres(ordres);
+
+  plusLongTrou = 0;
+  tics = 0;
   horloge.restart();
+  dernierTic = montre.elapsed();
   tic.start();
   f.MiseEnFormeClick();
   const qint64 lancer = horloge.elapsed();
   tic.stop();
+  finirTrous();
 
   horloge.restart();
   THistorique& historique = *fenetres.secondaires().historique;
@@ -103,11 +118,17 @@ int main(int argc, char* argv[]) {
   std::printf("key lines                 : %d\n", f.cle()->nombreLignes());
   std::printf("transformed key lines     : %d\n", f.final()->nombreLignes());
   std::printf("history lines             : %zu\n", f.rapport().historique.nombreLignes());
-  std::printf("open the key              : %lld ms\n", static_cast<long long>(ouverture));
+  std::printf("open the key              : %lld ms (longest gap %lld ms)\n", static_cast<long long>(ouverture),
+              static_cast<long long>(trouOuverture));
   std::printf("Lancer (predefined orders): %lld ms\n", static_cast<long long>(lancer));
   std::printf("open the history window   : %lld ms\n", static_cast<long long>(ouvertureHistorique));
   std::printf("events ran %d times; longest gap %lld ms; 'simple' moved %d times\n", tics,
               static_cast<long long>(plusLongTrou), mouvementsSimple);
   std::printf("messages shown by the run : %lld\n", static_cast<long long>(BoiteMessage::textesMontres().size()));
+  for (const QString& m : BoiteMessage::textesMontres())
+    std::printf("  message (%lld characters): %s\n", static_cast<long long>(m.size()), qPrintable(m.left(160)));
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory               : %ld MB\n", usage.ru_maxrss / 1024);
   return 0;
 }

@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>LigneAffichee</name>
+    <message>
+        <source> … (ligne de %L1 caractères coupée à l&apos;affichage)</source>
+        <translation> … (line of %L1 characters cut for display)</translation>
+    </message>
+</context>
+<context>
     <name>ListeErreursSyntaxe</name>
     <message>
         <source>Voir toutes les erreurs</source>
@@ -114,6 +121,13 @@
     <message>
         <source>Couleur</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::EditeurCle</name>
+    <message>
+        <source>Une ligne coupée à l&apos;affichage ne peut pas être modifiée à la main ; elle reste entière dans la clé.</source>
+        <translation>A line cut for display cannot be edited by hand; it stays whole in the key.</translation>
     </message>
 </context>
 <context>

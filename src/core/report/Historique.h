@@ -1,6 +1,8 @@
 // The history of a run: after every step, a separator and a snapshot of the transformed key.
 // On a large key it holds millions of lines, so they live in one text buffer with an index of
-// line starts rather than as one string object per line.
+// line places rather than as one string object per line. A line of a snapshot that is the same
+// as the line at its rank in the previous snapshot is not copied: the two share their bytes
+// (most orders change few lines, and a step on a key of one 50 MB line adds no 50 MB).
 #pragma once
 
 #include <cstddef>
@@ -13,16 +15,31 @@ namespace arbolys {
 class Historique {
  public:
   void vider();
+  // A line outside the snapshots (a separator).
   void ajouter(std::string_view ligne);
+  // Starts a new snapshot of the key: the lines given to ajouterLigneCle until the next call
+  // are its lines, in order.
+  void commencerInstantane();
+  void ajouterLigneCle(std::string_view ligne);
 
-  std::size_t nombreLignes() const { return debuts_.size(); }
+  std::size_t nombreLignes() const { return places_.size(); }
   std::string_view ligne(std::size_t i) const;
   std::vector<std::string> lignes() const;
+  // Bytes held (shared lines counted once).
   std::size_t tailleOctets() const { return texte_.size(); }
 
  private:
-  std::string texte_;                // every line, one after the other, without breaks
-  std::vector<std::size_t> debuts_;  // start of each line in `texte_`
+  struct Place {
+    std::size_t debut;
+    std::size_t longueur;
+  };
+  std::string texte_;          // the bytes of the lines, one after the other, without breaks
+  std::vector<Place> places_;  // where each line is in `texte_`
+  // The previous snapshot and the current one: first line and number of lines.
+  std::size_t debutPrecedent_ = 0;
+  std::size_t taillePrecedent_ = 0;
+  std::size_t debutCourant_ = 0;
+  std::size_t tailleCourant_ = 0;
 };
 
 }  // namespace arbolys

@@ -30,11 +30,12 @@ void Rapport::SignalerEtape(std::string_view nom, const Cle& cle) {
     historique.ajouter(tirets + "Etape faite : " + std::string(nom) + " n\xB0" + std::to_string(totalPosition) +
                        tirets);
     historique.ajouter("");
+    historique.commencerInstantane();
   }
   const std::size_t n = cle.size();
   for (std::size_t i = 0; i < n; ++i) {
     SignalerLigne(static_cast<long long>(i));
-    if (historiqueActif) historique.ajouter(cle[i]);
+    if (historiqueActif) historique.ajouterLigneCle(cle[i]);
   }
 
   if (totalPosition >= totalMaximum) ++totalMaximum;

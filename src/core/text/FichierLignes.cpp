@@ -65,7 +65,7 @@ struct CompteurLignes {
 
 // Reads to the end of `fd`; false with `numero` when the system refused, or with `depassement`
 // when the file passes a bound (then `compteur.lignes` says where).
-bool lireTout(int fd, std::string& contenu, int& numero, CompteurLignes& compteur) {
+bool lireTout(int fd, std::string& contenu, int& numero, CompteurLignes& compteur, std::size_t tailleMaximum) {
   char tampon[1 << 16];
   for (;;) {
     const ssize_t lu = ::read(fd, tampon, sizeof tampon);
@@ -77,7 +77,7 @@ bool lireTout(int fd, std::string& contenu, int& numero, CompteurLignes& compteu
     }
     const std::string_view morceau(tampon, static_cast<std::size_t>(lu));
     compteur.lire(morceau);
-    if (compteur.depassement == Depassement::Aucun && contenu.size() + morceau.size() > TailleFichierMaximum) {
+    if (compteur.depassement == Depassement::Aucun && contenu.size() + morceau.size() > tailleMaximum) {
       compteur.depassement = Depassement::Taille;
     }
     if (compteur.depassement != Depassement::Aucun) return false;
@@ -85,14 +85,25 @@ bool lireTout(int fd, std::string& contenu, int& numero, CompteurLignes& compteu
   }
 }
 
-std::string messageDepassement(const std::string& chemin, const CompteurLignes& c) {
+// "1 Go", "3 Mo" or "500 octets".
+std::string tailleLisible(std::size_t octets) {
+  constexpr std::size_t Mo = std::size_t{1} << 20;
+  constexpr std::size_t Go = std::size_t{1} << 30;
+  if (octets >= Go && octets % Go == 0) return std::to_string(octets / Go) + " Go";
+  if (octets >= Mo && octets % Mo == 0) return std::to_string(octets / Mo) + " Mo";
+  return std::to_string(octets) + " octets";
+}
+
+std::string messageDepassement(const std::string& chemin, const CompteurLignes& c, std::size_t tailleMaximum) {
   std::string raison;
   switch (c.depassement) {
     case Depassement::Ligne:
       raison =
           "la ligne " + std::to_string(c.lignes + 1) + " est plus longue que 64 Mo, la longueur maximale d'une ligne";
       break;
-    case Depassement::Taille: raison = "le fichier dépasse 1 Go, la taille maximale d'un fichier lu"; break;
+    case Depassement::Taille:
+      raison = "le fichier dépasse " + tailleLisible(tailleMaximum) + ", la taille maximale d'un fichier lu";
+      break;
     case Depassement::Lignes:
       raison = "le fichier a plus de 16 777 216 lignes, le nombre maximal de lignes d'un fichier lu";
       break;
@@ -173,18 +184,18 @@ LectureLignes decoderContenu(std::string_view contenu) {
   return r;
 }
 
-LectureLignes lireLignes(const std::string& chemin) {
+LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
   std::string contenu;
   int numero = 0;
   CompteurLignes compteur;
   const auto echecLecture = [&] {
     LectureLignes r;
-    r.erreur = compteur.depassement != Depassement::Aucun ? messageDepassement(chemin, compteur)
+    r.erreur = compteur.depassement != Depassement::Aucun ? messageDepassement(chemin, compteur, tailleMaximum)
                                                           : messageLecture(chemin, numero);
     return r;
   };
   if (chemin == "-") {
-    if (!lireTout(STDIN_FILENO, contenu, numero, compteur)) return echecLecture();
+    if (!lireTout(STDIN_FILENO, contenu, numero, compteur, tailleMaximum)) return echecLecture();
     return decoderContenu(contenu);
   }
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -201,11 +212,17 @@ LectureLignes lireLignes(const std::string& chemin) {
       r.erreur = messageLecture(chemin, EISDIR);
       return r;
     }
-    if (S_ISREG(etat.st_mode) && static_cast<std::size_t>(etat.st_size) <= TailleFichierMaximum) {
+    if (S_ISREG(etat.st_mode)) {
+      // A file already too large is refused before reading any of it.
+      if (static_cast<std::size_t>(etat.st_size) > tailleMaximum) {
+        ::close(fd);
+        compteur.depassement = Depassement::Taille;
+        return echecLecture();
+      }
       contenu.reserve(static_cast<std::size_t>(etat.st_size));
     }
   }
-  const bool lu = lireTout(fd, contenu, numero, compteur);
+  const bool lu = lireTout(fd, contenu, numero, compteur, tailleMaximum);
   ::close(fd);
   if (!lu) return echecLecture();
   return decoderContenu(contenu);

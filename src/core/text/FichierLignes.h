@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/Limites.h"
 #include "core/text/Texte.h"
 
 namespace arbolys {
@@ -49,8 +50,9 @@ LectureLignes decoderContenu(std::string_view contenu);
 
 // `chemin` is a path in the system's encoding (UTF-8 here). "-" reads standard input. A file
 // that passes a bound of core/text/Limites.h (a line of more than 64 MiB, more than 1 GiB, more
-// than 16 Mi lines) is refused with a message that says which, as soon as it passes it.
-LectureLignes lireLignes(const std::string& chemin);
+// than 16 Mi lines) is refused with a message that says which, as soon as it passes it; a
+// regular file larger than `tailleMaximum` is refused before anything is read.
+LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
 
 EcritureLignes ecrireLignes(const std::string& chemin, const Cle& lignes);
 // For large writers (the log): `produire` is given an appender and calls it once per line.

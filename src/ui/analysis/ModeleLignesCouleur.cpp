@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -65,7 +66,7 @@ int ModeleLignesCouleur::rowCount(const QModelIndex& parent) const {
 QVariant ModeleLignesCouleur::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   switch (role) {
-    case Qt::DisplayRole: return versQString(ligne(index.row()));
+    case Qt::DisplayRole: return ligneAffichee(ligne(index.row()));
     case Qt::ForegroundRole: return QBrush(couleurDuGenre(genre(index.row()), couleurs_));
     case Qt::SizeHintRole: return tailleLigne_.isValid() ? QVariant(tailleLigne_) : QVariant();
     default: return {};

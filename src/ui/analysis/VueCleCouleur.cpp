@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -58,7 +59,7 @@ void VueCleCouleur::ajusterTailleLignes() {
   const QFontMetrics mesure(font());
   int largeur = 0;
   for (const int rang : modele_->rangsLesPlusLongs(LignesMesurees)) {
-    largeur = std::max(largeur, mesure.horizontalAdvance(versQString(modele_->ligne(rang))));
+    largeur = std::max(largeur, mesure.horizontalAdvance(ligneAffichee(modele_->ligne(rang))));
   }
   modele_->fixerTailleLigne(QSize(largeur + MargeDroite, mesure.height() + 1));
 }

@@ -74,7 +74,7 @@ void ControleurLancement::executer() {
   f.label21()->clear();
   QCoreApplication::processEvents();
 
-  const arbolys::Cle source = f.cle()->lignes([&f] { f.laisserPasserEvenements(); });
+  arbolys::Cle source = f.cle()->lignes([&f] { f.laisserPasserEvenements(); });
   const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
   final_.clear();
   vueAJour_ = false;
@@ -86,8 +86,11 @@ void ControleurLancement::executer() {
 
   arbolys::Lancement lancement(f.etatActions(), f.rapport(), questions);
   const arbolys::ResultatLancement resultat = lancement.lancer(source, ordres, final_);
+  arbolys::Cle().swap(source);
 
   afficherFinal();
+  // The view holds the transformed key now: the run's copy is let go.
+  arbolys::Cle().swap(final_);
   f.final()->setVisible(true);
   f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
   f.total()->setMaximum(f.rapport().totalMaximum);

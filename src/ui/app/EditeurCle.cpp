@@ -1,13 +1,23 @@
 #include "ui/app/EditeurCle.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFont>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -29,14 +39,34 @@ constexpr std::size_t LignesParMorceau = 5000;
 // Reading is cheaper than filling: the caller is offered to let events run this often.
 constexpr int LignesEntreEvenements = 2000;
 
-QString morceau(const arbolys::Cle& lignes, std::size_t debut, std::size_t fin) {
+// The whole line of a block shown cut, as Windows-1252 bytes.
+class LigneEntiere final : public QTextBlockUserData {
+ public:
+  explicit LigneEntiere(std::string t) : texte(std::move(t)) {}
+  std::string texte;
+};
+
+const LigneEntiere* entiere(const QTextBlock& bloc) { return dynamic_cast<const LigneEntiere*>(bloc.userData()); }
+
+std::string texteCp1252(const QTextBlock& bloc) {
+  if (const LigneEntiere* e = entiere(bloc)) return e->texte;
+  return versCp1252(bloc.text());
+}
+
+// Lines `debut` to `fin` as the view shows them; the lines cut go to `coupees`.
+QString morceau(const arbolys::Cle& lignes, std::size_t debut, std::size_t fin, std::vector<std::size_t>& coupees) {
   std::size_t taille = 0;
-  for (std::size_t i = debut; i < fin; ++i) taille += lignes[i].size() + 1;
+  for (std::size_t i = debut; i < fin; ++i) taille += std::min(lignes[i].size(), LongueurAffichee + 64) + 1;
   QString texte;
   texte.reserve(static_cast<qsizetype>(taille));
   for (std::size_t i = debut; i < fin; ++i) {
     if (i > 0) texte += QLatin1Char('\n');
-    texte += versQString(lignes[i]);
+    if (ligneACouper(lignes[i].size())) {
+      coupees.push_back(i);
+      texte += ligneAffichee(lignes[i]);
+    } else {
+      texte += versQString(lignes[i]);
+    }
   }
   return texte;
 }
@@ -47,16 +77,19 @@ void EditeurCle::fixerLignes(const arbolys::Cle& lignes, const std::function<voi
   setUndoRedoEnabled(false);
   const std::size_t n = lignes.size();
   const std::size_t premier = entreMorceaux ? std::min(n, LignesParMorceau) : n;
-  setPlainText(morceau(lignes, 0, premier));
+  std::vector<std::size_t> coupees;
+  setPlainText(morceau(lignes, 0, premier, coupees));
   if (premier < n) {
     QTextCursor fin(document());
     for (std::size_t debut = premier; debut < n; debut += LignesParMorceau) {
       entreMorceaux();
       fin.movePosition(QTextCursor::End);
-      fin.insertText(morceau(lignes, debut, std::min(n, debut + LignesParMorceau)));
+      fin.insertText(morceau(lignes, debut, std::min(n, debut + LignesParMorceau), coupees));
     }
     moveCursor(QTextCursor::Start);
   }
+  for (const std::size_t i : coupees)
+    document()->findBlockByNumber(static_cast<int>(i)).setUserData(new LigneEntiere(lignes[i]));
   setUndoRedoEnabled(true);
   // A key just opened, cleared or replaced by the program is "as on disk"; the callers that
   // produce new content (the run, the sort) mark it changed themselves.
@@ -76,7 +109,7 @@ arbolys::Cle EditeurCle::lignes(const std::function<void()>& entreMorceaux) cons
   QTextBlock bloc = document()->firstBlock();
   for (int i = 0; i < n && bloc.isValid(); ++i, bloc = bloc.next()) {
     if (entreMorceaux && i % LignesEntreEvenements == 0) entreMorceaux();
-    resultat.push_back(versCp1252(bloc.text()));
+    resultat.push_back(texteCp1252(bloc));
   }
   return resultat;
 }
@@ -87,12 +120,13 @@ arbolys::Cle EditeurCle::lignes(int debut, int fin) const {
   if (debut < 0 || debut >= n) return resultat;
   resultat.reserve(static_cast<std::size_t>(n - debut));
   QTextBlock bloc = document()->findBlockByNumber(debut);
-  for (int i = debut; i < n && bloc.isValid(); ++i, bloc = bloc.next()) resultat.push_back(versCp1252(bloc.text()));
+  for (int i = debut; i < n && bloc.isValid(); ++i, bloc = bloc.next()) resultat.push_back(texteCp1252(bloc));
   return resultat;
 }
 
 void EditeurCle::prefixerLignes(const std::vector<int>& lignes, const QString& prefixe) {
   if (lignes.empty() || prefixe.isEmpty()) return;
+  bool coupee = false;
   {
     // One caret signal for the whole edit, not one per line (each insertion before the caret
     // moves it).
@@ -107,35 +141,78 @@ void EditeurCle::prefixerLignes(const std::vector<int>& lignes, const QString& p
         ++numero;
       }
       if (!bloc.isValid()) break;
+      if (const LigneEntiere* e = entiere(bloc)) {
+        remplacerBloc(curseur, bloc, versCp1252(prefixe) + e->texte);
+        coupee = true;
+        continue;
+      }
       curseur.setPosition(bloc.position());
       curseur.insertText(prefixe);
     }
     curseur.endEditBlock();
   }
+  // Undo would give back the text shown, not the whole line kept beside it.
+  if (coupee) document()->clearUndoRedoStacks();
   emit positionChangee();
 }
 
 QString EditeurCle::ligne(int i) const {
   if (i < 0 || i >= nombreLignes()) return {};
-  return document()->findBlockByNumber(i).text();
+  const QTextBlock bloc = document()->findBlockByNumber(i);
+  if (const LigneEntiere* e = entiere(bloc)) return versQString(e->texte);
+  return bloc.text();
 }
 
-std::string EditeurCle::ligneCp1252(int i) const { return versCp1252(ligne(i)); }
+std::string EditeurCle::ligneCp1252(int i) const {
+  if (i < 0 || i >= nombreLignes()) return {};
+  return texteCp1252(document()->findBlockByNumber(i));
+}
+
+bool EditeurCle::ligneCoupee(int i) const {
+  return i >= 0 && i < nombreLignes() && entiere(document()->findBlockByNumber(i)) != nullptr;
+}
+
+int EditeurCle::nombreLignesCoupees() const {
+  int n = 0;
+  for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+    if (entiere(b) != nullptr) ++n;
+  return n;
+}
+
+bool EditeurCle::remplacerBloc(QTextCursor& curseur, const QTextBlock& bloc, std::string texte) {
+  const bool etaitCoupee = entiere(bloc) != nullptr;
+  curseur.setPosition(bloc.position());
+  curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  if (ligneACouper(texte.size())) {
+    curseur.insertText(ligneAffichee(texte));
+    curseur.block().setUserData(new LigneEntiere(std::move(texte)));
+    return true;
+  }
+  curseur.insertText(versQString(texte));
+  if (etaitCoupee) curseur.block().setUserData(nullptr);
+  return etaitCoupee;
+}
 
 bool EditeurCle::estVide() const { return document()->isEmpty(); }
 
 void EditeurCle::remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements) {
   if (remplacements.empty()) return;
   QTextCursor curseur(document());
+  bool coupee = false;
   curseur.beginEditBlock();
   for (const auto& [i, texte] : remplacements) {
     const QTextBlock bloc = document()->findBlockByNumber(i);
     if (!bloc.isValid()) continue;
+    if (ligneACouper(static_cast<std::size_t>(texte.size())) || entiere(bloc) != nullptr) {
+      coupee = remplacerBloc(curseur, bloc, versCp1252(texte)) || coupee;
+      continue;
+    }
     curseur.setPosition(bloc.position());
     curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     curseur.insertText(texte);
   }
   curseur.endEditBlock();
+  if (coupee) document()->clearUndoRedoStacks();
 }
 
 int EditeurCle::positionFinSelection(int ligne, int colonne, long long longueur) const {
@@ -188,6 +265,117 @@ EditeurCle::LignesSelection EditeurCle::lignesSelection() const {
   s.debut = document()->findBlock(curseur.selectionStart()).blockNumber();
   s.fin = document()->findBlock(curseur.selectionEnd()).blockNumber();
   return s;
+}
+
+// ---- Lines shown cut: hand edits refused, copies whole ------------------------------------
+
+bool EditeurCle::toucheLigneCoupee(int debut, int fin) const {
+  const int dernierePosition = std::max(0, document()->characterCount() - 1);
+  QTextBlock bloc = document()->findBlock(std::clamp(debut, 0, dernierePosition));
+  const QTextBlock dernier = document()->findBlock(std::clamp(fin, 0, dernierePosition));
+  for (; bloc.isValid(); bloc = bloc.next()) {
+    if (entiere(bloc) != nullptr) return true;
+    if (bloc == dernier) break;
+  }
+  return false;
+}
+
+bool EditeurCle::refuserSiCoupee(int debut, int fin) {
+  if (isReadOnly() || !toucheLigneCoupee(debut, fin)) return false;
+  QApplication::beep();
+  emit modificationRefusee(
+      tr("Une ligne coupée à l'affichage ne peut pas être modifiée à la main ; "
+         "elle reste entière dans la clé."));
+  return true;
+}
+
+void EditeurCle::keyPressEvent(QKeyEvent* e) {
+  const bool arriere = e->key() == Qt::Key_Backspace || e->matches(QKeySequence::DeleteStartOfWord);
+  const bool avant = e->key() == Qt::Key_Delete || e->matches(QKeySequence::DeleteEndOfWord) ||
+                     e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine);
+  const bool modifie = arriere || avant || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste) ||
+                       e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Tab ||
+                       (!e->text().isEmpty() && e->text().at(0).isPrint());
+  if (modifie) {
+    const QTextCursor c = textCursor();
+    int debut = c.selectionStart();
+    int fin = c.selectionEnd();
+    // Without a selection, a deletion may take the line break before or after the caret.
+    if (!c.hasSelection() && arriere) --debut;
+    if (!c.hasSelection() && avant) ++fin;
+    if (refuserSiCoupee(debut, fin)) {
+      e->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void EditeurCle::inputMethodEvent(QInputMethodEvent* e) {
+  const QTextCursor c = textCursor();
+  if ((!e->commitString().isEmpty() || !e->preeditString().isEmpty()) &&
+      refuserSiCoupee(c.selectionStart(), c.selectionEnd())) {
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(e);
+}
+
+void EditeurCle::insertFromMimeData(const QMimeData* source) {
+  const QTextCursor c = textCursor();
+  if (refuserSiCoupee(c.selectionStart(), c.selectionEnd())) return;
+  QPlainTextEdit::insertFromMimeData(source);
+}
+
+void EditeurCle::dropEvent(QDropEvent* e) {
+  const QTextCursor cible = cursorForPosition(e->position().toPoint());
+  const QTextCursor c = textCursor();
+  // A move out of this view removes the dragged text where it was.
+  const bool deplacement = e->source() == this && c.hasSelection();
+  if (refuserSiCoupee(cible.position(), cible.position()) ||
+      (deplacement && refuserSiCoupee(c.selectionStart(), c.selectionEnd()))) {
+    e->ignore();
+    return;
+  }
+  QPlainTextEdit::dropEvent(e);
+}
+
+void EditeurCle::contextMenuEvent(QContextMenuEvent* e) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
+  const QTextCursor c = textCursor();
+  if (!isReadOnly() && toucheLigneCoupee(c.selectionStart(), c.selectionEnd())) {
+    for (QAction* a : menu->actions()) {
+      const QString nom = a->objectName();
+      if (nom == QLatin1String("edit-cut") || nom == QLatin1String("edit-paste") || nom == QLatin1String("edit-delete"))
+        a->setEnabled(false);
+    }
+  }
+  menu->exec(e->globalPos());
+}
+
+QMimeData* EditeurCle::createMimeDataFromSelection() const {
+  const QTextCursor c = textCursor();
+  const int debut = c.selectionStart();
+  const int fin = c.selectionEnd();
+  if (!toucheLigneCoupee(debut, fin)) return QPlainTextEdit::createMimeDataFromSelection();
+  // A cut line in the selection is copied whole.
+  QString texte;
+  QTextBlock bloc = document()->findBlock(debut);
+  const QTextBlock dernier = document()->findBlock(fin);
+  for (; bloc.isValid(); bloc = bloc.next()) {
+    if (const LigneEntiere* e = entiere(bloc)) {
+      texte += versQString(e->texte);
+    } else {
+      const int d = std::max(debut, bloc.position()) - bloc.position();
+      const int f = std::min(fin, bloc.position() + bloc.length() - 1) - bloc.position();
+      texte += bloc.text().mid(d, std::max(0, f - d));
+    }
+    if (bloc == dernier) break;
+    texte += QLatin1Char('\n');
+  }
+  auto* donnees = new QMimeData;
+  donnees->setText(texte);
+  return donnees;
 }
 
 }  // namespace arbolys::ui

@@ -5,9 +5,16 @@
 // Where a command counts characters across lines (a selection of N characters), every line
 // break counts 2 characters, as in the CR LF files the keys come from; the helpers below turn
 // that count into positions of the view.
+//
+// A line longer than `LongueurAffichee` characters (ui/common/LigneAffichee.h) is shown cut: its first characters, then
+// a marker saying its length. The view keeps the whole line beside it, and every accessor below (hence the run, the
+// saves and the commands) gives back the whole line, every byte. Typing, pasting or deleting in a cut line is refused
+// (it shows in the status text); the program's own commands (comment marker, replace, corrections) change the whole
+// line.
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 #include <string>
 #include <utility>
@@ -56,12 +63,33 @@ class EditeurCle final : public QPlainTextEdit {
   };
   LignesSelection lignesSelection() const;
 
+  // Whether line i is shown cut; how many lines are.
+  bool ligneCoupee(int i) const;
+  int nombreLignesCoupees() const;
+
  signals:
   // The caret or the selection moved (keys, mouse, commands).
   void positionChangee();
+  // An edit was refused because it would change a line shown cut.
+  void modificationRefusee(const QString& raison);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
+  void dropEvent(QDropEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   int positionFinSelection(int ligne, int colonne, long long longueur) const;
+  // Whether a block from the one holding `debut` to the one holding `fin` is cut.
+  bool toucheLigneCoupee(int debut, int fin) const;
+  // Refuses an edit that would touch a cut line; true when refused.
+  bool refuserSiCoupee(int debut, int fin);
+  // Sets the text of `bloc` (selected by `curseur`) to the line `texte` (Windows-1252), cut
+  // when long; true when the block was or is now a cut line.
+  bool remplacerBloc(QTextCursor& curseur, const QTextBlock& bloc, std::string texte);
 };
 
 }  // namespace arbolys::ui

@@ -116,6 +116,9 @@ QWidget* TForm1::construireZoneCles() {
   connect(cle_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionCle);
   connect(final_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionFinal);
   connect(final_->document(), &QTextDocument::contentsChanged, this, &TForm1::finalChange);
+  for (EditeurCle* e : {cle_, final_})
+    connect(e, &EditeurCle::modificationRefusee, this,
+            [this](const QString& raison) { statusBar()->showMessage(raison, 5000); });
   SignalerPositionCle();
   SignalerPositionFinal();
   return Splitter2_;

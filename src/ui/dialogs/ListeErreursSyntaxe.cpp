@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 #include "ui/dialogs/BoiteMessage.h"
 
 namespace arbolys::ui {
@@ -31,7 +32,7 @@ QVariant ModeleErreursSyntaxe::data(const QModelIndex& index, int role) const {
   const arbolys::LigneErronee& e = erreur(index.row());
   if (role == Qt::DisplayRole) {
     if (index.column() == 0) return static_cast<qulonglong>(e.index);
-    return versQString(e.texte);
+    return ligneAffichee(e.texte);
   }
   if (role == Qt::TextAlignmentRole && index.column() == 0)
     return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
@@ -99,9 +100,10 @@ void ListeErreursSyntaxe::choisir(const QModelIndex& index) {
 bool signalerErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErronee>& erreurs) {
   const QString toutes = QCoreApplication::translate("ListeErreursSyntaxe", "Voir toutes les erreurs");
   for (const arbolys::LigneErronee& e : erreurs) {
-    if (BoiteMessage::informationOuAutre(parent, versQString(arbolys::messageErreurSyntaxe(e.texte)), toutes) ==
-        BoiteMessage::Autre)
-      return true;
+    // A message box shows only the start of a very long line.
+    const QString message =
+        versQString(arbolys::messageErreurSyntaxe({})) + ligneAffichee(e.texte, LongueurDansMessage);
+    if (BoiteMessage::informationOuAutre(parent, message, toutes) == BoiteMessage::Autre) return true;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 #include "core/report/Historique.h"
 
 namespace arbolys::ui {
@@ -44,7 +45,7 @@ QVariant ModeleHistorique::data(const QModelIndex& index, int role) const {
   auto row = static_cast<std::size_t>(index.row());
   // The history may have been cleared since the last reset: a row past its end is blank.
   if (row >= historique_->nombreLignes()) return {};
-  if (role == Qt::DisplayRole) return versQString(historique_->ligne(row));
+  if (role == Qt::DisplayRole) return ligneAffichee(historique_->ligne(row));
   if (role == Qt::SizeHintRole && tailleLigne_.isValid()) return tailleLigne_;
   return {};
 }

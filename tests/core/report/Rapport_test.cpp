@@ -140,3 +140,27 @@ TEST(SignalerEtape, WithoutHistoryTheLogAndTotalAreTheSame) {
   EXPECT_EQ(sans.historique.nombreLignes(), 0u);
   EXPECT_EQ(avec.historique.nombreLignes(), 10u);
 }
+
+TEST(Historique, UnchangedLinesOfASnapshotShareTheBytesOfThePreviousOne) {
+  const std::string longue(1 << 20, 'x');
+  Rapport rapport;
+  const std::vector<Cle> etapes = {
+      {longue, "1,2 $ a", "2,0 $ b"},
+      {longue, "1,2 $ a change", "2,0 $ b"},
+      {"0,1 $ en tete", longue, "2,0 $ b"},  // shifted: compared by rank, so copied
+      {"0,1 $ en tete", longue},
+      {"0,1 $ en tete", longue, "3,0 $ c"},
+  };
+  Cle attendu;
+  for (std::size_t k = 0; k < etapes.size(); ++k) {
+    rapport.SignalerEtape("supprime le texte", etapes[k]);
+    attendu.push_back("");
+    attendu.push_back(lisible(tirets + "Etape faite : supprime le texte n°" + std::to_string(k) + tirets));
+    attendu.push_back("");
+    attendu.insert(attendu.end(), etapes[k].begin(), etapes[k].end());
+  }
+  EXPECT_EQ(rapport.historique.lignes(), attendu);
+  // The long line is held twice (first step, then after it moved), not five times.
+  EXPECT_LT(rapport.historique.tailleOctets(), 2 * longue.size() + 1000);
+  EXPECT_GT(rapport.historique.tailleOctets(), 2 * longue.size());
+}

@@ -194,5 +194,70 @@ TEST_F(FichierLignesTest, ReadsUtf8FileIntoWindows1252) {
   EXPECT_EQ(r.lignes, (Cle{"Cl\xE9 N\xB0 2 ?"}));
 }
 
+TEST_F(FichierLignesTest, FileLargerThanTheBoundIsRefusedBeforeReadingAndLeftAlone) {
+  // A sparse file one byte over the bound: its size alone refuses it, nothing is read.
+  const std::string f = chemin("enorme.txt");
+  ecrireOctets(f, "");
+  fs::resize_file(f, TailleFichierMaximum + 1);
+  const LectureLignes r = lireLignes(f);
+  EXPECT_FALSE(r.reussi);
+  EXPECT_TRUE(r.lignes.empty());
+  EXPECT_EQ(r.erreur, W("Impossible de lire le fichier « ") + f +
+                          W(" » : le fichier dépasse 1 Go, la taille maximale d'un fichier lu"));
+  EXPECT_EQ(fs::file_size(f), TailleFichierMaximum + 1);
+  EXPECT_EQ(nombreFichiers(), 1u);
+}
+
+TEST_F(FichierLignesTest, FileOfExactlyTheBoundIsRead) {
+  // At the bound the size does not refuse it: reading starts (and stops on its 64 MiB line of
+  // zero bytes, the first bound it passes).
+  const std::string f = chemin("limite.txt");
+  ecrireOctets(f, "");
+  fs::resize_file(f, TailleFichierMaximum);
+  const LectureLignes r = lireLignes(f);
+  EXPECT_FALSE(r.reussi);
+  EXPECT_NE(r.erreur.find(W("la ligne 1 est plus longue que 64 Mo")), std::string::npos) << r.erreur;
+}
+
+struct CasTaille {
+  const char* nom;
+  std::size_t tailleMaximum;
+  bool reussi;
+  const char* raison;  // end of the message when refused
+};
+
+class BorneTaille : public FichierLignesTest, public testing::WithParamInterface<CasTaille> {};
+
+TEST_P(BorneTaille, SizeBoundIsCheckedOnFilesAndStreams) {
+  const CasTaille& c = GetParam();
+  const std::string f = chemin("cle.txt");
+  ecrireOctets(f, "1,2 $ a\n2,0 $ b\n");  // 16 bytes
+  const LectureLignes r = lireLignes(f, c.tailleMaximum);
+  EXPECT_EQ(r.reussi, c.reussi) << r.erreur;
+  if (c.reussi) {
+    EXPECT_EQ(r.lignes, (Cle{"1,2 $ a", "2,0 $ b"}));
+  } else {
+    EXPECT_EQ(r.erreur, W("Impossible de lire le fichier « ") + f + W(" » : ") + W(c.raison));
+  }
+  EXPECT_EQ(octets(f), "1,2 $ a\n2,0 $ b\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bornes, BorneTaille,
+                         testing::Values(CasTaille{"Under", 17, true, ""}, CasTaille{"Exactly", 16, true, ""},
+                                         CasTaille{"Over", 15, false,
+                                                   "le fichier dépasse 15 octets, la taille maximale d'un fichier lu"},
+                                         CasTaille{"NothingAllowed", 0, false,
+                                                   "le fichier dépasse 0 octets, la taille maximale d'un fichier lu"}),
+                         [](const testing::TestParamInfo<CasTaille>& i) { return std::string(i.param.nom); });
+
+TEST_F(FichierLignesTest, EndlessStreamStopsAtTheSizeBound) {
+  // /dev/zero has no size to look at: reading stops as soon as the bound is passed.
+  const LectureLignes r = lireLignes("/dev/zero", std::size_t{1} << 20);
+  EXPECT_FALSE(r.reussi);
+  EXPECT_TRUE(r.lignes.empty());
+  EXPECT_EQ(r.erreur, W("Impossible de lire le fichier « /dev/zero » : le fichier dépasse 1 Mo, la taille maximale "
+                        "d'un fichier lu"));
+}
+
 }  // namespace
 }  // namespace arbolys

@@ -1,0 +1,236 @@
+// Lines too long to lay out (a key of one line of many megabytes): the key views show them cut
+// with a marker, keep every byte for the run and the saves, refuse hand edits inside them and
+// copy them whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+#include <string>
+
+#include "core/text/Texte.h"
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
+#include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
+#include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/DialogueFichier.h"
+
+namespace arbolys::ui {
+namespace {
+
+const QString Marque = QStringLiteral("coupée à l'affichage");
+
+// 1.5 MB of Windows-1252 text with accented bytes and a tab.
+std::string longTexte() {
+  std::string t;
+  t.reserve(1'500'000);
+  while (t.size() < 1'500'000)
+    t += "feuilles d\xE9"
+         "coup\xE9"
+         "es\t";
+  return t;
+}
+
+QByteArray lire(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ecrire(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(octets);
+}
+
+class LignesLongues : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dossier.isValid());
+    BoiteMessage::effacer();
+    fenetres_ = std::make_unique<Fenetres>();
+    f = &fenetres_->principale();
+    longue = "1,0 $ " + longTexte() + " $ Rosa";
+    source =
+        "1,2 $ feuilles opposees\r\n" + longue + "\r\n2,0 $ corolle jaune $ Viola\r\n2,0 $ corolle rouge $ Bellis\r\n";
+    chemin = dossier.filePath("cle.txt");
+    ecrire(chemin, QByteArray::fromStdString(source));
+    ASSERT_TRUE(f->ouvrirCle(chemin));
+  }
+  void TearDown() override { fenetres_.reset(); }
+
+  QString enregistrerCle(const QString& nom) {
+    const QString cible = dossier.filePath(nom);
+    DialogueFichier::ajouterReponse(cible);
+    f->Sauvesous2Click();
+    return cible;
+  }
+  void touche(EditeurCle* e, int ligne, int colonne, Qt::Key k, const QString& texte = {}) {
+    QTextCursor c(e->document()->findBlockByNumber(ligne));
+    c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, colonne);
+    e->setTextCursor(c);
+    QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, texte);
+    QApplication::sendEvent(e, &appui);
+  }
+
+  QTemporaryDir dossier;
+  std::unique_ptr<Fenetres> fenetres_;
+  TForm1* f = nullptr;
+  std::string longue;
+  std::string source;
+  QString chemin;
+};
+
+TEST_F(LignesLongues, TheViewShowsTheLongLineCutAndKeepsEveryByte) {
+  EditeurCle* cle = f->cle();
+  ASSERT_EQ(cle->nombreLignes(), 4);
+  EXPECT_TRUE(cle->ligneCoupee(1));
+  EXPECT_EQ(cle->nombreLignesCoupees(), 1);
+  const QString montree = cle->document()->findBlockByNumber(1).text();
+  EXPECT_LT(montree.size(), static_cast<qsizetype>(LongueurAffichee) + 100);
+  EXPECT_TRUE(montree.startsWith(versQString(std::string_view(longue).substr(0, LongueurAffichee))));
+  EXPECT_TRUE(montree.contains(Marque)) << montree.right(80).toStdString();
+  EXPECT_TRUE(cle->ligneCp1252(1) == longue);
+  EXPECT_TRUE(cle->lignes()[1] == longue);
+  EXPECT_TRUE(cle->lignes(1, 1) == Cle{longue});
+  EXPECT_EQ(cle->ligne(1).size(), static_cast<qsizetype>(longue.size()));
+}
+
+TEST_F(LignesLongues, SavingTheKeyWritesEveryByteBack) {
+  EXPECT_TRUE(lire(enregistrerCle("copie.txt")) == QByteArray::fromStdString(source));
+}
+
+TEST_F(LignesLongues, HandEditOfAShortLineKeepsTheLongLineWhole) {
+  EditeurCle* cle = f->cle();
+  touche(cle, 0, 0, Qt::Key_X, QStringLiteral("X"));
+  touche(cle, 2, 0, Qt::Key_Y, QStringLiteral("Y"));
+  EXPECT_TRUE(lire(enregistrerCle("modifiee.txt")) ==
+              QByteArray::fromStdString("X1,2 $ feuilles opposees\r\n" + longue +
+                                        "\r\nY2,0 $ corolle jaune $ Viola\r\n2,0 $ corolle rouge $ Bellis\r\n"));
+}
+
+struct CasRefus {
+  const char* nom;
+  int ligne;
+  int colonne;  // -1: end of the line as shown
+  Qt::Key touche;
+  const char* texte;
+};
+
+class EditionRefusee : public LignesLongues, public testing::WithParamInterface<CasRefus> {};
+
+TEST_P(EditionRefusee, EditsThatWouldChangeTheCutLineAreRefused) {
+  const CasRefus& c = GetParam();
+  EditeurCle* cle = f->cle();
+  QSignalSpy refus(cle, &EditeurCle::modificationRefusee);
+  const int colonne = c.colonne >= 0 ? c.colonne : cle->document()->findBlockByNumber(c.ligne).length() - 1;
+  const QString avant = cle->document()->toPlainText();
+  touche(cle, c.ligne, colonne, c.touche, QString::fromLatin1(c.texte));
+  EXPECT_EQ(refus.count(), 1);
+  EXPECT_EQ(cle->document()->toPlainText(), avant);
+  EXPECT_TRUE(cle->ligneCp1252(1) == longue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, EditionRefusee,
+                         testing::Values(CasRefus{"TypingInside", 1, 3, Qt::Key_A, "a"},
+                                         CasRefus{"TypingAtItsEnd", 1, -1, Qt::Key_A, "a"},
+                                         CasRefus{"ReturnInside", 1, 5, Qt::Key_Return, "\r"},
+                                         CasRefus{"BackspaceFromTheNextLine", 2, 0, Qt::Key_Backspace, ""},
+                                         CasRefus{"DeleteFromThePreviousLine", 0, -1, Qt::Key_Delete, ""}),
+                         [](const testing::TestParamInfo<CasRefus>& i) { return std::string(i.param.nom); });
+
+TEST_F(LignesLongues, EditsBesideTheCutLineAreAllowed) {
+  EditeurCle* cle = f->cle();
+  QSignalSpy refus(cle, &EditeurCle::modificationRefusee);
+  touche(cle, 2, 0, Qt::Key_Z, QStringLiteral("Z"));  // start of the line after it
+  touche(cle, 0, 0, Qt::Key_Delete);                  // inside the line before it
+  EXPECT_EQ(refus.count(), 0);
+  EXPECT_EQ(cle->ligneCp1252(0), ",2 $ feuilles opposees");
+  EXPECT_EQ(cle->ligneCp1252(2), "Z2,0 $ corolle jaune $ Viola");
+  EXPECT_TRUE(cle->ligneCp1252(1) == longue);
+}
+
+TEST_F(LignesLongues, CopyingASelectionGivesTheCutLineWhole) {
+  EditeurCle* cle = f->cle();
+  cle->selectAll();
+  cle->copy();
+  EXPECT_TRUE(versCp1252(QApplication::clipboard()->text()) ==
+              "1,2 $ feuilles opposees\n" + longue + "\n2,0 $ corolle jaune $ Viola\n2,0 $ corolle rouge $ Bellis");
+}
+
+TEST_F(LignesLongues, CommandsChangeTheWholeLine) {
+  EditeurCle* cle = f->cle();
+  cle->prefixerLignes({1}, QStringLiteral("'"));
+  EXPECT_TRUE(cle->ligneCp1252(1) == "'" + longue);
+  EXPECT_TRUE(cle->ligneCoupee(1));
+  EXPECT_FALSE(cle->document()->isUndoAvailable());
+
+  // Replacing by a short text shows it whole; a short line made long is cut.
+  cle->remplacerLignes({{1, QStringLiteral("1,0 $ courte $ Rosa")}, {2, versQString(longue)}});
+  EXPECT_FALSE(cle->ligneCoupee(1));
+  EXPECT_EQ(cle->ligneCp1252(1), "1,0 $ courte $ Rosa");
+  EXPECT_TRUE(cle->ligneCoupee(2));
+  EXPECT_TRUE(cle->ligneCp1252(2) == longue);
+  EXPECT_EQ(cle->nombreLignesCoupees(), 1);
+}
+
+TEST_F(LignesLongues, TheRunGivesTheWholeLineToTheTransformedKey) {
+  // The run drops every "$" of the source key; the order changes the first line.
+  const auto sansDollars = [](std::string l) {
+    std::erase(l, '$');
+    return l;
+  };
+  f->fixerOrdres({QStringLiteral("Remplacement simple(opposees^alternes)")});
+  f->MiseEnFormeClick();
+  EditeurCle* final = f->final();
+  ASSERT_EQ(final->nombreLignes(), 4);
+  EXPECT_EQ(final->ligneCp1252(0), "1,2  feuilles alternes");
+  EXPECT_TRUE(final->ligneCp1252(1) == sansDollars(longue));
+  EXPECT_TRUE(final->ligneCoupee(1));
+  // The history shares the long line between its snapshots instead of copying it at each step.
+  EXPECT_LT(f->rapport().historique.tailleOctets(), 2 * longue.size());
+
+  const QString cible = dossier.filePath("transformee.cle");
+  DialogueFichier::ajouterReponse(cible);
+  f->Sauvesous1Click();
+  EXPECT_TRUE(lire(cible) ==
+              QByteArray::fromStdString("1,2  feuilles alternes\r\n" + sansDollars(longue) +
+                                        "\r\n2,0  corolle jaune  Viola\r\n2,0  corolle rouge  Bellis\r\n"));
+}
+
+struct CasAffichage {
+  const char* nom;
+  std::size_t longueur;
+  bool coupee;
+};
+
+class Affichage : public testing::TestWithParam<CasAffichage> {};
+
+TEST_P(Affichage, LinesOverTheBoundAreShownCutWithTheirLength) {
+  const std::string ligne(GetParam().longueur, 'a');
+  const QString montree = ligneAffichee(ligne);
+  if (GetParam().coupee) {
+    EXPECT_TRUE(montree.startsWith(QString(static_cast<qsizetype>(LongueurAffichee), QLatin1Char('a')) +
+                                   QStringLiteral(" … (ligne de ")));
+    EXPECT_TRUE(montree.endsWith(QStringLiteral(" caractères coupée à l'affichage)")));
+  } else {
+    EXPECT_EQ(montree, versQString(ligne));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Longueurs, Affichage,
+                         testing::Values(CasAffichage{"Empty", 0, false},
+                                         CasAffichage{"AtTheBound", LongueurAffichee, false},
+                                         CasAffichage{"JustOver", LongueurAffichee + 1, true},
+                                         CasAffichage{"Megabytes", 3'000'000, true}),
+                         [](const testing::TestParamInfo<CasAffichage>& i) { return std::string(i.param.nom); });
+
+}  // namespace
+}  // namespace arbolys::ui
