@@ -17,6 +17,7 @@
 #include "core/text/Texte.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
+#include "ui/app/OffreStyle.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/LigneAffichee.h"
@@ -203,6 +204,25 @@ TEST_F(LignesLongues, TheRunGivesTheWholeLineToTheTransformedKey) {
   EXPECT_TRUE(lire(cible) ==
               QByteArray::fromStdString("1,2  feuilles alternes\r\n" + sansDollars(longue) +
                                         "\r\n2,0  corolle jaune  Viola\r\n2,0  corolle rouge  Bellis\r\n"));
+}
+
+TEST(OffreDeStyle, ReadsOnlyTheFirstMegabytesOfTheKey) {
+  // Every style is tried on the lines at once: a key whose first line alone passes 8 MB is
+  // not tried at all, a small one is.
+  QTemporaryDir dossier;
+  Fenetres fenetres;
+  TForm1& f = fenetres.principale();
+  auto* offre = f.findChild<OffreStyle*>();
+  ASSERT_NE(offre, nullptr);
+  const QString petite = dossier.filePath("petite.txt");
+  ecrire(petite, "1 feuilles opposees\t2\r\n1 feuilles alternes\tRosa\r\n");
+  ASSERT_TRUE(f.ouvrirCle(petite));
+  EXPECT_TRUE(offre->enCours());
+
+  const QString enorme = dossier.filePath("enorme.txt");
+  ecrire(enorme, "1 " + QByteArray(9 << 20, 'x') + "\t2\r\n1 feuilles alternes\tRosa\r\n");
+  ASSERT_TRUE(f.ouvrirCle(enorme));
+  EXPECT_FALSE(offre->enCours());
 }
 
 struct CasAffichage {

@@ -680,17 +680,26 @@ struct Morceau {
 std::vector<Morceau> lireMorceaux(const std::vector<std::string>& lignes) {
   std::vector<Morceau> r;
   std::string courant;
+  // Where the last two pieces begin: an end not found in the lead so far can only lie there
+  // (leader dots at the end of one line, the name on the next), which keeps a long lead linear.
+  std::size_t avant = 0, dernier = 0;
   const auto pousser = [&](Morceau::Fin f) {
     r.push_back({f, std::move(courant)});
     courant.clear();
+    avant = dernier = 0;
   };
   for (const std::string& ligne : lignes) {
     for (const auto& [morceau, coupe] : couperLigne(ligne)) {
-      if (!morceau.empty()) joindre(courant, morceau);
+      if (!morceau.empty()) {
+        avant = dernier;
+        dernier = courant.size();
+        joindre(courant, morceau);
+      }
       if (courant.empty()) continue;
       if (coupe == Coupe::Nom) pousser(Morceau::Nom);
       else if (coupe == Coupe::DeuxPoints || finitParDeuxPoints(courant)) pousser(Morceau::Ouvre);
-      else if (coupe == Coupe::Aucune && finDeBrancheEmboitee(courant)) pousser(Morceau::Nom);
+      else if (coupe == Coupe::Aucune && finDeBrancheEmboitee(std::string_view(courant).substr(avant)))
+        pousser(Morceau::Nom);
     }
   }
   if (!courant.empty()) pousser(Morceau::Rien);
@@ -730,16 +739,21 @@ class LecteurGroupe {
   }
 
  private:
+  // Nesting deeper than any printed key is cut there (a hostile text must not exhaust the stack).
+  static constexpr int ProfondeurMaximale = 64;
+
   int couplet() {
+    ++profondeur_;
     SousCouplet c;
     for (int k = 0; k < 2 && pos_ < m_.size(); ++k) c.branches.push_back(branche());
     arbres_.push_back(std::move(c));
+    --profondeur_;
     return static_cast<int>(arbres_.size()) - 1;
   }
   SousBranche branche() {
     const Morceau& x = m_[pos_++];
     SousBranche b{x.fin, x.texte, -1};
-    if (x.fin == Morceau::Ouvre && pos_ < m_.size()) b.enfant = couplet();
+    if (x.fin == Morceau::Ouvre && pos_ < m_.size() && profondeur_ < ProfondeurMaximale) b.enfant = couplet();
     return b;
   }
   bool valide(int c) const {
@@ -752,6 +766,7 @@ class LecteurGroupe {
   const std::vector<Morceau>& m_;
   std::vector<SousCouplet>& arbres_;
   std::size_t pos_ = 0;
+  int profondeur_ = 0;
 };
 
 // The written end of a lead as a key line: "n,r $ text", "n,CSk $ text", "n,0 $ text $ name";
@@ -910,10 +925,10 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
     for (std::string& c : commentaires) elements.push_back({Element::Commentaire, 0, std::move(c)});
   };
   // A colon followed by a capitalised word inside the lead: what follows it opens the group.
-  const auto ouvrirGroupe = [&] {
+  const auto ouvrirGroupe = [&](std::size_t depuis) {
     Element& el = elements.back();
     if (!emboites || !el.groupe.empty()) return;
-    if (const auto dp = deuxPointsInterieurs(el.texte, 0)) {
+    if (const auto dp = deuxPointsInterieurs(el.texte, depuis)) {
       el.groupe.push_back(rogner(std::string_view(el.texte).substr(*dp)));
       el.texte.resize(*dp);
     }
@@ -987,7 +1002,7 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
       plusGrand = std::max(plusGrand, numero);
       elements.push_back({Element::Couplet, numero, std::string(s.substr(e.debutTexte))});
       dansCouplet = true;
-      ouvrirGroupe();
+      ouvrirGroupe(0);
       continue;
     }
     if (emboites && dansCouplet && (!elements.back().groupe.empty() || finitParDeuxPoints(elements.back().texte))) {
@@ -995,8 +1010,9 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
       continue;
     }
     if (dansCouplet && (ouvert || place == PlaceRenvoi::LigneSuivante || !complet)) {
+      const std::size_t depuis = elements.back().texte.size();
       joindre(elements.back().texte, s);
-      ouvrirGroupe();
+      ouvrirGroupe(depuis);
       continue;
     }
     fermer();

@@ -12,6 +12,11 @@
 
 namespace arbolys::ui {
 
+namespace {
+// The offer reads the key's first lines up to this many bytes (a real key is a few megabytes).
+constexpr std::size_t OctetsExamines = std::size_t{8} << 20;
+}  // namespace
+
 OffreStyle::OffreStyle(QStatusBar* barre, std::function<QStringList()> ordresActuels,
                        std::function<void(const std::vector<std::string>&, const QString&)> utiliser, QObject* parent)
     : QObject(parent), barre_(barre), ordresActuels_(std::move(ordresActuels)), utiliser_(std::move(utiliser)) {
@@ -57,12 +62,25 @@ OffreStyle::~OffreStyle() {
 
 void OffreStyle::cleOuverte(const arbolys::Cle& source) {
   if (enCours_.valid()) enCours_.wait();
+  // A ranking of the previous key is no offer for this one.
+  enCours_ = {};
+  horloge_->stop();
   retirer();
   const QString dossier = FenetreStyles::dossierStyles();
   if (dossier.isEmpty()) return;
   bibliotheque_ = arbolys::chargerStyles(dossier.toStdString());
   if (bibliotheque_.styles.empty()) return;
-  enCours_ = std::async(std::launch::async, [cle = source, styles = bibliotheque_.styles] {
+  // Every style runs on the lines in parallel: the first lines up to a bound in bytes are
+  // enough to recognise a style, and a key of one line of 50 MB is not run ten times at once.
+  arbolys::Cle echantillon;
+  std::size_t octets = 0;
+  for (const std::string& ligne : source) {
+    if (octets + ligne.size() > OctetsExamines) break;
+    octets += ligne.size();
+    echantillon.push_back(ligne);
+  }
+  if (echantillon.empty()) return;
+  enCours_ = std::async(std::launch::async, [cle = std::move(echantillon), styles = bibliotheque_.styles] {
     return arbolys::classerStyles(cle, styles, false);
   });
   horloge_->start();

@@ -30,6 +30,8 @@ class OffreStyle : public QObject {
              std::function<void(const std::vector<std::string>&, const QString&)> utiliser, QObject* parent = nullptr);
   ~OffreStyle() override;
 
+  // Ranks the styles on the key's first lines (up to 8 MB) in the background; the offer shows when
+  // a style other than the current orders reads them best.
   void cleOuverte(const arbolys::Cle& source);
 
  private:

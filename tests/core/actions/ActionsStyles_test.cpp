@@ -210,6 +210,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "CS1,0 $ Clé des espèces d'Acer", "1,0 $ Samares droites $ A. platanoides", "1,2 $ Samares courbes :",
                   "2,0 $ Écorce lisse $ A. campestre", "2,0 $ Écorce crevassée $ A. opalus"}}));
 
+TEST(ActionsStyles, NestingDeeperThanAnyKeyIsCutWithoutExhaustingTheStack) {
+  std::vector<std::string> avant = {"1. Arbres :"};
+  for (int k = 0; k < 100000; ++k) avant.push_back("Feuilles :");
+  avant.push_back("1'. Herbes ..... Lamium");
+  const Cle r = styles::convertirSousCouplets(lisibles(avant), E::Primes, P::LigneSuivante, "CS", "Rem ");
+  // No nested couplet can be read to its end: the lines stay as comments, the lead is reported.
+  ASSERT_EQ(r.size(), avant.size());
+  EXPECT_EQ(r[0], "1, $ Arbres :");
+  EXPECT_EQ(r[1], "Rem Feuilles :");
+  EXPECT_EQ(r.back(), "1,0 $ Herbes $ Lamium");
+}
+
 TEST(ActionsStyles, RunningTextWithoutNestingKeepsTheLinesInTheLead) {
   const Cle r = styles::convertirCouplets(lisibles({"1. Arbres :", "Fleurs blanches. 1. Prunus.",
                                                     "Fleurs jaunes. 2. Berberis.", "1'. Herbes ..... Lamium"}),
