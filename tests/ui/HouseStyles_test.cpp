@@ -219,15 +219,16 @@ class OffreDuStyle : public StylesDeCle {
     offre = enfant<QWidget>(f, QStringLiteral("offreStyle"));
     message = enfant<QLabel>(f, QStringLiteral("offreStyleMessage"));
     ASSERT_TRUE(offre && message);
-    auto* detection = f->findChild<OffreStyle*>();
+    detection = f->findChild<OffreStyle*>();
     ASSERT_NE(detection, nullptr);
-    horloge = detection->findChild<QTimer*>();
-    ASSERT_NE(horloge, nullptr);
   }
   // Opens a key file as "Ouvrir" does and waits until its style is detected.
   void ouvrirCle(const QStringList& lignes) {
     ASSERT_TRUE(f->ouvrirCle(ecrire(QStringLiteral("cle.txt"), lignes)));
-    ASSERT_TRUE(attendre([&] { return !horloge->isActive(); }));
+    ASSERT_TRUE(attendre([&] {
+      QApplication::processEvents();
+      return !detection->enCours();
+    }));
   }
   bool offerte() const { return offre->isVisibleTo(f); }
   void cliquer(const char* nom) {
@@ -240,7 +241,7 @@ class OffreDuStyle : public StylesDeCle {
 
   QWidget* offre = nullptr;
   QLabel* message = nullptr;
-  QTimer* horloge = nullptr;
+  OffreStyle* detection = nullptr;
 };
 
 TEST_F(OffreDuStyle, AKeyInAnotherStyleIsOfferedItsStyleInTheStatusArea) {

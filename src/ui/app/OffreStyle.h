@@ -33,6 +33,8 @@ class OffreStyle : public QObject {
   // Ranks the styles on the key's first lines (up to 8 MB) in the background; the offer shows when
   // a style other than the current orders reads them best.
   void cleOuverte(const arbolys::Cle& source);
+  // True while a ranking runs in the background.
+  bool enCours() const { return enCours_.valid(); }
 
  private:
   void verifier();
