@@ -4,9 +4,8 @@
 #include <new>
 #include <string>
 
-#include "cli/Commandes.h"
+#include "cli/LigneDeCommande.h"
 #include "cli/SortieTerminal.h"
-#include "core/Version.h"
 #include "core/text/Traduction.h"
 #include "core/text/FichierLignes.h"
 
@@ -24,39 +23,6 @@ std::string enFrancais(const CLI::ParseError& e) {
   return "ligne de commande incorrecte";
 }
 
-// "--lang en" (or "--lang=en") anywhere on the line: the language is needed before CLI11 reads
-// the rest, since the sub-commands run while it parses.
-arbolys::traduction::Langue langueDemandee(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if ((a == "--lang" && i + 1 < argc && std::string(argv[i + 1]) == "en") || a == "--lang=en")
-      return arbolys::traduction::Langue::Anglais;
-  }
-  return arbolys::traduction::Langue::Francais;
-}
-
-// "apply, check, run, sort": the sub-commands, for the messages.
-std::string nomsDesCommandes(CLI::App& app) {
-  std::string noms;
-  for (const CLI::App* c : app.get_subcommands([](const CLI::App*) { return true; })) {
-    noms += (noms.empty() ? "" : ", ") + c->get_name();
-  }
-  return noms;
-}
-
-// CLI11 says "A subcommand is required" both when none is given and when the word given is
-// none of them: the tool says which.
-std::string commandeManquanteOuInconnue(CLI::App& app, int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string mot = argv[i];
-    if (!mot.empty() && mot[0] != '-') {
-      return "commande inconnue « " + arbolys::cli::pourTerminal(mot) + " » (commandes : " + nomsDesCommandes(app) +
-             ")";
-    }
-  }
-  return "commande manquante (commandes : " + nomsDesCommandes(app) + ")";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,26 +31,13 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   // Interrupted (Ctrl+C, kill), a save removes its temporary file before the tool ends.
   arbolys::supprimerTemporairesSurSignal();
-  CLI::App app{"Arbolys : mise en forme et vérification de clés de détermination", "arbolys-cli"};
-  app.set_version_flag("--version", std::string("arbolys-cli ") + ARBOLYS_VERSION + " (" + ARBOLYS_TEXTE_VERSION + ")");
-  app.require_subcommand(1);
-  // The language of the messages and reports; the data (keys, logs, JSON) is the same in both.
-  std::string langue = "fr";
-  app.add_option("--lang", langue, "Langue des messages et des rapports : fr (défaut) ou en")
-      ->check(CLI::IsMember({"fr", "en"}));
-  app.fallthrough();
-  const auto choisie = langueDemandee(argc, argv);
+  // The language of the messages, reports and help; the data (keys, logs, JSON) is the same in both.
+  const auto choisie = arbolys::cli::langueDemandee(argc, argv);
   arbolys::traduction::fixerLangue(choisie);
   const bool anglais = choisie == arbolys::traduction::Langue::Anglais;
+  CLI::App app{"", "arbolys-cli"};
   int code = 0;
-  arbolys::cli::ajouterCommandeApply(app, code);
-  arbolys::cli::ajouterCommandeRun(app, code);
-  arbolys::cli::ajouterCommandeCheck(app, code);
-  arbolys::cli::ajouterCommandeSort(app, code);
-  arbolys::cli::ajouterCommandeStyles(app, code);
-  arbolys::cli::ajouterCommandeRenumber(app, code);
-  arbolys::cli::ajouterCommandeExport(app, code);
-  arbolys::cli::ajouterCommandeImport(app, code);
+  arbolys::cli::construireApplication(app, code, choisie);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -95,7 +48,11 @@ int main(int argc, char** argv) {
     return arbolys::cli::sortieStandardEnOrdre() ? version : 2;
   } catch (const CLI::RequiredError& e) {
     if (app.get_subcommands().empty()) {
-      std::cerr << "arbolys-cli : " << commandeManquanteOuInconnue(app, argc, argv) << " ; voir arbolys-cli --help\n";
+      std::cerr << (anglais ? "arbolys-cli: " : "arbolys-cli : ")
+                << arbolys::cli::commandeManquanteOuInconnue(app, argc, argv)
+                << (anglais ? "; see arbolys-cli --help\n" : " ; voir arbolys-cli --help\n");
+    } else if (anglais) {
+      std::cerr << "arbolys-cli: " << arbolys::cli::pourTerminal(e.what()) << "; see arbolys-cli --help\n";
     } else {
       std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << arbolys::cli::pourTerminal(e.what())
                 << ") ; voir arbolys-cli --help\n";

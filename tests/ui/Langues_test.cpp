@@ -284,10 +284,17 @@ TEST_F(Langues, TheChoiceSurvivesARestart) {
     ASSERT_NE(choix, nullptr);
     BoiteMessage::effacer();
     choix->trigger();
-    ASSERT_EQ(BoiteMessage::textesMontres().size(), 1);  // said once, in the chosen language
-    EXPECT_EQ(BoiteMessage::textesMontres().front(),
-              choisie == Langue::Anglais ? QStringLiteral("Arbolys will be in English from its next start.")
-                                         : QStringLiteral("Arbolys sera en français à son prochain démarrage."));
+    // Said once, in both languages, the chosen one first.
+    ASSERT_EQ(BoiteMessage::textesMontres().size(), 1);
+    const QString message = BoiteMessage::textesMontres().front();
+    const QString anglais = QStringLiteral("Arbolys will be in %1 from its next start")
+                                .arg(choisie == Langue::Anglais ? QStringLiteral("English") : QStringLiteral("French"));
+    const QString francais =
+        QStringLiteral("Arbolys sera en %1 à son prochain démarrage")
+            .arg(choisie == Langue::Anglais ? QStringLiteral("anglais") : QStringLiteral("français"));
+    EXPECT_TRUE(message.contains(anglais)) << message.toStdString();
+    EXPECT_TRUE(message.contains(francais)) << message.toStdString();
+    EXPECT_EQ(message.indexOf(choisie == Langue::Anglais ? anglais : francais), 0) << message.toStdString();
     // The restart: the windows go, the program starts again in the recorded language.
     fenetres_.reset();
     installerLangue(Langue::Francais);

@@ -217,6 +217,7 @@ class TForm1 final : public QMainWindow {
                            void (TForm1::*gestionnaire)());
   void construireMenuLangue(class QMenu* aide);
   void choisirLangue(int langue);
+  static QString messageChangementDeLangue(int langue);
 
   void fermerFenetresSecondaires();
   void titreFinal(const QString& suffixe = QString());

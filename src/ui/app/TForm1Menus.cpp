@@ -211,10 +211,21 @@ void TForm1::choisirLangue(int langue) {
     return;
   }
   if (choisie == langueCourante()) return;
-  // Said in the chosen language: the one the user reads.
-  BoiteMessage::information(this, choisie == Langue::Francais
-                                      ? QStringLiteral("Arbolys sera en français à son prochain démarrage.")
-                                      : QStringLiteral("Arbolys will be in English from its next start."));
+  BoiteMessage::information(this, messageChangementDeLangue(langue));
+}
+
+// The windows are built once, their texts set as they are built: a new language applies at the
+// next start. Said in both languages, the chosen one first.
+QString TForm1::messageChangementDeLangue(int langue) {
+  return static_cast<Langue>(langue) == Langue::Francais
+             ? QStringLiteral(
+                   "Arbolys sera en français à son prochain démarrage ; les fenêtres ouvertes restent "
+                   "dans la langue actuelle.\n\nArbolys will be in French from its next start; the "
+                   "open windows keep the current language.")
+             : QStringLiteral(
+                   "Arbolys will be in English from its next start; the open windows keep the current "
+                   "language.\n\nArbolys sera en anglais à son prochain démarrage ; les fenêtres "
+                   "ouvertes restent dans la langue actuelle.");
 }
 
 }  // namespace arbolys::ui
