@@ -71,6 +71,9 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  // The figures' columns as wide as their titles, in either language.
+  for (int colonne = 1; colonne < 4; ++colonne)
+    table_->horizontalHeader()->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
   table_->verticalHeader()->setVisible(false);
   table_->setMaximumHeight(230);
   v->addWidget(table_);
