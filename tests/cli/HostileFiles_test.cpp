@@ -52,11 +52,14 @@ namespace {
 namespace fs = std::filesystem;
 using cp1252::W;
 
+// The time bound is processor time, so that a loaded machine (tests side by side under ctest -j)
+// cannot make a sound run look endless; the wall-clock bound only catches a child that waits forever.
 #ifdef ARBOLYS_SOUS_ASAN
-constexpr auto DelaiMaximum = std::chrono::seconds(180);
+constexpr rlim_t DelaiProcesseurSecondes = 180;
 #else
-constexpr auto DelaiMaximum = std::chrono::seconds(60);
+constexpr rlim_t DelaiProcesseurSecondes = 60;
 #endif
+constexpr auto DelaiMaximum = std::chrono::minutes(10);
 // Far above what any of these files needs (the 50 MB line keeps a snapshot of the key after
 // every step of the run), far below what would starve the machine.
 constexpr long MemoireMaximumKo = 3L * 1024 * 1024;
@@ -70,7 +73,7 @@ bool casLourdsDemandes() {
 // The child process.
 
 struct Execution {
-  bool termine = false;  // false: killed at the time limit
+  bool termine = false;  // false: killed at the processor-time or wall-clock limit
   int statut = -1;       // exit status; 128 + signal when a signal ended it
   std::string sortie;
   std::string erreur;
@@ -97,7 +100,7 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
   const char* cli = std::getenv("ARBOLYS_CLI");
   Execution r;
   if (cli == nullptr) {
-    ADD_FAILURE() << "ARBOLYS_CLI n'est pas défini";
+    ADD_FAILURE() << "ARBOLYS_CLI is not set";
     return r;
   }
   const fs::path sortie = dossier / ".stdout";
@@ -112,6 +115,8 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
     ::dup2(entree, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    const rlimit processeur{DelaiProcesseurSecondes, DelaiProcesseurSecondes + 1};  // SIGXCPU, then SIGKILL
+    ::setrlimit(RLIMIT_CPU, &processeur);
     if (limiteFichierOctets > 0) {
       ::signal(SIGXFSZ, signalParDefaut ? SIG_DFL : SIG_IGN);
       rlimit limite{static_cast<rlim_t>(limiteFichierOctets), static_cast<rlim_t>(limiteFichierOctets)};
@@ -127,7 +132,7 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
     ::_exit(127);
   }
   if (pid < 0) {
-    ADD_FAILURE() << "fork impossible";
+    ADD_FAILURE() << "fork failed";
     return r;
   }
   const auto debut = std::chrono::steady_clock::now();
@@ -136,7 +141,7 @@ Execution executerCli(const std::vector<std::string>& arguments, const fs::path&
   for (;;) {
     const pid_t fini = ::wait4(pid, &etat, WNOHANG, &usage);
     if (fini == pid) {
-      r.termine = true;
+      r.termine = !(WIFSIGNALED(etat) && (WTERMSIG(etat) == SIGXCPU || WTERMSIG(etat) == SIGKILL));
       break;
     }
     if (std::chrono::steady_clock::now() - debut > DelaiMaximum) {
@@ -379,7 +384,7 @@ class FichiersHostilesCli : public testing::TestWithParam<CasHostile> {
 TEST_P(FichiersHostilesCli, GivesAResultOrAFrenchMessageInBoundedTimeAndMemory) {
   const CasHostile& c = GetParam();
   const Execution r = executerCli(argumentsDe(c), dossier.chemin());
-  ASSERT_TRUE(r.termine) << "arbolys-cli ne s'est pas arrêté à temps";
+  ASSERT_TRUE(r.termine) << "arbolys-cli did not stop in time";
   EXPECT_NE(std::find(c.statutsAdmis.begin(), c.statutsAdmis.end(), r.statut), c.statutsAdmis.end())
       << "statut " << r.statut << "\n"
       << debut(r.erreur);

@@ -33,7 +33,10 @@ std::string completer(std::string s, std::size_t n) {
   return s;
 }
 
-std::string crochets(const ModeleCle& m, const OptionsExport& o) {
+// The plain-text forms: the title, then each section (its heading comments, its heading when the key
+// has sub-keys, then the body that `corps(section, out)` writes), then the comments after the last couplet.
+template <class Corps>
+std::string texteParSections(const ModeleCle& m, const OptionsExport& o, Corps corps) {
   std::string out;
   if (!o.titre.empty()) out += o.titre + "\n\n";
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
@@ -41,6 +44,14 @@ std::string crochets(const ModeleCle& m, const OptionsExport& o) {
     if (k > 0) out += '\n';
     for (const std::size_t l : s.commentairesTitre) out += u8(m.texteCommentaire(l)) + "\n";
     if (avecEntetes(m)) out += enteteSection(m, k) + "\n\n";
+    corps(s, out);
+  }
+  for (const std::size_t l : m.lignesFinales) out += u8(m.texteCommentaire(l)) + "\n";
+  return out;
+}
+
+std::string crochets(const ModeleCle& m, const OptionsExport& o) {
+  return texteParSections(m, o, [&](const Section& s, std::string& out) {
     std::size_t large = 0;
     for (const Couplet& c : s.couplets)
       for (std::size_t i = 0; i < c.branches.size(); ++i) large = std::max(large, largeur(etiquette(s, c, i, o)));
@@ -52,9 +63,7 @@ std::string crochets(const ModeleCle& m, const OptionsExport& o) {
         out += ligneAPoints(debut, cibleImprimee(m, s, b)) + "\n";
       }
     }
-  }
-  for (const std::size_t l : m.lignesFinales) out += u8(m.texteCommentaire(l)) + "\n";
-  return out;
+  });
 }
 
 // ---- indented ---------------------------------------------------------------------------
@@ -62,13 +71,7 @@ std::string crochets(const ModeleCle& m, const OptionsExport& o) {
 constexpr std::size_t ProfondeurMax = 40;  // deeper leads are not indented further
 
 std::string indentee(const ModeleCle& m, const OptionsExport& o) {
-  std::string out;
-  if (!o.titre.empty()) out += o.titre + "\n\n";
-  for (std::size_t k = 0; k < m.sections.size(); ++k) {
-    const Section& s = m.sections[k];
-    if (k > 0) out += '\n';
-    for (const std::size_t l : s.commentairesTitre) out += u8(m.texteCommentaire(l)) + "\n";
-    if (avecEntetes(m)) out += enteteSection(m, k) + "\n\n";
+  return texteParSections(m, o, [&](const Section& s, std::string& out) {
     std::vector<char> ecrit(s.couplets.size(), 0);
     struct Etape {
       std::size_t couplet, branche, profondeur;
@@ -102,9 +105,7 @@ std::string indentee(const ModeleCle& m, const OptionsExport& o) {
         }
       }
     }
-  }
-  for (const std::size_t l : m.lignesFinales) out += u8(m.texteCommentaire(l)) + "\n";
-  return out;
+  });
 }
 
 // ---- Markdown ---------------------------------------------------------------------------
