@@ -14,6 +14,7 @@
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
 #include "ui/dialogs/TErreur.h"
+#include "ui/dialogs/TExporter.h"
 #include "ui/dialogs/THistorique.h"
 #include "ui/dialogs/TRemplacerPar.h"
 #include "ui/dialogs/Tpropos.h"
@@ -33,6 +34,7 @@ inline void activerToutesLesCoutures(bool actif) {
   Tpropos::activerModeTest(actif);
   Tactions::activerModeTest(actif);
   DialoguePolice::activerModeTest(actif);
+  TExporter::activerModeTest(actif);
 }
 
 // While it lives, `Dialogue` shows itself for real; its seam is on again afterwards (with an

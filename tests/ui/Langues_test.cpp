@@ -374,20 +374,3 @@ TEST_F(Langues, AToolbarSetUpInEnglishIsTheSameInFrench) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  using namespace arbolys::ui;
-  BoiteMessage::activerModeTest(true);
-  DialogueFichier::activerModeTest(true);
-  TErreur::activerModeTest(true);
-  TRetourLigne::activerModeTest(true);
-  TBChercher::activerModeTest(true);
-  TRemplacerPar::activerModeTest(true);
-  TAllerLigne::activerModeTest(true);
-  THistorique::activerModeTest(true);
-  Tpropos::activerModeTest(true);
-  Tactions::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -130,9 +130,3 @@ TEST(TexteBrut, TooltipShowsTheMarkupAsWritten) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -159,13 +159,3 @@ TEST_F(Publication, CommandsOfTheTransformedKeyMenu) {
 
 }  // namespace
 }  // namespace arbolys::ui
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  using namespace arbolys::ui;
-  BoiteMessage::activerModeTest(true);
-  DialogueFichier::activerModeTest(true);
-  TExporter::activerModeTest(true);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
