@@ -252,6 +252,10 @@
         <source>Cette clé semble du style « %1 », pas de celui des ordres actuels.</source>
         <translation>This key looks like the style &quot;%1&quot;, not that of the current orders.</translation>
     </message>
+    <message>
+        <source>Ignorer</source>
+        <translation>Dismiss</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::PagesActions</name>
@@ -1303,6 +1307,10 @@
     <message>
         <source>Aperçu &gt;&gt;</source>
         <translation>Preview &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Clés publiées</source>
+        <translation>Published keys</translation>
     </message>
 </context>
 <context>

@@ -5,18 +5,13 @@
 #include "cli/FichiersCli.h"
 #include "core/text/Cp1252.h"
 
-#ifndef ARBOLYS_STYLES_SOURCE_DIR
-#define ARBOLYS_STYLES_SOURCE_DIR ""
-#endif
-
 namespace arbolys::cli {
 
 bool chargerBibliotheque(BibliothequeStyles& bibliotheque) {
   namespace fs = std::filesystem;
   std::error_code e;
   const fs::path programme = fs::read_symlink("/proc/self/exe", e).parent_path();
-  const std::string dossier = trouverDossierStyles({(programme / "../share/arbolys/styles").lexically_normal().string(),
-                                                    (programme / "styles").string(), ARBOLYS_STYLES_SOURCE_DIR});
+  const std::string dossier = e ? std::string() : dossierStylesDuProgramme(programme.string());
   if (dossier.empty()) {
     direSurErreur(cp1252::W("arbolys-cli : bibliothèque de styles introuvable (dossier share/arbolys/styles)"));
     return false;

@@ -1,4 +1,5 @@
 // arbolys-cli styles and run --style: the library of house styles from the command line.
+#include <filesystem>
 #include <string>
 
 #include "cli/ExecutionCli.h"
@@ -14,6 +15,34 @@ TEST_F(CommandeStyles, ListsTheLibraryOneStylePerLine) {
   EXPECT_EQ(r.sortie.rfind("predefini\t", 0), 0u);
   EXPECT_NE(r.sortie.find("\nkeybase-tabulations\t"), std::string::npos);
   EXPECT_NE(r.sortie.find("\ntiret\t"), std::string::npos);
+}
+
+// The program finds its library from its own place: copied with its styles beside it (a moved
+// build tree) or laid out as installed (bin/ and share/arbolys/styles), it still lists them; a
+// copy without any library says so.
+TEST_F(CommandeStyles, ACopyOfTheProgramElsewhereStillFindsItsStyles) {
+  namespace fs = std::filesystem;
+  const fs::path source = fs::path(programme()).parent_path() / "styles";
+  ASSERT_TRUE(fs::is_directory(source)) << "the build copies the styles beside the program";
+  const auto copier = [&](const std::string& bin, const std::string& styles) {
+    fs::create_directories(dossier / bin);
+    fs::copy_file(programme(), dossier / bin / "arbolys-cli");
+    if (!styles.empty()) {
+      fs::create_directories((dossier / styles).parent_path());
+      fs::copy(source, dossier / styles, fs::copy_options::recursive);
+    }
+    return (dossier / bin / "arbolys-cli").string();
+  };
+  for (const auto& [bin, styles] :
+       {std::pair{"deplace", "deplace/styles"}, std::pair{"racine/usr/bin", "racine/usr/share/arbolys/styles"}}) {
+    const ResultatCli r = lancerProgramme(copier(bin, styles), {"styles"});
+    EXPECT_EQ(r.code, 0) << bin << ": " << r.erreur;
+    EXPECT_EQ(r.sortie.rfind("predefini\t", 0), 0u) << bin;
+    EXPECT_NE(r.sortie.find("\ntiret\t"), std::string::npos) << bin;
+  }
+  const ResultatCli seul = lancerProgramme(copier("seul", ""), {"styles"});
+  EXPECT_NE(seul.code, 0);
+  EXPECT_NE(seul.erreur.find("styles introuvable"), std::string::npos) << seul.erreur;
 }
 
 TEST_F(CommandeStyles, ShowsTheOrdersAndTheExampleOfOneStyle) {

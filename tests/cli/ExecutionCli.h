@@ -41,11 +41,18 @@ class ExecutionCli : public testing::Test {
   void ecrire(const std::string& nom, const std::string& octets) const { scratch_->ecrire(nom, octets); }
   std::string lire(const std::string& nom) const { return scratch_->lire(nom); }
   bool existe(const std::string& nom) const { return scratch_->existe(nom); }
+  // The program under test (ARBOLYS_CLI).
+  const std::string& programme() const { return cli_; }
 
   // Arguments are passed as they are (quoted for the shell); `entree` names a file of the
   // scratch folder given on standard input.
   ResultatCli lancer(const std::vector<std::string>& arguments, const std::string& entree = "") const {
-    std::string commande = "cd " + citer(dossier.string()) + " && " + citer(cli_);
+    return lancerProgramme(cli_, arguments, entree);
+  }
+  // The same with another copy of the program.
+  ResultatCli lancerProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                              const std::string& entree = "") const {
+    std::string commande = "cd " + citer(dossier.string()) + " && " + citer(programme);
     for (const auto& a : arguments) commande += " " + citer(a);
     commande += " < " + (entree.empty() ? std::string("/dev/null") : citer(chemin(entree)));
     commande += " > " + citer(chemin(".stdout")) + " 2> " + citer(chemin(".stderr"));

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "CouturesUi.h"
+#include "Enfant.h"
 #include "ui/actions/Tactions.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/DossierFichiers.h"
@@ -44,8 +45,10 @@ const QStringList OrdresVoulus = {"Supprime les espaces()",
 // Inside the modal dialog: empty the working list, then for each order let the dialog parse
 // it (a click on its label) and append what its fields compose, then press "Ok".
 void composerDansLeDialogue(Tactions& dialogue) {
-  while (dialogue.listeOrdres()->count() > 0) {
-    dialogue.listeOrdres()->setCurrentRow(0);
+  QListWidget* liste = arbolys::ui::test::enfant<QListWidget>(&dialogue, QStringLiteral("ordres"));
+  ASSERT_NE(liste, nullptr);
+  while (liste->count() > 0) {
+    liste->setCurrentRow(0);
     dialogue.EffaceClick();
   }
   for (const QString& ordre : OrdresVoulus) {

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "Enfant.h"
+#include "core/actions/CatalogueActions.h"
 #include "core/actions/EtatActions.h"
 #include "ui/actions/PagesActions.h"
 #include "ui/actions/Tactions.h"
@@ -27,6 +29,7 @@ using arbolys::ui::BoiteMessage;
 using arbolys::ui::PagesActions;
 using arbolys::ui::Tactions;
 using arbolys::ui::versCp1252;
+using arbolys::ui::test::enfant;
 
 namespace {
 
@@ -47,25 +50,41 @@ class TactionsTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
   }
 
-  QPushButton* bouton(const char* nom) { return dlg.findChild<QPushButton*>(QLatin1String(nom)); }
+  QPushButton* bouton(const char* nom) const { return dlg.findChild<QPushButton*>(QLatin1String(nom)); }
   void cliquer(const char* nom) {
     QPushButton* b = bouton(nom);
     ASSERT_NE(b, nullptr) << nom;
     QTest::mouseClick(b, Qt::LeftButton);
   }
-  void cliquerNoeud(int index) {
-    QTreeWidget* arbre = dlg.arbre();
-    QTreeWidgetItem* item = dlg.noeud(index);
-    arbre->scrollToItem(item);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(item).center());
+  // The widgets as the dialog names them.
+  QTreeWidget* arbre() const { return enfant<QTreeWidget>(&dlg, QStringLiteral("TreeView1")); }
+  QListWidget* listeOrdres() const { return enfant<QListWidget>(&dlg, QStringLiteral("ordres")); }
+  QStackedWidget* onglets() const { return enfant<QStackedWidget>(&dlg, QStringLiteral("Onglets")); }
+  QLabel* rien() const { return enfant<QLabel>(&dlg, QStringLiteral("Rien")); }
+  QLabel* labelACorriger() const { return enfant<QLabel>(&dlg, QStringLiteral("a_corriger")); }
+  QSpinBox* nombre(const char* nom) const { return enfant<QSpinBox>(&dlg, QLatin1String(nom)); }
+  QButtonGroup* choix(const char* nom) const { return dlg.findChild<QButtonGroup*>(QLatin1String(nom)); }
+  // The tree node at a depth-first index.
+  QTreeWidgetItem* noeud(int index) const {
+    int i = 0;
+    for (QTreeWidgetItemIterator it(arbre()); *it; ++it)
+      if (i++ == index) return *it;
+    return nullptr;
   }
+
+  void cliquerItem(QTreeWidgetItem* item) {
+    QTreeWidget* a = arbre();
+    a->scrollToItem(item);
+    QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, a->visualItemRect(item).center());
+  }
+  void cliquerNoeud(int index) { cliquerItem(noeud(index)); }
   void cliquerOrdre(int ligne) {
-    QListWidget* liste = dlg.listeOrdres();
+    QListWidget* liste = listeOrdres();
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(ligne)).center());
   }
-  QLineEdit* texte(const char* nom) { return dlg.pages()->champTexte(QLatin1String(nom)); }
-  QString pageVisible() const { return dlg.onglets()->currentWidget()->objectName(); }
-  bool rienVisible() const { return dlg.rien()->isVisibleTo(&dlg); }
+  QLineEdit* texte(const char* nom) const { return enfant<QLineEdit>(&dlg, QLatin1String(nom)); }
+  QString pageVisible() const { return onglets()->currentWidget()->objectName(); }
+  bool rienVisible() const { return rien()->isVisibleTo(&dlg); }
 
   EtatActions etat;
   Tactions dlg{etat};
@@ -73,33 +92,52 @@ class TactionsTest : public ::testing::Test {
 
 // --- Structure ---
 
-TEST_F(TactionsTest, FixedSizeWindowWithACatalogueOf23Nodes) {
+// The eighteen first actions in their groups (nodes 0..22), then a group "Clés publiées" with a
+// leaf for every action added after them, in the table's order: one leaf per action.
+TEST_F(TactionsTest, FixedSizeWindowWithOneLeafPerAction) {
+  namespace cat = arbolys::catalogue;
+  constexpr int Premieres = 18;
   EXPECT_EQ(dlg.size(), QSize(797, 621));
   int noeuds = 0;
-  for (QTreeWidgetItemIterator it(dlg.arbre()); *it; ++it) ++noeuds;
-  EXPECT_EQ(noeuds, 23);
-  EXPECT_EQ(dlg.noeud(0)->text(0), QStringLiteral("Corrections"));
-  EXPECT_EQ(dlg.noeud(0)->child(2), dlg.noeud(14));
-  EXPECT_EQ(dlg.noeud(15)->text(0), QStringLiteral("Numérotation & paramètres"));
-  EXPECT_EQ(dlg.noeud(12)->text(0), QStringLiteral("Si avant le n° caractère de la ligne"));
-  EXPECT_EQ(dlg.noeud(22)->parent(), dlg.noeud(19));
-  for (int i = 0; i < 23; ++i) EXPECT_FALSE(dlg.noeud(i)->icon(0).isNull()) << i;
+  QList<int> feuilles(cat::NombreActions, 0);
+  for (QTreeWidgetItemIterator it(arbre()); *it; ++it) {
+    ++noeuds;
+    const int action = (*it)->data(0, Qt::UserRole).toInt();
+    if (action >= 0) {
+      ASSERT_LT(action, cat::NombreActions);
+      ++feuilles[action];
+      EXPECT_EQ((*it)->text(0), arbolys::ui::versQString(cat::libelleCatalogue(action))) << action;
+    }
+  }
+  EXPECT_EQ(noeuds, 23 + 1 + (cat::NombreActions - Premieres));
+  for (int action = 0; action < cat::NombreActions; ++action) EXPECT_EQ(feuilles[action], 1) << action;
+  EXPECT_EQ(noeud(0)->text(0), QStringLiteral("Corrections"));
+  EXPECT_EQ(noeud(0)->child(2), noeud(14));
+  EXPECT_EQ(noeud(15)->text(0), QStringLiteral("Numérotation & paramètres"));
+  EXPECT_EQ(noeud(12)->text(0), QStringLiteral("Si avant le n° caractère de la ligne"));
+  EXPECT_EQ(noeud(22)->parent(), noeud(19));
+  EXPECT_EQ(noeud(23)->text(0), QStringLiteral("Clés publiées"));
+  EXPECT_EQ(noeud(23)->parent(), nullptr);
+  EXPECT_EQ(noeud(23)->childCount(), cat::NombreActions - Premieres);
+  EXPECT_EQ(noeud(24)->text(0), QStringLiteral("Tableau de couplets"));
+  EXPECT_EQ(noeud(25)->text(0), QStringLiteral("Couplets en texte"));
+  for (int i = 0; i < noeuds; ++i) EXPECT_FALSE(noeud(i)->icon(0).isNull()) << i;
   for (const char* nom :
        {"Ajoute", "inserrer", "corrige", "va_debut", "Haut", "Efface", "Bas", "va_fin", "Ok", "Annuler"})
     EXPECT_NE(bouton(nom), nullptr) << nom;
   EXPECT_EQ(bouton("Ajoute")->text(), QStringLiteral("Ajoute cette action"));
   EXPECT_TRUE(bouton("Ajoute")->isDefault());
-  EXPECT_EQ(dlg.rien()->text(), QStringLiteral("Le choix n'est pas valide"));
+  EXPECT_EQ(rien()->text(), QStringLiteral("Le choix n'est pas valide"));
 }
 
 TEST_F(TactionsTest, PagesWithoutParametersAndInertChecks) {
-  QWidget* p16 = dlg.onglets()->widget(16);
+  QWidget* p16 = onglets()->widget(16);
   bool pasDOption = false;
   for (QLabel* l : p16->findChildren<QLabel*>())
     pasDOption |= l->text() == QStringLiteral("Pas d'option pour cette action");
   EXPECT_TRUE(pasDOption);
   for (int page : {0, 17}) {
-    for (QCheckBox* c : dlg.onglets()->widget(page)->findChildren<QCheckBox*>()) {
+    for (QCheckBox* c : onglets()->widget(page)->findChildren<QCheckBox*>()) {
       EXPECT_FALSE(c->isEnabled());
       EXPECT_EQ(c->isChecked(), !(page == 17 && c->text() == QStringLiteral("Action"))) << page;
     }
@@ -113,7 +151,7 @@ TEST_F(TactionsTest, OpeningToAddWithoutACurrentAction) {
   EXPECT_TRUE(rienVisible());
   EXPECT_EQ(etat.actionCourante, -1);
   EXPECT_TRUE(dlg.resultat().isEmpty());
-  EXPECT_TRUE(dlg.noeud(9)->isExpanded());
+  EXPECT_TRUE(noeud(9)->isExpanded());
   EXPECT_EQ(dlg.ordres(), QStringList{QStringLiteral("Supprimer(#)")});
   EXPECT_EQ(dlg.selectionOrdres(), 0);
   EXPECT_TRUE(bouton("Ok")->isVisibleTo(&dlg));
@@ -140,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(Leaves, AjoutApresUneFeuille,
                                            CasAjout{13, "Remplace si en fin de ligne(1^ - zorel - ^0)"},
                                            CasAjout{17, "Les renvois(... ^99^1)"}));
 
+// The actions added after the eighteen: their leaf opens their page and adds their order.
+TEST_F(TactionsTest, LeavesOfTheLaterActionsOpenTheirPageAndAddTheirOrder) {
+  namespace cat = arbolys::catalogue;
+  ouvrir(QStringLiteral("Ajouter"), {QStringLiteral("A")}, -1);
+  QStringList attendu{QStringLiteral("A")};
+  for (QTreeWidgetItemIterator it(arbre()); *it; ++it) {
+    const int action = (*it)->data(0, Qt::UserRole).toInt();
+    if (action < 18) continue;
+    cliquerItem(*it);
+    EXPECT_FALSE(rienVisible()) << action;
+    EXPECT_EQ(pageVisible(), QStringLiteral("P%1").arg(action));
+    EXPECT_EQ(dlg.resultat(), arbolys::ui::versQString(cat::nomOrdre(action)));
+    cliquer("Ajoute");
+    attendu.append(dlg.ordreCompose());
+    EXPECT_TRUE(attendu.back().startsWith(dlg.resultat() + QLatin1Char('('))) << attendu.back().toStdString();
+  }
+  EXPECT_EQ(dlg.ordres(), attendu);
+  // With the values the program starts with.
+  EXPECT_EQ(attendu[1], QStringLiteral("Tableau de couplets(\t^\")"));
+  EXPECT_EQ(attendu[2], QStringLiteral("Couplets en texte(0^0)"));
+}
+
 TEST_F(TactionsTest, AChosenGroupMakesTheThreeButtonsInert) {
   const QStringList liste{QStringLiteral("A"), QStringLiteral("B")};
   ouvrir(QStringLiteral("Ajouter"), liste, 1);
@@ -157,7 +217,7 @@ TEST_F(TactionsTest, InsertsBeforeTheSelectionOrAtTheEndWithoutOne) {
   cliquerNoeud(8);
   cliquer("inserrer");
   EXPECT_EQ(dlg.ordres(), (QStringList{"A", "B", "Supprime les lignes vides()"}));
-  dlg.listeOrdres()->setCurrentRow(1);
+  listeOrdres()->setCurrentRow(1);
   cliquerNoeud(2);
   cliquer("inserrer");
   EXPECT_EQ(dlg.ordres(), (QStringList{"A", "Supprime les espaces()", "B", "Supprime les lignes vides()"}));
@@ -189,7 +249,7 @@ TEST_P(BoutonsDeLaListe, MoveOrDeleteTheChosenOrder) {
   cliquer(cas.bouton);
   EXPECT_EQ(dlg.ordres(), cas.attendu);
   EXPECT_EQ(dlg.selectionOrdres(), cas.selectionAttendue);
-  EXPECT_TRUE(dlg.listeOrdres()->hasFocus());
+  EXPECT_TRUE(listeOrdres()->hasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,12 +274,12 @@ TEST_F(TactionsTest, CorrectionModeWritesTheOrderAndClosesWithOne) {
   Tactions::activerModeTest(false);
   bool verifie = false;
   QTimer::singleShot(0, &dlg, [&] {
-    EXPECT_FALSE(dlg.arbre()->isEnabled());
-    EXPECT_FALSE(dlg.listeOrdres()->isEnabled());
+    EXPECT_FALSE(arbre()->isEnabled());
+    EXPECT_FALSE(listeOrdres()->isEnabled());
     for (const char* nom : {"va_debut", "Haut", "Efface", "Bas", "va_fin", "Ajoute", "inserrer"})
       EXPECT_FALSE(bouton(nom)->isEnabled()) << nom;
     EXPECT_FALSE(bouton("Ok")->isVisible());
-    EXPECT_FALSE(dlg.noeud(15)->isExpanded());
+    EXPECT_FALSE(noeud(15)->isExpanded());
     EXPECT_EQ(pageVisible(), QStringLiteral("P6"));
     texte("Separateur")->setText(QStringLiteral("-"));
     verifie = true;
@@ -245,7 +305,7 @@ TEST_F(TactionsTest, AFieldChangedThenCancelKeepsItsValue) {
   par->insert(QStringLiteral("œ"));  // the test keyboard only types ASCII
   QTest::keyClicks(par, QStringLiteral("uf"));
   EXPECT_EQ(etat.parametres.Par2, versCp1252(QStringLiteral("œuf")));
-  dlg.listeOrdres()->addItem(QStringLiteral("perdu"));
+  listeOrdres()->addItem(QStringLiteral("perdu"));
   cliquer("Annuler");
   EXPECT_EQ(dlg.result(), QDialog::Rejected);
   EXPECT_EQ(etat.parametres.Par2, versCp1252(QStringLiteral("œuf")));
@@ -260,26 +320,26 @@ TEST_F(TactionsTest, AFieldChangedThenCancelKeepsItsValue) {
 }
 
 TEST_F(TactionsTest, NumberFieldsAndChoicesWriteBoundedValues) {
-  QSpinBox* maxi = dlg.pages()->champNombre(QStringLiteral("Maxi"));
+  QSpinBox* maxi = nombre("Maxi");
   EXPECT_EQ(maxi->minimum(), 1);
   EXPECT_EQ(maxi->maximum(), 9999);
   maxi->setValue(20000);
   EXPECT_EQ(etat.parametres.Maxi, 9999);
-  dlg.pages()->champNombre(QStringLiteral("DebutNbCar"))->setValue(-3);
+  nombre("DebutNbCar")->setValue(-3);
   EXPECT_EQ(etat.parametres.DebutNbCar, -3);
-  dlg.pages()->groupeChoix(QStringLiteral("Formatindice"))->button(4)->click();
+  choix("Formatindice")->button(4)->click();
   EXPECT_EQ(etat.parametres.Formatindice, 4);
 }
 
 TEST_F(TactionsTest, AParseRefreshesTheFieldsAndThePage) {
   ouvrir(QStringLiteral("Ajouter"), {}, -1);
   dlg.fixerACorriger(QStringLiteral("Pas de numéro au début(-1^*)"));
-  QTest::mouseClick(dlg.labelACorriger(), Qt::LeftButton);
+  QTest::mouseClick(labelACorriger(), Qt::LeftButton);
   EXPECT_EQ(pageVisible(), QStringLiteral("P1"));
   EXPECT_FALSE(rienVisible());
-  EXPECT_EQ(dlg.arbre()->currentItem(), dlg.noeud(22));
+  EXPECT_EQ(arbre()->currentItem(), noeud(22));
   EXPECT_EQ(texte("debut")->text(), QStringLiteral("*"));
-  EXPECT_EQ(dlg.pages()->groupeChoix(QStringLiteral("SiPasNb"))->checkedButton(), nullptr);
+  EXPECT_EQ(choix("SiPasNb")->checkedButton(), nullptr);
 
   // A run parses orders between two showings; the fields follow.
   etat.analyser(versCp1252(QStringLiteral("Sous clé(Intitulé^SC)")));
@@ -295,7 +355,7 @@ TEST_F(TactionsTest, ABadWholeNumberShowsTheMessageAndLosesNothing) {
   EXPECT_FALSE(dlg.a_corrigerClick());
   EXPECT_EQ(BoiteMessage::textesMontres(), QStringList{QStringLiteral("'x' n'est pas une valeur entière correcte")});
   EXPECT_EQ(pageVisible(), QStringLiteral("P6"));
-  EXPECT_EQ(dlg.pages()->groupeChoix(QStringLiteral("Formatindice"))->checkedId(), 2);
+  EXPECT_EQ(choix("Formatindice")->checkedId(), 2);
   EXPECT_EQ(texte("Separateur")->text(), QStringLiteral("/"));
   EXPECT_EQ(etat.parametres.Formatindice, 2);
 
@@ -309,7 +369,7 @@ TEST_F(TactionsTest, ABadWholeNumberShowsTheMessageAndLosesNothing) {
 }
 
 TEST_F(TactionsTest, TheRenvoisSentenceFollowsTheMarker) {
-  QLabel* phrase = dlg.pages()->label19();
+  QLabel* phrase = enfant<QLabel>(&dlg, QStringLiteral("Label19"));
   EXPECT_EQ(phrase->text(), QStringLiteral("Si la ligne ne contient pas le texte \"... \" et finit par un nombre, "
                                            "précédé d'un espace."));
   texte("renvois")->setText(QStringLiteral("voir "));
@@ -341,7 +401,7 @@ class AideDesChamps : public TactionsTest, public ::testing::WithParamInterface<
 
 TEST_P(AideDesChamps, F1GivesTheContextOfTheField) {
   QSignalSpy espion(&dlg, &Tactions::aideDemandee);
-  QWidget* champ = dlg.pages()->champ(QLatin1String(GetParam().champ));
+  QWidget* champ = enfant<QWidget>(&dlg, QLatin1String(GetParam().champ));
   ASSERT_NE(champ, nullptr);
   QTest::keyClick(champ, Qt::Key_F1);
   if (GetParam().contexte == 0) {

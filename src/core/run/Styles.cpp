@@ -17,10 +17,13 @@ namespace arbolys {
 
 namespace fs = std::filesystem;
 
-std::string trouverDossierStyles(const std::vector<std::string>& candidats) {
-  for (const std::string& c : candidats) {
+std::string dossierStylesDuProgramme(const std::string& dossierProgramme) {
+  if (dossierProgramme.empty()) return {};
+  const fs::path programme(dossierProgramme);
+  for (const fs::path& c : {(programme / ".." / "share" / "arbolys" / "styles").lexically_normal(),
+                            (programme / "styles").lexically_normal()}) {
     std::error_code e;
-    if (!c.empty() && fs::is_directory(c, e)) return c;
+    if (fs::is_directory(c, e)) return c.string();
   }
   return {};
 }

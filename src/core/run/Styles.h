@@ -36,8 +36,11 @@ struct BibliothequeStyles {
   std::vector<std::string> erreurs;  // files that could not be read, with the reason
 };
 
-// The first of `candidats` that is a folder; empty when none is.
-std::string trouverDossierStyles(const std::vector<std::string>& candidats);
+// The library of a program that lives in the folder `dossierProgramme`: beside the help of an
+// installed program (`dossierProgramme`/../share/arbolys/styles), else beside the program itself
+// (`dossierProgramme`/styles, where the build tree copies it). Empty when neither is a folder.
+// Both front ends look it up here, from their own folder: no path of the build is compiled in.
+std::string dossierStylesDuProgramme(const std::string& dossierProgramme);
 BibliothequeStyles chargerStyles(const std::string& dossier);
 // By identifier, by file name or by name (case-sensitive); null when none matches.
 const Style* trouverStyle(const std::vector<Style>& styles, std::string_view nom);

@@ -51,7 +51,6 @@ void ApercuOrdres::demander(std::vector<std::string> avant, std::string ordre) {
 
 void ApercuOrdres::calculer() {
   horloge_->stop();
-  changees_.clear();
   const arbolys::Cle source = source_ ? source_() : arbolys::Cle{};
   if (source.empty()) {
     avant_->clear();
@@ -65,7 +64,6 @@ void ApercuOrdres::calculer() {
   QList<QTextEdit::ExtraSelection> marques;
   for (std::size_t i = 0; i < a.apres.size(); ++i) {
     if (i < a.avant.size() && a.avant[i] == a.apres[i]) continue;
-    changees_.push_back(static_cast<int>(i));
     QTextEdit::ExtraSelection m;
     m.format.setBackground(QColor(255, 236, 160));
     m.format.setProperty(QTextFormat::FullWidthSelection, true);
@@ -73,9 +71,9 @@ void ApercuOrdres::calculer() {
     marques.append(m);
   }
   apres_->setExtraSelections(marques);
-  etat_->setText(a.erreur.empty() ? tr("%n ligne(s) changée(s) sur les premières lignes.", nullptr,
-                                       static_cast<int>(changees_.size()))
-                                  : versQString(a.erreur));
+  etat_->setText(a.erreur.empty()
+                     ? tr("%n ligne(s) changée(s) sur les premières lignes.", nullptr, static_cast<int>(marques.size()))
+                     : versQString(a.erreur));
 }
 
 }  // namespace arbolys::ui

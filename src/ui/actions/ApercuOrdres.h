@@ -26,13 +26,8 @@ class ApercuOrdres : public QWidget {
   // Asks for a preview of `ordre` after `avant` (Windows-1252 order texts); computed after the
   // pause of the timer.
   void demander(std::vector<std::string> avant, std::string ordre);
-  // Computes now what was asked (for tests and the timer).
+  // Computes now what was asked.
   void calculer();
-
-  QPlainTextEdit* vueAvant() const { return avant_; }
-  QPlainTextEdit* vueApres() const { return apres_; }
-  // Line indices of `vueApres` shown as changed.
-  const std::vector<int>& lignesChangees() const { return changees_; }
 
   static constexpr std::size_t Lignes = 40;
   static constexpr int Pause = 200;  // ms
@@ -45,7 +40,6 @@ class ApercuOrdres : public QWidget {
   QLabel* etat_;
   QPlainTextEdit* avant_;
   QPlainTextEdit* apres_;
-  std::vector<int> changees_;
 };
 
 }  // namespace arbolys::ui

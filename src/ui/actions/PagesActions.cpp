@@ -218,16 +218,6 @@ void PagesActions::montrer(int action) {
   if (action >= 0 && action < pages_.size()) setCurrentWidget(pages_[action]);
 }
 
-QWidget* PagesActions::champ(const QString& nom) const {
-  if (QWidget* w = textes_.value(nom)) return w;
-  if (QWidget* w = nombres_.value(nom)) return w;
-  return cadresChoix_.value(nom);
-}
-
-QLineEdit* PagesActions::champTexte(const QString& nom) const { return textes_.value(nom); }
-QSpinBox* PagesActions::champNombre(const QString& nom) const { return nombres_.value(nom); }
-QButtonGroup* PagesActions::groupeChoix(const QString& nom) const { return choix_.value(nom); }
-
 QList<QWidget*> PagesActions::champsAvecAide() const {
   QList<QWidget*> champs;
   for (QWidget* w : textes_)

@@ -32,15 +32,11 @@ class PagesActions : public QStackedWidget {
   // Shows the page of an action (a catalogue::Action).
   void montrer(int action);
 
-  // A field by its parameter name ("Remplacer2", "SiPasNb", "Maxi"...), or null.
-  QWidget* champ(const QString& nom) const;
-  QLineEdit* champTexte(const QString& nom) const;
-  QSpinBox* champNombre(const QString& nom) const;
-  QButtonGroup* groupeChoix(const QString& nom) const;
+  // Every field is named after its parameter ("Remplacer2", "Maxi"; a choice: its frame and
+  // its button group, "SiPasNb").
   // The fields that carry a help topic; the topic is their property "contexteAide".
   QList<QWidget*> champsAvecAide() const;
   static int contexteAide(const QWidget* champ);
-  QLabel* label19() const { return Label19_; }
 
   // The sentence under the marker of the cross-references page.
   static QString phraseRenvois(const QString& renvois);

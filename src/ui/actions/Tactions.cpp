@@ -39,8 +39,9 @@ constexpr int LargeurApercu = 420;
 constexpr int Groupe = -1;
 constexpr int RoleAction = Qt::UserRole;
 
-// The catalogue, depth-first: a label (for a group) or an action, and the index of the parent
-// node (-1 for a top group).
+// The catalogue of the first eighteen actions, depth-first: a label (for a group) or an
+// action, and the index of the parent node (-1 for a top group). The actions added after them
+// follow under a group of their own (construireArbre).
 struct Noeud {
   const char* libelleGroupe;  // null for a leaf, whose label is its catalogue label
   int action;
@@ -227,19 +228,35 @@ void Tactions::construireArbre() {
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
   TreeView1_->setPalette(p);
 
-  for (const Noeud& n : Catalogue) {
-    const bool feuille = n.libelleGroupe == nullptr;
-    const QString libelle = !feuille ? tr(n.libelleGroupe)
-                            : langueCourante() == Langue::Francais
-                                ? versQString(arbolys::catalogue::libelleCatalogue(n.action))
-                                : QString::fromStdString(arbolys::catalogue::libelleAnglais(n.action));
+  const auto ajouter = [this](const QString& libelle, int action, QTreeWidgetItem* parent, icones::Noeud genre) {
     QTreeWidgetItem* item =
-        n.parent < 0 ? new QTreeWidgetItem(TreeView1_, {libelle}) : new QTreeWidgetItem(noeuds_[n.parent], {libelle});
-    item->setData(0, RoleAction, n.action);
-    const auto genre =
-        feuille ? icones::Noeud::Feuille : (n.parent < 0 ? icones::Noeud::Groupe : icones::Noeud::SousGroupe);
+        parent ? new QTreeWidgetItem(parent, {libelle}) : new QTreeWidgetItem(TreeView1_, {libelle});
+    item->setData(0, RoleAction, action);
     item->setIcon(0, icones::noeud(genre));
     noeuds_.append(item);
+    return item;
+  };
+  const auto libelleFeuille = [](int action) {
+    return langueCourante() == Langue::Francais ? versQString(arbolys::catalogue::libelleCatalogue(action))
+                                                : QString::fromStdString(arbolys::catalogue::libelleAnglais(action));
+  };
+  QList<bool> placee(arbolys::catalogue::NombreActions, false);
+  for (const Noeud& n : Catalogue) {
+    QTreeWidgetItem* parent = n.parent < 0 ? nullptr : noeuds_[n.parent];
+    if (n.libelleGroupe == nullptr) {
+      ajouter(libelleFeuille(n.action), n.action, parent, icones::Noeud::Feuille);
+      placee[n.action] = true;
+    } else {
+      ajouter(tr(n.libelleGroupe), Groupe, parent, parent ? icones::Noeud::SousGroupe : icones::Noeud::Groupe);
+    }
+  }
+  // Every action of the engine's table that the list above does not place gets its leaf here,
+  // in the table's order: a new action can be picked without any change to this dialog.
+  QTreeWidgetItem* publiees = nullptr;
+  for (int action = 0; action < arbolys::catalogue::NombreActions; ++action) {
+    if (placee[action]) continue;
+    if (publiees == nullptr) publiees = ajouter(tr("Clés publiées"), Groupe, nullptr, icones::Noeud::Groupe);
+    ajouter(libelleFeuille(action), action, publiees, icones::Noeud::Feuille);
   }
   connect(TreeView1_, &QTreeWidget::currentItemChanged, this, [this] {
     if (!selectionParLeCode_) TreeView1Click();
@@ -386,10 +403,6 @@ void Tactions::FormActivate() {
 }
 
 // --- The catalogue ---
-
-QTreeWidgetItem* Tactions::noeud(int index) const {
-  return index >= 0 && index < noeuds_.size() ? noeuds_[index] : nullptr;
-}
 
 void Tactions::TreeView1Click() {
   const QTreeWidgetItem* item = TreeView1_->currentItem();

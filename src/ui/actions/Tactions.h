@@ -59,22 +59,8 @@ class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   int executer();
   bool modeCorrection() const;
 
-  // Widgets, for the main window's tests and our own.
-  QTreeWidget* arbre() const { return TreeView1_; }
-  QListWidget* listeOrdres() const { return ordres_; }
-  QStackedWidget* onglets() const { return Onglets_; }
-  QLabel* rien() const { return Rien_; }
-  QLabel* labelACorriger() const { return a_corriger_; }
-  PagesActions* pages() const { return pages_; }
-  arbolys::EtatActions& etat() const { return etat_; }
-  // The preview pane (hidden until "Aperçu" is ticked) and the source key it reads.
-  ApercuOrdres* apercu() const { return apercu_; }
-  QPushButton* boutonApercu() const { return boutonApercu_; }
+  // The source key the preview pane reads (hidden until "Aperçu >>" is ticked).
   void fixerSource(std::function<arbolys::Cle()> source);
-  // Asks the preview for the orders above the selected one and the order the page composes.
-  void demanderApercu();
-  // The tree node at a depth-first index (0..22).
-  QTreeWidgetItem* noeud(int index) const;
 
  signals:
   // F1 on a field that has a help topic (2..8).
@@ -109,6 +95,8 @@ class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   void finEditionListe();
   void selectionnerFeuille(int action);
   void ordresLigneChangee(int ligne);
+  // Asks the preview for the orders above the selected one and the order the page composes.
+  void demanderApercu();
 
   arbolys::EtatActions& etat_;
   QStringList listePrincipale_;

@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,10 +15,6 @@
 #include <chrono>
 
 #include "ui/common/Conversion.h"
-
-#ifndef ARBOLYS_STYLES_SOURCE_DIR
-#define ARBOLYS_STYLES_SOURCE_DIR ""
-#endif
 
 namespace arbolys::ui {
 
@@ -44,14 +39,8 @@ QPlainTextEdit* apercu(QWidget* parent, const QString& nom) {
 }  // namespace
 
 QString FenetreStyles::dossierStyles() {
-  const QString programme = QCoreApplication::applicationDirPath();
-  std::vector<std::string> candidats;
-  for (const QString& c :
-       {QDir::cleanPath(programme + QStringLiteral("/../share/arbolys/styles")),
-        QDir::cleanPath(programme + QStringLiteral("/styles")), QStringLiteral(ARBOLYS_STYLES_SOURCE_DIR)}) {
-    candidats.push_back(c.toStdString());
-  }
-  return QString::fromStdString(arbolys::trouverDossierStyles(candidats));
+  const std::string programme(QFile::encodeName(QCoreApplication::applicationDirPath()).constData());
+  return QFile::decodeName(arbolys::dossierStylesDuProgramme(programme).c_str());
 }
 
 FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {

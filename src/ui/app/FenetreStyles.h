@@ -26,12 +26,7 @@ class FenetreStyles : public QDialog {
 
   // Ranks the library's styles for `source` (Windows-1252 lines).
   void analyser(const arbolys::Cle& source);
-  // True once the ranking of the last `analyser` is shown.
-  bool pret() const { return !enCours_.valid(); }
-  const std::vector<arbolys::EvaluationStyle>& classement() const { return classement_; }
-  const arbolys::BibliothequeStyles& bibliotheque() const { return bibliotheque_; }
-
-  // Where the library is: beside an installed program, beside the program, then the source tree.
+  // Where the library is: beside the help of an installed program, else beside the program.
   static QString dossierStyles();
 
  signals:

@@ -1,5 +1,7 @@
 #include "ui/app/OffreStyle.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -21,21 +23,37 @@ OffreStyle::OffreStyle(QStatusBar* barre, std::function<QStringList()> ordresAct
   horloge_ = new QTimer(this);
   horloge_->setInterval(100);
   connect(horloge_, &QTimer::timeout, this, &OffreStyle::verifier);
-  bouton_ = new QPushButton(tr("Utiliser ce style"), barre_);
-  bouton_->setObjectName(QStringLiteral("offreStyle"));
-  bouton_->setFlat(true);
-  bouton_->hide();
-  barre_->addPermanentWidget(bouton_);
+  offre_ = new QWidget(barre_);
+  offre_->setObjectName(QStringLiteral("offreStyle"));
+  auto* l = new QHBoxLayout(offre_);
+  l->setContentsMargins(0, 0, 0, 0);
+  message_ = new QLabel(offre_);
+  message_->setObjectName(QStringLiteral("offreStyleMessage"));
+  message_->setTextFormat(Qt::PlainText);  // the style's name comes from a file
+  bouton_ = new QPushButton(tr("Utiliser ce style"), offre_);
+  bouton_->setObjectName(QStringLiteral("offreStyleUtiliser"));
+  auto* ignorer = new QPushButton(tr("Ignorer"), offre_);
+  ignorer->setObjectName(QStringLiteral("offreStyleIgnorer"));
+  for (QPushButton* b : {bouton_, ignorer}) {
+    b->setFlat(true);
+    b->setFocusPolicy(Qt::TabFocus);
+  }
+  l->addWidget(message_, 1);
+  l->addWidget(bouton_);
+  l->addWidget(ignorer);
+  offre_->hide();
+  barre_->addWidget(offre_, 1);
   connect(bouton_, &QPushButton::clicked, this, [this] {
     if (propose_ != nullptr) utiliser_(propose_->ordres, versQString(propose_->nom));
-    bouton_->hide();
-    barre_->clearMessage();
-    propose_ = nullptr;
+    retirer();
   });
-  // The offer is made once: a new message replaces it.
-  connect(barre_, &QStatusBar::messageChanged, this, [this](const QString& m) {
-    if (m.isEmpty()) bouton_->hide();
-  });
+  connect(ignorer, &QPushButton::clicked, this, &OffreStyle::retirer);
+}
+
+void OffreStyle::retirer() {
+  offre_->hide();
+  message_->clear();
+  propose_ = nullptr;
 }
 
 OffreStyle::~OffreStyle() {
@@ -47,8 +65,7 @@ void OffreStyle::cleOuverte(const arbolys::Cle& source) {
   // A ranking of the previous key is no offer for this one.
   enCours_ = {};
   horloge_->stop();
-  bouton_->hide();
-  propose_ = nullptr;
+  retirer();
   const QString dossier = FenetreStyles::dossierStyles();
   if (dossier.isEmpty()) return;
   bibliotheque_ = arbolys::chargerStyles(dossier.toStdString());
@@ -84,9 +101,9 @@ void OffreStyle::verifier() {
     if (versQStringList(bibliotheque_.styles[e.style].ordres) == ordresActuels_()) return;
   }
   propose_ = &meilleur;
-  barre_->showMessage(
+  message_->setText(
       tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.").arg(versQString(meilleur.nom)));
-  bouton_->show();
+  offre_->show();
 }
 
 }  // namespace arbolys::ui

@@ -1,6 +1,9 @@
 // After a key is opened: its house style is detected on a worker thread and, when it is not
-// the style of the current order list, offered once in the status area (a message and a
-// button "Utiliser ce style"), without any modal box.
+// the style of the current order list, offered once in the status area (a message, a button
+// "Utiliser ce style" and a button that dismisses it), without any modal box. The offer is a
+// lasting widget of the status bar, not a passing message: the status tips of the menus hide it
+// for a moment and never remove it. It goes when it is used or dismissed, or when another key
+// is opened.
 #pragma once
 
 #include <QObject>
@@ -11,8 +14,10 @@
 
 #include "core/run/Styles.h"
 
+class QLabel;
 class QPushButton;
 class QStatusBar;
+class QWidget;
 class QTimer;
 
 namespace arbolys::ui {
@@ -28,11 +33,12 @@ class OffreStyle : public QObject {
   // Ranks the styles on the key's first lines (up to 8 MB) in the background; the offer shows when
   // a style other than the current orders reads them best.
   void cleOuverte(const arbolys::Cle& source);
-  QPushButton* bouton() const { return bouton_; }
+  // True while a ranking runs in the background.
   bool enCours() const { return enCours_.valid(); }
 
  private:
   void verifier();
+  void retirer();
 
   QStatusBar* barre_;
   std::function<QStringList()> ordresActuels_;
@@ -41,6 +47,8 @@ class OffreStyle : public QObject {
   arbolys::BibliothequeStyles bibliotheque_;
   const arbolys::Style* propose_ = nullptr;
   QTimer* horloge_;
+  QWidget* offre_;
+  QLabel* message_;
   QPushButton* bouton_;
 };
 

@@ -83,8 +83,6 @@ class TForm1 final : public QMainWindow {
   EditeurCle* final() const { return final_; }
   arbolys::Rapport& rapport() { return rapport_; }
   arbolys::EtatActions& etatActions() { return etat_; }
-  FenetreStyles* fenetreStyles() const { return fenetreStyles_; }
-  OffreStyle* offreStyle() const { return offreStyle_; }
   // Puts a style's orders in the order list and says so in the log.
   void utiliserStyle(const std::vector<std::string>& ordres, const QString& nom);
   QStringList ordres() const;
