@@ -117,7 +117,8 @@ int main(int argc, char* argv[]) {
   }
   std::printf("key lines                 : %d\n", f.cle()->nombreLignes());
   std::printf("transformed key lines     : %d\n", f.final()->nombreLignes());
-  std::printf("history lines             : %zu\n", f.rapport().historique.nombreLignes());
+  std::printf("history lines             : %zu (%zu MB)\n", f.rapport().historique.nombreLignes(),
+              f.rapport().historique.tailleOctets() >> 20);
   std::printf("open the key              : %lld ms (longest gap %lld ms)\n", static_cast<long long>(ouverture),
               static_cast<long long>(trouOuverture));
   std::printf("Lancer (predefined orders): %lld ms\n", static_cast<long long>(lancer));

@@ -198,6 +198,10 @@
         <source>Aucun style ne lit cette clé sans erreur ; le plus proche est en tête.</source>
         <translation>No style reads this key without an error; the closest is first.</translation>
     </message>
+    <message>
+        <source> (premières lignes seulement)</source>
+        <translation> (first lines only)</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::ListeErreursSyntaxe</name>

@@ -202,6 +202,22 @@ TEST_F(FenetreDesStyles, UsingAStylePutsItsOrdersInTheOrderList) {
   EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
 }
 
+TEST_F(FenetreDesStyles, ADoubleClickOnAStyleUsesIt) {
+  FenetreStyles* fenetre = ouvrir(tableKeyBase());
+  ASSERT_NE(fenetre, nullptr);
+  fenetre->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre));
+  const Style& predefini = style("predefini");
+  const int rang = rangDe(predefini);
+  ASSERT_GT(rang, 0);
+  f->fixerOrdres({});
+  const QPoint centre = table->visualItemRect(table->item(rang, 0)).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(f->ordres(), versQStringList(predefini.ordres));
+  EXPECT_FALSE(fenetre->isVisible());
+}
+
 TEST_F(FenetreDesStyles, AKeyThatNoStyleReadsSaysSoAndKeepsTheClosestFirst) {
   const QStringList prose{QStringLiteral("Ceci n'est pas une clé."), QStringLiteral("Deux lignes de prose.")};
   ASSERT_NE(ouvrir(prose), nullptr);

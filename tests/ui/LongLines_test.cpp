@@ -206,6 +206,20 @@ TEST_F(LignesLongues, TheRunGivesTheWholeLineToTheTransformedKey) {
                                         "\r\n2,0  corolle jaune  Viola\r\n2,0  corolle rouge  Bellis\r\n"));
 }
 
+TEST_F(LignesLongues, PastingIntoACutLineIsRefused) {
+  EditeurCle* cle = f->cle();
+  QSignalSpy refus(cle, &EditeurCle::modificationRefusee);
+  QApplication::clipboard()->setText(QStringLiteral("colle"));
+  cle->setTextCursor(QTextCursor(cle->document()->findBlockByNumber(1)));
+  f->Coller1Click();
+  EXPECT_EQ(refus.count(), 1);
+  EXPECT_TRUE(cle->ligneCp1252(1) == longue);
+  cle->setTextCursor(QTextCursor(cle->document()->findBlockByNumber(2)));
+  f->Coller1Click();
+  EXPECT_EQ(refus.count(), 1);
+  EXPECT_EQ(cle->ligneCp1252(2), "colle2,0 $ corolle jaune $ Viola");
+}
+
 TEST(OffreDeStyle, ReadsOnlyTheFirstMegabytesOfTheKey) {
   // Every style is tried on the lines at once: a key whose first line alone passes 8 MB is
   // not tried at all, a small one is.

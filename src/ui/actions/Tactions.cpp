@@ -1,6 +1,7 @@
 #include "ui/actions/Tactions.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -183,7 +185,14 @@ void Tactions::construire() {
   boutons->insertWidget(3, boutonApercu_);
   connect(boutonApercu_, &QPushButton::toggled, this, [this](bool montre) {
     apercu_->setVisible(montre);
+    const int bords = frameGeometry().width() - width();
     setFixedSize(Largeur + (montre ? LargeurApercu : 0), Hauteur);
+    // Widened, the dialog stays on its screen: it moves left when its right edge would leave it.
+    if (const QScreen* ecran = screen(); montre && ecran != nullptr) {
+      const QRect libre = ecran->availableGeometry();
+      const int depassement = frameGeometry().left() + bords + width() - 1 - libre.right();
+      if (depassement > 0) move(std::max(libre.left(), x() - depassement), y());
+    }
     if (montre) {
       demanderApercu();
       apercu_->calculer();

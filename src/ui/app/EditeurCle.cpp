@@ -1,20 +1,16 @@
 #include "ui/app/EditeurCle.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <memory>
 
 #include "ui/common/Conversion.h"
 #include "ui/common/LigneAffichee.h"
@@ -331,26 +327,13 @@ void EditeurCle::dropEvent(QDropEvent* e) {
   const QTextCursor cible = cursorForPosition(e->position().toPoint());
   const QTextCursor c = textCursor();
   // A move out of this view removes the dragged text where it was.
-  const bool deplacement = e->source() == this && c.hasSelection();
+  const bool deplacement = (e->source() == this || e->source() == viewport()) && c.hasSelection();
   if (refuserSiCoupee(cible.position(), cible.position()) ||
       (deplacement && refuserSiCoupee(c.selectionStart(), c.selectionEnd()))) {
     e->ignore();
     return;
   }
   QPlainTextEdit::dropEvent(e);
-}
-
-void EditeurCle::contextMenuEvent(QContextMenuEvent* e) {
-  const std::unique_ptr<QMenu> menu(createStandardContextMenu(e->pos()));
-  const QTextCursor c = textCursor();
-  if (!isReadOnly() && toucheLigneCoupee(c.selectionStart(), c.selectionEnd())) {
-    for (QAction* a : menu->actions()) {
-      const QString nom = a->objectName();
-      if (nom == QLatin1String("edit-cut") || nom == QLatin1String("edit-paste") || nom == QLatin1String("edit-delete"))
-        a->setEnabled(false);
-    }
-  }
-  menu->exec(e->globalPos());
 }
 
 QMimeData* EditeurCle::createMimeDataFromSelection() const {

@@ -6,11 +6,12 @@
 // break counts 2 characters, as in the CR LF files the keys come from; the helpers below turn
 // that count into positions of the view.
 //
-// A line longer than `LongueurAffichee` characters (ui/common/LigneAffichee.h) is shown cut: its first characters, then
-// a marker saying its length. The view keeps the whole line beside it, and every accessor below (hence the run, the
-// saves and the commands) gives back the whole line, every byte. Typing, pasting or deleting in a cut line is refused
-// (it shows in the status text); the program's own commands (comment marker, replace, corrections) change the whole
-// line.
+// A line longer than `LongueurAffichee` characters (ui/common/LigneAffichee.h) is shown cut:
+// its first characters, then a marker saying its length. The view keeps the whole line beside
+// it, and every accessor below (hence the run, the saves and the commands) gives back the whole
+// line, every byte. Typing, pasting, dropping or deleting in a cut line is refused (signal
+// `modificationRefusee`); the program's own commands (comment marker, replace, corrections)
+// change the whole line; a copy takes it whole.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -79,7 +80,6 @@ class EditeurCle final : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
   void dropEvent(QDropEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   int positionFinSelection(int ligne, int colonne, long long longueur) const;

@@ -46,7 +46,7 @@ QString FenetreStyles::dossierStyles() {
 FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FenetreStyles"));
   setWindowTitle(tr("Style de la clé"));
-  resize(900, 560);
+  resize(980, 700);
   auto* v = new QVBoxLayout(this);
   etat_ = new QLabel(this);
   etat_->setObjectName(QStringLiteral("etat"));
@@ -60,11 +60,13 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  // The figures' columns as wide as their titles, in either language.
-  for (int colonne = 1; colonne < 4; ++colonne)
-    table_->horizontalHeader()->setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
+  // The counts keep their whole headers.
+  for (int c = 1; c < 4; ++c) table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
   table_->verticalHeader()->setVisible(false);
-  table_->setMaximumHeight(230);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  // Room for about ten styles; the previews take the rest.
+  table_->setMaximumHeight(table_->horizontalHeader()->sizeHint().height() +
+                           10 * table_->verticalHeader()->defaultSectionSize() + 4);
   v->addWidget(table_);
 
   description_ = new QLabel(this);
@@ -105,6 +107,8 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int rang) { montrerStyle(rang); });
+  // A double click on a style uses it, as its button does.
+  connect(table_, &QTableWidget::cellDoubleClicked, utiliser_, &QPushButton::click);
 
   horloge_ = new QTimer(this);
   horloge_->setInterval(50);
@@ -152,7 +156,10 @@ void FenetreStyles::montrerClassement() {
     const arbolys::EvaluationStyle& e = classement_[r];
     const arbolys::Style& s = bibliotheque_.styles[e.style];
     const int ligne = static_cast<int>(r);
-    table_->setItem(ligne, 0, new QTableWidgetItem(versQString(s.nom)));
+    // Counted on the first lines of a long key only: said beside its name.
+    table_->setItem(ligne, 0,
+                    new QTableWidgetItem(e.partiel ? versQString(s.nom) + tr(" (premières lignes seulement)")
+                                                   : versQString(s.nom)));
     table_->setItem(ligne, 1, new QTableWidgetItem(QString::number(e.erreursSyntaxe)));
     table_->setItem(ligne, 2, new QTableWidgetItem(QString::number(e.noms)));
     table_->setItem(ligne, 3, new QTableWidgetItem(QString::number(e.defauts)));
@@ -160,7 +167,11 @@ void FenetreStyles::montrerClassement() {
   const bool lisible = !classement_.empty() && classement_.front().sansErreur() && classement_.front().noms > 0;
   etat_->setText(lisible ? tr("Styles classés pour la clé d'origine : le premier est le plus probable.")
                          : tr("Aucun style ne lit cette clé sans erreur ; le plus proche est en tête."));
-  if (!classement_.empty()) table_->setCurrentCell(0, 0);
+  if (!classement_.empty()) {
+    table_->setCurrentCell(0, 0);
+    // The arrows go from style to style at once.
+    table_->setFocus();
+  }
 }
 
 void FenetreStyles::montrerStyle(int rang) {
