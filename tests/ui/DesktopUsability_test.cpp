@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 
+#include "AffichageQt.h"
 #include "ContexteCleFactice.h"
 #include "Enfant.h"
 #include "core/report/Questions.h"
@@ -57,8 +58,6 @@
 #include "ui/toolbar/ListeImages.h"
 #include "ui/toolbar/TBarreIconePerso.h"
 #include "ui/walk/TCleTransformee.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace arbolys::ui {
 namespace {

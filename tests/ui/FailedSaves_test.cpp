@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "AffichageQt.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
@@ -48,16 +49,9 @@ class DisquePresquePlein {
 
 const QByteArray Ancien = "contenu d'avant\r\n";
 
-QByteArray contenu(const QString& chemin) {
-  QFile fichier(chemin);
-  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
+QByteArray contenu(const QString& chemin) { return test::lireOctets(chemin); }
 
-void ecrire(const QString& chemin, const QByteArray& octets) {
-  QFile fichier(chemin);
-  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-  fichier.write(octets);
-}
+void ecrire(const QString& chemin, const QByteArray& octets) { test::ecrireOctets(chemin, octets); }
 
 class EnregistrementEchoue : public ::testing::Test {
  protected:

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "AffichageQt.h"
 #include "Enfant.h"
 #include "core/run/Styles.h"
 #include "ui/actions/Tactions.h"
@@ -33,15 +34,6 @@
 #include "ui/app/TForm1.h"
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << "{";
-  for (const QString& s : l) *os << " \"" << s.toStdString() << "\"";
-  *os << " }";
-}
-QT_END_NAMESPACE
 
 namespace arbolys::ui {
 namespace {

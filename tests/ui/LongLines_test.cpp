@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "AffichageQt.h"
 #include "core/text/Texte.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
@@ -40,16 +41,9 @@ std::string longTexte() {
   return t;
 }
 
-QByteArray lire(const QString& chemin) {
-  QFile f(chemin);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray lire(const QString& chemin) { return test::lireOctets(chemin); }
 
-void ecrire(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(octets);
-}
+void ecrire(const QString& chemin, const QByteArray& octets) { test::ecrireOctets(chemin, octets); }
 
 class LignesLongues : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "AffichageQt.h"
 #include "Enfant.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
@@ -39,15 +40,6 @@
 #include "ui/dialogs/TRemplacerPar.h"
 #include "ui/dialogs/Tpropos.h"
 #include "core/run/Lancement.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) {
-  *os << "{";
-  for (const QString& s : l) *os << " \"" << s.toStdString() << "\"";
-  *os << " }";
-}
-QT_END_NAMESPACE
 
 namespace arbolys::ui {
 namespace {

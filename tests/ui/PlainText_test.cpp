@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "AffichageQt.h"
 #include "ContexteCleFactice.h"
 #include "Enfant.h"
 #include "ui/analysis/TExtraction.h"
@@ -21,8 +22,6 @@
 #include "ui/common/TexteBrut.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/TErreur.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace arbolys::ui {
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AffichageQt.h"
 #include "ui/analysis/ModeleLignesCouleur.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
@@ -19,8 +20,6 @@
 #include "core/analysis/InformationLigne.h"
 #include "core/text/Cp1252.h"
 #include "ui/walk/TCleTransformee.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace arbolys::ui {
 namespace {

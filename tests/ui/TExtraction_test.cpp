@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "AffichageQt.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ImagesArbre.h"
@@ -34,9 +35,6 @@
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "core/text/Cp1252.h"
-
-// Readable failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace arbolys::ui {
 namespace {
