@@ -809,12 +809,13 @@ std::optional<long> coupletSuivant(const std::vector<Element>& elements, std::si
   return std::nullopt;
 }
 
-// The key lines of a section (the elements between two headings) with nested couplets, in
-// reading order, each nested couplet right after the lead that opens it: nested couplets get
-// numbers after the largest number of the section (its couplets and written renvois).
+// The key lines of a section (the elements between two headings) with nested couplets: they
+// get numbers after the largest number of the section (its couplets and written renvois).
+// With `grouper`, every couplet's leads are written together, couplets in the order of their
+// first lead (a comment goes with the lead before it); otherwise in reading order.
 void ecrireSection(const std::vector<Element>& elements, std::size_t debut, std::size_t fin,
                    const std::vector<SousCouplet>& arbres, PlaceRenvoi place, const std::string& devient,
-                   const std::string& rem, Cle& resultat) {
+                   const std::string& rem, bool grouper, Cle& resultat) {
   long prochain = 0;
   for (std::size_t k = debut; k < fin; ++k) {
     if (elements[k].genre != Element::Couplet) continue;
@@ -873,8 +874,23 @@ void ecrireSection(const std::vector<Element>& elements, std::size_t debut, std:
     blocs.push_back(
         {el.couplet, {ligneBranche(el.couplet, f, rienEcrit ? coupletSuivant(elements, k) : std::nullopt, devient)}});
   }
-  for (Bloc& b : blocs) {
-    for (std::string& l : b.lignes) resultat.push_back(std::move(l));
+  if (!grouper) {
+    for (Bloc& b : blocs) {
+      for (std::string& l : b.lignes) resultat.push_back(std::move(l));
+    }
+    return;
+  }
+  std::vector<long> ordre;
+  std::map<long, std::vector<std::size_t>> parCouplet;
+  for (std::size_t b = 0; b < blocs.size(); ++b) {
+    auto& liste = parCouplet[blocs[b].couplet];
+    if (liste.empty()) ordre.push_back(blocs[b].couplet);
+    liste.push_back(b);
+  }
+  for (long c : ordre) {
+    for (std::size_t b : parCouplet[c]) {
+      for (std::string& l : blocs[b].lignes) resultat.push_back(std::move(l));
+    }
   }
 }
 
@@ -1039,7 +1055,9 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
       }
       std::size_t fin = k;
       while (fin < elements.size() && elements[fin].genre != Element::Titre) ++fin;
-      ecrireSection(elements, k, fin, arbres, place, devient, rem, resultat);
+      // A key with nested couplets is rewritten couplet by couplet (the nested couplets' leads
+      // are apart from each other in the text); one without keeps its reading order.
+      ecrireSection(elements, k, fin, arbres, place, devient, rem, !arbres.empty(), resultat);
       k = fin;
     }
     return resultat;

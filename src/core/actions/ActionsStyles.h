@@ -45,8 +45,9 @@ Cle convertirCouplets(const Cle& lignes, Etiquettes etiquettes, PlaceRenvoi plac
 // ending with ":" (or after a colon followed by a capitalised word inside it) are leads taken
 // two by two, each ending on a name ("3. Genus.", also inside a line when another sentence
 // follows) or with ":", which takes the pair that follows as its own nested couplet. Nested
-// couplets are numbered after the largest number of their section and written right after
-// the lead that opens them, in reading order. A lead that ends on nothing
+// couplets are numbered after the largest number of their section; in a key that holds
+// nested couplets every couplet's leads are written together, couplets in the order of their
+// first lead (a key without keeps its reading order). A lead that ends on nothing
 // and goes on to no couplet gets an empty renvoi ("n, $ text"), which the check reports.
 // Lines that make no nested couplet (fewer than two leads, a first lead ending on nothing)
 // stay lines of their lead.

@@ -175,12 +175,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "Épines simples.... 4. Berberis. Épines triples..... 5. Mahonia.", "1\". Herbes :", "",
                   "2. Feuilles opposées : Tiges carrées. 6. Lamium.", "Tiges rondes. 7. Galium.",
                   "2'. Feuilles alternes :", "Fleurs bleues. 8. Veronica.", "Fleurs rouges, nom perdu."},
-                 {"1,3 $ Arbres ; feuilles composées. A :", "3,0 $ Folioles 3. Fruit sec. $ Acer",
-                  "3,0 $ Folioles 5-7. Fruit charnu ; graines nombreuses $ Sorbus",
-                  "1,4 $ Arbustes. a :", "4,0 $ Fleurs blanches. $ Prunus",
+                 // Every couplet's leads together, couplets in the order of their first lead.
+                 {"1,3 $ Arbres ; feuilles composées. A :", "1,4 $ Arbustes. a :", "1,2 $ Herbes :",
+                  "3,0 $ Folioles 3. Fruit sec. $ Acer",
+                  "3,0 $ Folioles 5-7. Fruit charnu ; graines nombreuses $ Sorbus", "4,0 $ Fleurs blanches. $ Prunus",
                   "4,5 $ Fleurs jaunes :", "5,0 $ Épines simples $ Berberis", "5,0 $ Épines triples $ Mahonia",
-                  "1,2 $ Herbes :", "2,6 $ Feuilles opposées :", "6,0 $ Tiges carrées. $ Lamium",
-                  "6,0 $ Tiges rondes. $ Galium", "2,7 $ Feuilles alternes :", "7,0 $ Fleurs bleues. $ Veronica",
+                  "2,6 $ Feuilles opposées :", "2,7 $ Feuilles alternes :", "6,0 $ Tiges carrées. $ Lamium",
+                  "6,0 $ Tiges rondes. $ Galium", "7,0 $ Fleurs bleues. $ Veronica",
                   // The name is lost: an empty renvoi, which the check reports.
                   "7, $ Fleurs rouges, nom perdu."}},
         CasTexte{"NestedLeadEndingWithColonGoesOnToTheNextCouplet",
@@ -189,8 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1. Feuilles simples :", "Fleurs blanches. 3. Prunus.",
                   "Fleurs jaunes :", "2. Épines longues ..... 7. Rosa.", "2'. Sans épines ..... 9. Ilex.",
                   "1'. Feuilles composées ..... Sorbus"},
-                 {"1,3 $ Feuilles simples :", "3,0 $ Fleurs blanches. $ Prunus", "3,2 $ Fleurs jaunes :",
-                  "2,0 $ Épines longues $ Rosa", "2,0 $ Sans épines $ Ilex", "1,0 $ Feuilles composées $ Sorbus"}},
+                 {"1,3 $ Feuilles simples :", "1,0 $ Feuilles composées $ Sorbus", "3,0 $ Fleurs blanches. $ Prunus",
+                  "3,2 $ Fleurs jaunes :", "2,0 $ Épines longues $ Rosa", "2,0 $ Sans épines $ Ilex"}},
         CasTexte{"LinesThatMakeNoNestedCouplet",
                  E::Primes,
                  P::LigneSuivante,
@@ -261,8 +262,9 @@ TEST(ActionsStyles, OrdersParseComposeAndRun) {
   cle = lisibles(
       {"1. Arbres :", "Fleurs blanches. 1. Prunus.", "Fleurs jaunes. 2. Berberis.", "1'. Herbes ..... Lamium"});
   etat.RealiseClick(cle, rapport, questions);
-  EXPECT_EQ(enUtf8(cle), (std::vector<std::string>{"1,2 $ Arbres :", "2,0 $ Fleurs blanches. $ Prunus",
-                                                   "2,0 $ Fleurs jaunes. $ Berberis", "1,0 $ Herbes $ Lamium"}));
+  EXPECT_EQ(enUtf8(cle),
+            (std::vector<std::string>{"1,2 $ Arbres :", "1,0 $ Herbes $ Lamium", "2,0 $ Fleurs blanches. $ Prunus",
+                                      "2,0 $ Fleurs jaunes. $ Berberis"}));
 }
 
 }  // namespace
