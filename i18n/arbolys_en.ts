@@ -1316,6 +1316,10 @@
         <source>Clés publiées</source>
         <translation>Published keys</translation>
     </message>
+    <message>
+        <source>Aperçu &lt;&lt;</source>
+        <translation>Preview &lt;&lt;</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::Tpropos</name>

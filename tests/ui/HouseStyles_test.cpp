@@ -294,7 +294,7 @@ TEST_F(OffreDuStyle, AKeyInTheStyleOfTheOrdersIsOfferedNothing) {
   EXPECT_EQ(f->ordres(), versQStringList(style("predefini").ordres));
 }
 
-TEST_F(OffreDuStyle, DismissedOrReplacedByTheNextKey) {
+TEST_F(OffreDuStyle, GoesWhenDismissedWhenAnotherKeyOpensOrAStyleIsChosen) {
   const QStringList predefinis = f->ordres();
   ouvrirCle(tableKeyBase());
   ASSERT_TRUE(offerte());
@@ -305,6 +305,18 @@ TEST_F(OffreDuStyle, DismissedOrReplacedByTheNextKey) {
   ouvrirCle(tableKeyBase());
   ASSERT_TRUE(offerte());
   ouvrirCle(cleOrdresPredefinis());
+  EXPECT_FALSE(offerte());
+
+  // A style chosen in "Style de la clé ..." answers the offer too.
+  ouvrirCle(tableKeyBase());
+  ASSERT_TRUE(offerte());
+  f->findChild<QAction*>(QStringLiteral("StyleCle"))->trigger();
+  auto* fenetre = f->findChild<FenetreStyles*>();
+  ASSERT_NE(fenetre, nullptr);
+  auto* table = enfant<QTableWidget>(fenetre, QStringLiteral("classement"));
+  ASSERT_TRUE(attendre([&] { return table->rowCount() > 0; }));
+  enfant<QPushButton>(fenetre, QStringLiteral("utiliser"))->click();
+  EXPECT_EQ(f->ordres(), versQStringList(style("keybase-tabulations").ordres));
   EXPECT_FALSE(offerte());
 }
 
@@ -363,6 +375,7 @@ TEST_F(ApercuDesOrdres, ShowsTheKeyBeforeAndAfterTheSelectedOrderWithItsChangesM
   QTest::mouseClick(bouton, Qt::LeftButton);
   ASSERT_TRUE(avant->isVisible());
   EXPECT_GT(dlg->width(), 797);
+  EXPECT_EQ(bouton->text(), QStringLiteral("Aperçu <<"));
 
   // The second order chosen: the key after the first one, then after the second one too.
   const QString sansMarques =
@@ -402,6 +415,7 @@ TEST_F(ApercuDesOrdres, ShowsTheKeyBeforeAndAfterTheSelectedOrderWithItsChangesM
   QTest::mouseClick(bouton, Qt::LeftButton);
   EXPECT_FALSE(avant->isVisible());
   EXPECT_EQ(dlg->width(), 797);
+  EXPECT_EQ(bouton->text(), QStringLiteral("Aperçu >>"));
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ void Tactions::construire() {
   boutons->insertWidget(3, boutonApercu_);
   connect(boutonApercu_, &QPushButton::toggled, this, [this](bool montre) {
     apercu_->setVisible(montre);
+    boutonApercu_->setText(montre ? tr("Aperçu <<") : tr("Aperçu >>"));
     const int bords = frameGeometry().width() - width();
     setFixedSize(Largeur + (montre ? LargeurApercu : 0), Hauteur);
     // Widened, the dialog stays on its screen: it moves left when its right edge would leave it.

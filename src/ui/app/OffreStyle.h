@@ -35,10 +35,11 @@ class OffreStyle : public QObject {
   void cleOuverte(const arbolys::Cle& source);
   // True while a ranking runs in the background.
   bool enCours() const { return enCours_.valid(); }
+  // Takes the offer away (a style was chosen another way).
+  void retirer();
 
  private:
   void verifier();
-  void retirer();
 
   QStatusBar* barre_;
   std::function<QStringList()> ordresActuels_;

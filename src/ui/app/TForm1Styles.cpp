@@ -32,6 +32,8 @@ void TForm1::brancherApercu() {
 void TForm1::utiliserStyle(const std::vector<std::string>& ordres, const QString& nom) {
   fixerOrdres(versQStringList(ordres));
   journal(QStringLiteral("Ordres du style : ") + nom);
+  // Whatever the offer proposed, the user has chosen now.
+  if (offreStyle_ != nullptr) offreStyle_->retirer();
 }
 
 void TForm1::StyleCleClick() {
