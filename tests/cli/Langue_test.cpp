@@ -45,6 +45,9 @@ TEST_F(Langue, JsonIsTheSameInBothLanguages) {
     EXPECT_EQ(anglais.sortie, francais.sortie) << fichier;
     EXPECT_EQ(anglais.code, francais.code) << fichier;
   }
+  // The readable report's anomaly section is headed in the language asked for.
+  EXPECT_NE(lancer({"--lang", "en", "check", "anomalies.txt"}).sortie.find("\nAnomalies (7):\n"), std::string::npos);
+  EXPECT_NE(lancer({"check", "anomalies.txt"}).sortie.find("\nAnomalies (7) :\n"), std::string::npos);
 }
 
 TEST_F(Langue, ErrorsInEnglish) {

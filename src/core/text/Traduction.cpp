@@ -56,6 +56,7 @@ const EntreeCatalogue Catalogue[] = {
     {"Échec : %1", "Failure: %1"},
     {"%1 valeurs, %2", "%1 values, %2"},
     {"erreurs non comptées", "errors not counted"},
+    {"Anomalies (%1) :", "Anomalies (%1):"},
 };
 
 struct Morceau {
