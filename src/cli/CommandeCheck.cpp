@@ -279,7 +279,7 @@ std::string rapport(const AnalyseCle& r) {
   ligne("Anomalies (" + std::to_string(r.anomalies.size()) + ") :");
   for (const Anomalie& a : r.anomalies) {
     ligne("  " + std::string(nomGravite(a.gravite)) + " " + std::string(nomGenre(a.genre)) + " [" + a.libelleSousCle +
-          "] : " + a.message);
+          "] : " + messageDansLaLangue(a));
   }
   return t;
 }

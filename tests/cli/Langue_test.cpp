@@ -48,6 +48,10 @@ TEST_F(Langue, JsonIsTheSameInBothLanguages) {
   // The readable report's anomaly section is headed in the language asked for.
   EXPECT_NE(lancer({"--lang", "en", "check", "anomalies.txt"}).sortie.find("\nAnomalies (7):\n"), std::string::npos);
   EXPECT_NE(lancer({"check", "anomalies.txt"}).sortie.find("\nAnomalies (7) :\n"), std::string::npos);
+  // Its sentences too; the JSON above keeps the French ones.
+  EXPECT_NE(lancer({"--lang", "en", "check", "anomalies.txt"})
+                .sortie.find("Loop: 2 leads to 3 and 3 leads to 2 (lines 2 and 4); following the renvois"),
+            std::string::npos);
 }
 
 TEST_F(Langue, ErrorsInEnglish) {

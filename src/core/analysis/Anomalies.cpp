@@ -7,6 +7,7 @@
 #include "core/analysis/Extraction.h"
 #include "core/analysis/PlageSousCle.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys {
 
@@ -90,28 +91,32 @@ string_view nomDeLigne(string_view ligne) {
 
 // "a", "a et b", "a, b et c"; past `max` items, the first ones and how many in all (`total`
 // items, of which `elements` holds at least the first `max` + 1).
-std::string enumerer(const std::vector<std::string>& elements, std::size_t max = 8, std::size_t total = 0) {
+// `en`: the same in English ("a and b", "(n in all)").
+std::string enumerer(const std::vector<std::string>& elements, std::size_t max = 8, std::size_t total = 0,
+                     bool en = false) {
   std::string t;
   const std::size_t n = std::max(total, elements.size());
   if (n > max) {
     for (std::size_t k = 0; k < max; ++k) t += elements[k] + ", ";
-    return t + W("... (") + std::to_string(n) + W(" en tout)");
+    return t + "... (" + std::to_string(n) + (en ? " in all)" : W(" en tout)"));
   }
   for (std::size_t k = 0; k < n; ++k) {
-    if (k > 0) t += k + 1 == n ? " et " : ", ";
+    if (k > 0) t += k + 1 == n ? (en ? " and " : " et ") : ", ";
     t += elements[k];
   }
   return t;
 }
 
-std::string enumererLignes(const std::vector<std::size_t>& lignes) {
+std::string enumererLignes(const std::vector<std::size_t>& lignes, bool en = false) {
   std::vector<std::string> textes;
   textes.reserve(std::min<std::size_t>(lignes.size(), 9));
   for (std::size_t k = 0; k < lignes.size() && k < 9; ++k) textes.push_back(std::to_string(lignes[k]));
+  if (en) return (lignes.size() > 1 ? "lines " : "line ") + enumerer(textes, 8, lignes.size(), true);
   return (lignes.size() > 1 ? "lignes " : "ligne ") + enumerer(textes, 8, lignes.size());
 }
 
 std::string guillemets(string_view t) { return W("« ") + std::string(t) + W(" »"); }
+std::string guillemetsEn(string_view t) { return W("“") + std::string(t) + W("”"); }
 
 enum class Cible : std::uint8_t { Couplet, Nom, SousCle, Vide };
 
@@ -181,9 +186,15 @@ class Recherche {
     if (s.numero.empty()) return W("la sous-clé ") + guillemets(sousCles_[element]);
     return W("la sous-clé ") + std::string(s.numero);
   }
+  std::string nomSousCleEn(std::size_t element) const {
+    if (element == 0) return "the main key";
+    const SousCleLue& s = lues_[element];
+    if (s.numero.empty()) return "the sub-key " + guillemetsEn(sousCles_[element]);
+    return "the sub-key " + std::string(s.numero);
+  }
 
   Anomalie& ajouter(GenreAnomalie genre, std::size_t element, std::vector<std::size_t> lignes,
-                    std::vector<std::string> couplets, std::string message) {
+                    std::vector<std::string> couplets, std::string message, std::string messageAnglais) {
     Anomalie a;
     a.genre = genre;
     a.gravite = graviteDe(genre);
@@ -194,6 +205,7 @@ class Recherche {
     a.lignes = std::move(lignes);
     a.couplets = std::move(couplets);
     a.message = std::move(message);
+    a.messageAnglais = std::move(messageAnglais);
     resultat_.push_back(std::move(a));
     return resultat_.back();
   }
@@ -379,19 +391,29 @@ class Recherche {
       couplets.push_back(numero(branches_[b].couplet));
     }
     std::string m;
+    std::string e;
     if (tour.size() == 1) {
       m = "Le couplet " + couplets[0] + W(" renvoie à lui-même (") + enumererLignes(lignes) +
           W(") : la clé y tourne en rond.");
+      e = "Couplet " + couplets[0] + " leads to itself (" + enumererLignes(lignes, true) +
+          "): the key goes round in circles there.";
     } else {
       std::vector<std::string> etapes;
-      for (std::size_t k = 0; k < couplets.size() && k < 7; ++k)
+      std::vector<std::string> etapesEn;
+      for (std::size_t k = 0; k < couplets.size() && k < 7; ++k) {
         etapes.push_back(couplets[k] + W(" mène au ") + couplets[(k + 1) % couplets.size()]);
+        etapesEn.push_back(couplets[k] + " leads to " + couplets[(k + 1) % couplets.size()]);
+      }
       m = W("Boucle : ") + enumerer(etapes, 6, couplets.size()) + " (" + enumererLignes(lignes) +
           W(") ; en suivant les renvois on revient sans fin au couplet ") + couplets[0] + ".";
-      if (taille > tour.size())
+      e = "Loop: " + enumerer(etapesEn, 6, couplets.size(), true) + " (" + enumererLignes(lignes, true) +
+          "); following the renvois leads back to couplet " + couplets[0] + " without end.";
+      if (taille > tour.size()) {
         m += " " + std::to_string(taille - tour.size()) + W(" autre(s) couplet(s) tournent avec eux.");
+        e += " " + std::to_string(taille - tour.size()) + " other couplet(s) go round with them.";
+      }
     }
-    ajouter(GenreAnomalie::Boucle, s.element, std::move(lignes), std::move(couplets), std::move(m));
+    ajouter(GenreAnomalie::Boucle, s.element, std::move(lignes), std::move(couplets), std::move(m), std::move(e));
   }
 
   void chercherNombresDeChoix(const SousCleLue& s) {
@@ -400,29 +422,36 @@ class Recherche {
       if (choix == 1) {
         std::vector<std::size_t> l = lignesDuCouplet(c);
         std::string m = "Le couplet " + numero(c) + W(" n'a qu'un seul choix (") + enumererLignes(l) + ").";
-        ajouter(GenreAnomalie::CoupletUnChoix, s.element, std::move(l), {numero(c)}, std::move(m));
+        std::string e = "Couplet " + numero(c) + " has only one lead (" + enumererLignes(l, true) + ").";
+        ajouter(GenreAnomalie::CoupletUnChoix, s.element, std::move(l), {numero(c)}, std::move(m), std::move(e));
       } else if (choix >= 3) {
         std::vector<std::size_t> l = lignesDuCouplet(c);
         std::string m = "Le couplet " + numero(c) + " a " + std::to_string(choix) + " choix (" + enumererLignes(l) +
                         W(") : c'est permis dans certaines clés, mais vérifier qu'il ne s'agit pas d'une erreur de "
                           "numérotation.");
-        ajouter(GenreAnomalie::CoupletPlusieursChoix, s.element, std::move(l), {numero(c)}, std::move(m));
+        std::string e = "Couplet " + numero(c) + " has " + std::to_string(choix) + " leads (" +
+                        enumererLignes(l, true) + "): some keys allow it, but check that it is not a numbering error.";
+        ajouter(GenreAnomalie::CoupletPlusieursChoix, s.element, std::move(l), {numero(c)}, std::move(m), std::move(e));
       }
     }
   }
 
   void chercherRenvoisAbsents(const SousCleLue& s) {
     const std::string ou = nomSousCle(s.element);
+    const std::string ouEn = nomSousCleEn(s.element);
     for (const Branche& b : branches_) {
       const std::string l = std::to_string(b.ligne);
       const std::string c = numero(b.couplet);
       if (b.cible == Cible::Vide) {
         ajouter(GenreAnomalie::RenvoiAbsent, s.element, {b.ligne}, {c},
-                "La ligne " + l + " (couplet " + c + W(") ne mène nulle part : son renvoi est vide."));
+                "La ligne " + l + " (couplet " + c + W(") ne mène nulle part : son renvoi est vide."),
+                "Line " + l + " (couplet " + c + ") leads nowhere: its renvoi is empty.");
       } else if (b.cible == Cible::Couplet && b.vers == Aucun) {
         ajouter(GenreAnomalie::RenvoiAbsent, s.element, {b.ligne}, {c},
                 "La ligne " + l + " (couplet " + c + W(") renvoie au couplet ") + std::string(b.renvoi) +
-                    ", qui n'existe pas dans " + ou + ".");
+                    ", qui n'existe pas dans " + ou + ".",
+                "Line " + l + " (couplet " + c + ") leads to couplet " + std::string(b.renvoi) +
+                    ", which does not exist in " + ouEn + ".");
       } else if (b.cible == Cible::SousCle) {
         const auto it = numerosEntetes_.find(b.renvoi);
         if (it != numerosEntetes_.end()) {
@@ -433,7 +462,10 @@ class Recherche {
         ajouter(GenreAnomalie::SousCleAbsente, s.element, {b.ligne}, {c},
                 "La ligne " + l + " (couplet " + c + W(") renvoie à la sous-clé ") + n + W(", mais aucune sous-clé ") +
                     n + W(" ne commence dans la clé (il manque la ligne d'en-tête ") +
-                    guillemets(p_.Devient + n + ",0 $ ...") + ").");
+                    guillemets(p_.Devient + n + ",0 $ ...") + ").",
+                "Line " + l + " (couplet " + c + ") leads to the sub-key " + n + ", but no sub-key " + n +
+                    " starts in the key (the heading line " + guillemetsEn(p_.Devient + n + ",0 $ ...") +
+                    " is missing).");
       }
     }
   }
@@ -464,7 +496,9 @@ class Recherche {
         std::string m = W("Aucune branche ne mène au couplet ") + numero(c) + " (" + enumererLignes(l) +
                         W(") : ce qui en dépend ne peut pas être atteint depuis le début de ") + nomSousCle(s.element) +
                         ".";
-        ajouter(GenreAnomalie::CoupletOrphelin, s.element, std::move(l), {numero(c)}, std::move(m));
+        std::string e = "No lead leads to couplet " + numero(c) + " (" + enumererLignes(l, true) +
+                        "): what depends on it cannot be reached from the start of " + nomSousCleEn(s.element) + ".";
+        ajouter(GenreAnomalie::CoupletOrphelin, s.element, std::move(l), {numero(c)}, std::move(m), std::move(e));
       }
       const bool parLeBas = c > 0 && arrivees > 0 && !depuisLeHaut(c) && !dansUneBoucle(c);
       if (arrivees < 2 && !parLeBas) continue;
@@ -474,7 +508,9 @@ class Recherche {
       if (arrivees >= 2) {
         std::string m = "Le couplet " + numero(c) + W(" est atteint par ") + std::to_string(arrivees) + " branches (" +
                         enumererLignes(depuis) + ").";
-        ajouter(GenreAnomalie::CoupletAtteintPlusieursFois, s.element, depuis, {numero(c)}, std::move(m));
+        std::string e = "Couplet " + numero(c) + " is reached by " + std::to_string(arrivees) + " leads (" +
+                        enumererLignes(depuis, true) + ").";
+        ajouter(GenreAnomalie::CoupletAtteintPlusieursFois, s.element, depuis, {numero(c)}, std::move(m), std::move(e));
       }
       if (parLeBas) signalerAtteintParLeBas(s, c, depuis);
     }
@@ -502,10 +538,18 @@ class Recherche {
     std::string m = "Le couplet " + numero(c) + " (ligne " + std::to_string(couplets_[c].premiereLigne) +
                     W(") n'est atteint que depuis plus bas (") + enumererLignes(depuis) +
                     W(") : c'est pourquoi les noms qui en dépendent sont marqués « --> ERREUR ». ");
-    if (numerosCroissants)
+    std::string e = "Couplet " + numero(c) + " (line " + std::to_string(couplets_[c].premiereLigne) +
+                    ") is reached only from further down (" + enumererLignes(depuis, true) +
+                    W("): that is why the names that depend on it are marked “--> ERREUR”. ");
+    if (numerosCroissants) {
       m += W("« Trier » (menu « Clé transformée ») range les couplets par numéro et le remet à sa place.");
-    else m += W("Le couplet qui y mène porte un numéro plus grand : revoir la numérotation.");
-    ajouter(GenreAnomalie::AtteintParLeBas, s.element, std::move(lignes), std::move(couplets), std::move(m));
+      e += W("“Sort” (menu “Transformed key”) orders the couplets by number and puts it back in its place.");
+    } else {
+      m += W("Le couplet qui y mène porte un numéro plus grand : revoir la numérotation.");
+      e += "The couplet that leads to it bears a larger number: review the numbering.";
+    }
+    ajouter(GenreAnomalie::AtteintParLeBas, s.element, std::move(lignes), std::move(couplets), std::move(m),
+            std::move(e));
   }
 
   bool dansUneBoucle(std::uint32_t c) const { return enBoucle_[c] != 0; }
@@ -522,7 +566,10 @@ class Recherche {
       std::string m = W("Le numéro ") + numero(c) + W(" sert à ") + std::to_string(couplets_[c].groupes) +
                       W(" couplets séparés dans ") + nomSousCle(s.element) + " (ils commencent aux " +
                       enumererLignes(debutsGroupes) + W(", d'autres couplets s'intercalent entre eux).");
-      ajouter(GenreAnomalie::CoupletEnDouble, s.element, std::move(l), {numero(c)}, std::move(m));
+      std::string e = "Number " + numero(c) + " serves " + std::to_string(couplets_[c].groupes) +
+                      " separate couplets in " + nomSousCleEn(s.element) + " (they start at " +
+                      enumererLignes(debutsGroupes, true) + ", other couplets come between them).";
+      ajouter(GenreAnomalie::CoupletEnDouble, s.element, std::move(l), {numero(c)}, std::move(m), std::move(e));
     }
   }
 
@@ -545,13 +592,23 @@ class Recherche {
       }
       if (!meme) continue;
       std::string ou;
-      if (premiere.cible == Cible::Couplet) ou = "au couplet " + numero(premiere.vers);
-      else if (premiere.cible == Cible::Nom) ou = "au nom " + guillemets(*textesNoms_[premiere.nom]);
-      else ou = W("à la sous-clé ") + std::string(premiere.renvoi);
+      std::string ouEn;
+      if (premiere.cible == Cible::Couplet) {
+        ou = "au couplet " + numero(premiere.vers);
+        ouEn = "couplet " + numero(premiere.vers);
+      } else if (premiere.cible == Cible::Nom) {
+        ou = "au nom " + guillemets(*textesNoms_[premiere.nom]);
+        ouEn = "the name " + guillemetsEn(*textesNoms_[premiere.nom]);
+      } else {
+        ou = W("à la sous-clé ") + std::string(premiere.renvoi);
+        ouEn = "the sub-key " + std::string(premiere.renvoi);
+      }
       std::vector<std::size_t> l = lignesDuCouplet(c);
       std::string m = "Tous les choix du couplet " + numero(c) + W(" mènent ") + ou + " (" + enumererLignes(l) +
                       W(") : le couplet ne sépare rien.");
-      ajouter(GenreAnomalie::MemeCible, s.element, std::move(l), {numero(c)}, std::move(m));
+      std::string e = "All the leads of couplet " + numero(c) + " lead to " + ouEn + " (" + enumererLignes(l, true) +
+                      "): the couplet separates nothing.";
+      ajouter(GenreAnomalie::MemeCible, s.element, std::move(l), {numero(c)}, std::move(m), std::move(e));
     }
   }
 
@@ -578,7 +635,9 @@ class Recherche {
       }
       std::string m = "Le nom " + guillemets(*textesNoms_[nom]) + W(" est atteint par ") + std::to_string(l.size()) +
                       " branches (" + enumererLignes(l) + ").";
-      ajouter(GenreAnomalie::NomPlusieursFois, s.element, std::move(l), std::move(c), std::move(m));
+      std::string e = "The name " + guillemetsEn(*textesNoms_[nom]) + " is reached by " + std::to_string(l.size()) +
+                      " leads (" + enumererLignes(l, true) + ").";
+      ajouter(GenreAnomalie::NomPlusieursFois, s.element, std::move(l), std::move(c), std::move(m), std::move(e));
     }
   }
 
@@ -614,8 +673,16 @@ class Recherche {
                     std::to_string(p_.Maxi) +
                     W(") : c'est le deuxième paramètre de l'ordre « Les renvois » ; "
                       "l'augmenter (9999 au plus) ou corriger le numéro.");
-    if (lignes.size() > 1) m += " " + std::to_string(lignes.size()) + W(" lignes dépassent ce maximum.");
-    ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(numeros), std::move(m));
+    std::string e = "In " + nomSousCleEn(s.element) + ", line " + std::to_string(lignePlusGrand) +
+                    " bears the number " + std::to_string(plusGrand) + ", larger than the maximum indice (" +
+                    std::to_string(p_.Maxi) +
+                    W("): it is the second parameter of the order “Les renvois”; raise it (9999 at most) or "
+                      "correct the number.");
+    if (lignes.size() > 1) {
+      m += " " + std::to_string(lignes.size()) + W(" lignes dépassent ce maximum.");
+      e += " " + std::to_string(lignes.size()) + " lines exceed this maximum.";
+    }
+    ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(numeros), std::move(m), std::move(e));
   }
 
   void chercherSousClesOrphelines() {
@@ -624,7 +691,9 @@ class Recherche {
       const SousCleLue& s = lues_[i];
       ajouter(GenreAnomalie::SousCleOrpheline, i, {s.ligneEntete}, {},
               W("Aucune branche de la clé ne renvoie à ") + nomSousCle(i) + " (ligne " + std::to_string(s.ligneEntete) +
-                  W(") : elle ne peut être atteinte qu'en l'ouvrant directement."));
+                  W(") : elle ne peut être atteinte qu'en l'ouvrant directement."),
+              "No lead of the key leads to " + nomSousCleEn(i) + " (line " + std::to_string(s.ligneEntete) +
+                  "): it can only be reached by opening it directly.");
     }
   }
 
@@ -693,6 +762,11 @@ std::vector<Anomalie> ChercherAnomalies(const Cle& cle, const std::vector<std::s
 std::vector<Anomalie> ChercherAnomalies(const Extraction& extraction, const ReglagesAnalyse& parametres) {
   if (extraction.sousCles().empty()) return {};
   return ChercherAnomalies(extraction.cle(), extraction.sousCles(), parametres, extraction.index());
+}
+
+const std::string& messageDansLaLangue(const Anomalie& anomalie) {
+  const bool anglais = traduction::langue() == traduction::Langue::Anglais && !anomalie.messageAnglais.empty();
+  return anglais ? anomalie.messageAnglais : anomalie.message;
 }
 
 std::size_t compterErreurs(const std::vector<Anomalie>& anomalies) {

@@ -54,7 +54,11 @@ struct Anomalie {
   std::vector<std::size_t> lignes;    // 0-based line numbers concerned, ascending
   std::vector<std::string> couplets;  // couplets concerned (a loop: in walking order)
   std::string message;                // one French sentence (Windows-1252)
+  std::string messageAnglais;         // the same sentence in English (Windows-1252)
 };
+
+// The sentence in the language of the front end (traduction::langue()).
+const std::string& messageDansLaLangue(const Anomalie& anomalie);
 
 // "boucle", "couplet-un-choix", ... as the JSON writes them.
 std::string_view nomGenre(GenreAnomalie genre);

@@ -30,12 +30,12 @@ QVariant ModeleAnomalies::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const arbolys::Anomalie& a = anomalie(index.row());
   switch (role) {
-    case Qt::DisplayRole: return versQString(a.message);
+    case Qt::DisplayRole: return versQString(arbolys::messageDansLaLangue(a));
     case Qt::ForegroundRole: return QBrush(encre(a.gravite));
     case Qt::BackgroundRole: return QBrush(fond(a.gravite));
     case Qt::ToolTipRole: {
       const QString gravite = a.gravite == arbolys::Gravite::Erreur ? tr("erreur") : tr("avertissement");
-      return (versQString(a.message) + QLatin1Char('\n') + gravite + QStringLiteral(" · ") +
+      return (versQString(arbolys::messageDansLaLangue(a)) + QLatin1Char('\n') + gravite + QStringLiteral(" · ") +
               versQString(arbolys::nomGenre(a.genre)) + QStringLiteral(" · ") + versQString(a.libelleSousCle))
           .toHtmlEscaped();
     }

@@ -143,7 +143,7 @@ void TCleTransformee::cleClick() {
   QStringList messages;
   if (rang >= 0) {
     for (const std::size_t k : arbolys::anomaliesDeLaLigne(anomalies_, static_cast<std::size_t>(rang)))
-      messages.append(versQString(anomalies_[k].message));
+      messages.append(versQString(arbolys::messageDansLaLangue(anomalies_[k])));
   }
   anomaliesLigne_->setText(messages.join(QLatin1Char('\n')));
   anomaliesLigne_->setToolTip(messages.join(QLatin1Char('\n')).toHtmlEscaped());

@@ -9,6 +9,7 @@
 #include "GenerateurCles.h"
 #include "core/analysis/Extraction.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys {
 namespace {
@@ -58,6 +59,17 @@ struct Cas {
 class UneFaute : public testing::TestWithParam<Cas> {};
 
 TEST_P(UneFaute, GivesExactlyItsAnomaly) { EXPECT_EQ(resume(chercher(GetParam().cle)), GetParam().attendues); }
+
+// Each fault has its English sentence, with no French word of the French sentences left in it.
+TEST_P(UneFaute, SaysItInEnglishToo) {
+  for (const Anomalie& a : chercher(GetParam().cle)) {
+    ASSERT_FALSE(a.messageAnglais.empty()) << a.message;
+    EXPECT_NE(a.messageAnglais, a.message);
+    for (const char* mot : {" le ", " la ", " les ", " du ", " au ", " est ", " ligne ", " branches ", " dans ",
+                            " sous-cl", " mène", " choix"})
+      EXPECT_EQ(a.messageAnglais.find(mot), std::string::npos) << a.messageAnglais;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Anomalies, UneFaute,
@@ -119,32 +131,52 @@ TEST(Anomalies, SentencesSayWhatIsWrongAndWhere) {
   struct Phrase {
     Cle cle;
     std::string attendue;
+    std::string anglaise;
   };
   const std::vector<Phrase> phrases = {
-      {{"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola"}, "Le couplet 2 n'a qu'un seul choix (ligne 2)."},
+      {{"1,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola"},
+       "Le couplet 2 n'a qu'un seul choix (ligne 2).",
+       "Couplet 2 has only one lead (line 2)."},
       {{"1,2 $ a", "1,0 $ b $ Rosa", "2,1 $ c", "2,0 $ d $ Viola"},
        W("Boucle : 1 mène au 2 et 2 mène au 1 (lignes 0 et 2) ; en suivant les renvois on revient sans fin au "
-         "couplet 1.")},
+         "couplet 1."),
+       "Loop: 1 leads to 2 and 2 leads to 1 (lines 0 and 2); following the renvois leads back to couplet 1 without "
+       "end."},
       {{"1,7 $ a", "1,0 $ b $ Rosa"},
-       W("La ligne 0 (couplet 1) renvoie au couplet 7, qui n'existe pas dans la clé principale.")},
+       W("La ligne 0 (couplet 1) renvoie au couplet 7, qui n'existe pas dans la clé principale."),
+       "Line 0 (couplet 1) leads to couplet 7, which does not exist in the main key."},
       {{"1,CS 3 $ a", "1,0 $ b $ Rosa"},
        W("La ligne 0 (couplet 1) renvoie à la sous-clé 3, mais aucune sous-clé 3 ne commence dans la clé (il "
-         "manque la ligne d'en-tête « CS3,0 $ ... »).")},
+         "manque la ligne d'en-tête « CS3,0 $ ... »)."),
+       W("Line 0 (couplet 1) leads to the sub-key 3, but no sub-key 3 starts in the key (the heading line "
+         "“CS3,0 $ ...” is missing).")},
       {{"1,2 $ a", "1,0 $ b $ Rosa canina", "2,0 $ c $ Rosa   canina ", "2,0 $ d $ Viola"},
-       W("Le nom « Rosa canina » est atteint par 2 branches (lignes 1 et 2).")},
+       W("Le nom « Rosa canina » est atteint par 2 branches (lignes 1 et 2)."),
+       W("The name “Rosa canina” is reached by 2 leads (lines 1 and 2).")},
       {{"1,100 $ a", "1,0 $ b $ Rosa", "100,0 $ c $ Viola", "100,0 $ d $ Poa"},
        W("Dans la clé principale, la ligne 0 porte le numéro 100, plus grand que l'indice maximum (99) : c'est le "
          "deuxième paramètre de l'ordre « Les renvois » ; l'augmenter (9999 au plus) ou corriger le numéro. 3 "
-         "lignes dépassent ce maximum.")},
+         "lignes dépassent ce maximum."),
+       W("In the main key, line 0 bears the number 100, larger than the maximum indice (99): it is the second "
+         "parameter of the order “Les renvois”; raise it (9999 at most) or correct the number. 3 lines exceed this "
+         "maximum.")},
       {{"1,0 $ a $ Rosa", "1,2 $ b", "3,0 $ c $ Viola", "3,0 $ d $ Poa", "2,3 $ e", "2,0 $ f $ Carex"},
        W("Le couplet 3 (ligne 2) n'est atteint que depuis plus bas (ligne 4) : c'est pourquoi les noms qui en "
          "dépendent sont marqués « --> ERREUR ». « Trier » (menu « Clé transformée ») range les couplets par numéro "
-         "et le remet à sa place.")},
+         "et le remet à sa place."),
+       W("Couplet 3 (line 2) is reached only from further down (line 4): that is why the names that depend on it are "
+         "marked “--> ERREUR”. “Sort” (menu “Transformed key”) orders the couplets by number and puts it back in its "
+         "place.")},
   };
   for (const auto& p : phrases) {
     const auto a = chercher(p.cle);
     ASSERT_EQ(a.size(), 1u) << p.attendue;
     EXPECT_EQ(a[0].message, p.attendue);
+    EXPECT_EQ(a[0].messageAnglais, p.anglaise);
+    traduction::fixerLangue(traduction::Langue::Anglais);
+    EXPECT_EQ(messageDansLaLangue(a[0]), p.anglaise);
+    traduction::fixerLangue(traduction::Langue::Francais);
+    EXPECT_EQ(messageDansLaLangue(a[0]), p.attendue);
   }
 }
 
