@@ -49,9 +49,8 @@ class DisquePresquePlein {
 
 const QByteArray Ancien = "contenu d'avant\r\n";
 
-QByteArray contenu(const QString& chemin) { return test::lireOctets(chemin); }
-
-void ecrire(const QString& chemin, const QByteArray& octets) { test::ecrireOctets(chemin, octets); }
+constexpr auto contenu = &test::lireOctets;
+constexpr auto ecrire = &test::ecrireOctets;
 
 class EnregistrementEchoue : public ::testing::Test {
  protected:

@@ -41,9 +41,8 @@ std::string longTexte() {
   return t;
 }
 
-QByteArray lire(const QString& chemin) { return test::lireOctets(chemin); }
-
-void ecrire(const QString& chemin, const QByteArray& octets) { test::ecrireOctets(chemin, octets); }
+constexpr auto lire = &test::lireOctets;
+constexpr auto ecrire = &test::ecrireOctets;
 
 class LignesLongues : public ::testing::Test {
  protected:

@@ -60,15 +60,8 @@ class MainWindow : public ::testing::Test {
   static QStringList lignes(const EditeurCle* e) { return versQStringList(e->lignes()); }
   QStringList journal() const { return versQStringList(f->rapport().journal.lignes()); }
   QString chemin(const QString& nom) const { return dossier.filePath(nom); }
-  static QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-  }
-  static void ecrire(const QString& chemin, const QByteArray& octets) {
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(octets);
-  }
+  static QByteArray contenu(const QString& chemin) { return test::lireOctets(chemin); }
+  static void ecrire(const QString& chemin, const QByteArray& octets) { test::ecrireOctets(chemin, octets); }
   const FenetresSecondaires& sec() const { return fenetres_->secondaires(); }
 
   std::unique_ptr<Fenetres> fenetres_;
