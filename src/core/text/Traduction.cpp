@@ -15,6 +15,11 @@ namespace {
 // values as %1, %2 ... in the order they appear in the French; the English may place them
 // anywhere.
 const EntreeCatalogue Catalogue[] = {
+    // the walk window: what a line of the key is
+    {"Doit aller au n°...", "Goes to no. ..."},
+    {"Renvois à une clé secondaire", "Leads to a secondary key"},
+    {"Début de clé secondaire", "Start of a secondary key"},
+    {"Détermination terminée", "Identification complete"},
     // text: files
     {"Impossible de lire le fichier « %1 » : %2", "Cannot read the file \"%1\": %2"},
     {"Impossible d'enregistrer le fichier « %1 » : %2", "Cannot save the file \"%1\": %2"},

@@ -12,6 +12,7 @@
 #include "core/actions/TParametresActions.h"
 #include "core/analysis/Extraction.h"
 #include "core/analysis/InformationLigne.h"
+#include "core/text/Traduction.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
@@ -134,8 +135,10 @@ void TCleTransformee::cleClick() {
   const std::string_view ligne = rang < 0 ? std::string_view() : cle_->modele()->ligne(rang);
   const std::string devient = contexte_ ? contexte_->parametres().Devient : arbolys::TParametresActions().Devient;
   const InformationLigne info = InformationLigne::de(ligne, devient);
+  // The status is the program's own sentence, said in the interface's language; the rest is the key's.
+  const std::string status = arbolys::traduction::traduireCp1252(info.status);
   const std::pair<QLabel*, const std::string*> textes[] = {
-      {indice_, &info.indice}, {texte_, &info.texte}, {status_, &info.status}, {destination_, &info.destination}};
+      {indice_, &info.indice}, {texte_, &info.texte}, {status_, &status}, {destination_, &info.destination}};
   for (const auto& [etiquette, texte] : textes) {
     etiquette->setText(versQString(*texte));
     etiquette->setToolTip(bulleTexte(etiquette->text()));

@@ -52,6 +52,14 @@ TEST_F(Traduction, FollowsTheLanguageSet) {
   EXPECT_EQ(traduireCp1252(cp1252::W("Échec : x")), cp1252::W("Échec : x"));
 }
 
+TEST_F(Traduction, TheWalkWindowsLineStatusesInEnglish) {
+  fixerLangue(Langue::Anglais);
+  EXPECT_EQ(traduireCp1252(cp1252::W("Détermination terminée")), "Identification complete");
+  EXPECT_EQ(traduireCp1252(cp1252::W("Doit aller au n°...")), "Goes to no. ...");
+  fixerLangue(Langue::Francais);
+  EXPECT_EQ(traduireCp1252(cp1252::W("Début de clé secondaire")), cp1252::W("Début de clé secondaire"));
+}
+
 TEST_F(Traduction, EveryEntryKeepsItsPlacesAndIsAscii) {
   std::size_t n = 0;
   const EntreeCatalogue* c = catalogue(&n);
