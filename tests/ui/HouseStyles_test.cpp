@@ -217,6 +217,20 @@ TEST_F(FenetreDesStyles, AKeyThatNoStyleReadsSaysSoAndKeepsTheClosestFirst) {
   EXPECT_EQ(avant->toPlainText(), premieres(prose, 20));
 }
 
+// A key past the bound in bytes is ranked on its first lines only, and every style says so.
+TEST_F(FenetreDesStyles, ALargeKeyIsRankedOnItsFirstLinesAndSaysSo) {
+  QStringList source = tableKeyBase();
+  source.append(QString(static_cast<qsizetype>(OctetsClassement), QLatin1Char('x')));
+  ASSERT_NE(ouvrir(source), nullptr);
+  EXPECT_EQ(rangDe(style("keybase-tabulations")), -1);  // its name carries the mark now
+  for (int r = 0; r < table->rowCount(); ++r)
+    EXPECT_TRUE(table->item(r, 0)->text().endsWith(QStringLiteral(" (premières lignes seulement)")))
+        << table->item(r, 0)->text().toStdString();
+  EXPECT_EQ(table->item(0, 0)->text(),
+            versQString(style("keybase-tabulations").nom) + QStringLiteral(" (premières lignes seulement)"));
+  EXPECT_EQ(compte(0), (QStringList{"0", "13", "0"}));
+}
+
 // ---- the offer after opening a key ---------------------------------------------------------
 
 class OffreDuStyle : public StylesDeCle {

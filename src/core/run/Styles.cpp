@@ -158,6 +158,18 @@ std::vector<EvaluationStyle> evaluerEnParallele(const Cle& source, const std::ve
 
 }  // namespace
 
+Cle debutDeCle(const Cle& source, std::size_t octets, bool* coupe) {
+  Cle debut;
+  std::size_t total = 0;
+  for (const std::string& ligne : source) {
+    if (total + ligne.size() > octets) break;
+    total += ligne.size();
+    debut.push_back(ligne);
+  }
+  if (coupe != nullptr) *coupe = debut.size() < source.size();
+  return debut;
+}
+
 std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<Style>& styles, bool garderCles,
                                            const ReglagesClassement& reglages) {
   std::vector<std::size_t> tous(styles.size());

@@ -66,6 +66,13 @@ struct ReglagesClassement {
   std::size_t retenus = 3;
 };
 
+// The first lines of `source` whose bytes stay within `octets` (at least nothing: a first line
+// longer than the bound gives an empty key); `coupe` says whether lines were left out. Enough to
+// recognise a style, and a key of one line of 50 MB is not run ten times at once.
+Cle debutDeCle(const Cle& source, std::size_t octets, bool* coupe = nullptr);
+// The bound the desktop program ranks styles within.
+inline constexpr std::size_t OctetsClassement = std::size_t{8} << 20;
+
 // Every style run on `source`, best first. With `garderCles` each evaluation keeps its
 // transformed key.
 std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<Style>& styles, bool garderCles,

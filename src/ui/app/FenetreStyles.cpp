@@ -136,10 +136,13 @@ void FenetreStyles::analyser(const arbolys::Cle& source) {
   debutSource_.assign(source.begin(),
                       source.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(source.size(), LignesApercu)));
   etat_->setText(tr("Essai de chaque style sur la clé d'origine ..."));
-  // The worker keeps its own copies: the window's key and library may change meanwhile.
-  enCours_ = std::async(std::launch::async, [cle = source, styles = bibliotheque_.styles] {
-    return arbolys::classerStyles(cle, styles, true);
-  });
+  // The worker keeps its own copies: the window's key and library may change meanwhile. A key
+  // larger than the bound is ranked on its first lines (each style keeps its transformed key).
+  bool coupe = false;
+  enCours_ = std::async(std::launch::async,
+                        [cle = arbolys::debutDeCle(source, arbolys::OctetsClassement, &coupe),
+                         styles = bibliotheque_.styles] { return arbolys::classerStyles(cle, styles, true); });
+  surLeDebut_ = coupe;
   horloge_->start();
 }
 
@@ -147,6 +150,8 @@ void FenetreStyles::verifier() {
   if (!enCours_.valid() || enCours_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   horloge_->stop();
   classement_ = enCours_.get();
+  if (surLeDebut_)
+    for (arbolys::EvaluationStyle& e : classement_) e.partiel = true;
   montrerClassement();
 }
 

@@ -42,6 +42,7 @@ class FenetreStyles : public QDialog {
   arbolys::Cle debutSource_;
   std::vector<arbolys::EvaluationStyle> classement_;
   std::future<std::vector<arbolys::EvaluationStyle>> enCours_;
+  bool surLeDebut_ = false;  // the ranking under way runs on the first lines of a large key only
   QTimer* horloge_ = nullptr;
   QLabel* etat_ = nullptr;
   QTableWidget* table_ = nullptr;

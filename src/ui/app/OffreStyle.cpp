@@ -14,7 +14,6 @@ namespace arbolys::ui {
 
 namespace {
 // The offer reads the key's first lines up to this many bytes (a real key is a few megabytes).
-constexpr std::size_t OctetsExamines = std::size_t{8} << 20;
 }  // namespace
 
 OffreStyle::OffreStyle(QStatusBar* barre, std::function<QStringList()> ordresActuels,
@@ -72,13 +71,7 @@ void OffreStyle::cleOuverte(const arbolys::Cle& source) {
   if (bibliotheque_.styles.empty()) return;
   // Every style runs on the lines in parallel: the first lines up to a bound in bytes are
   // enough to recognise a style, and a key of one line of 50 MB is not run ten times at once.
-  arbolys::Cle echantillon;
-  std::size_t octets = 0;
-  for (const std::string& ligne : source) {
-    if (octets + ligne.size() > OctetsExamines) break;
-    octets += ligne.size();
-    echantillon.push_back(ligne);
-  }
+  arbolys::Cle echantillon = arbolys::debutDeCle(source, arbolys::OctetsClassement);
   if (echantillon.empty()) return;
   enCours_ = std::async(std::launch::async, [cle = std::move(echantillon), styles = bibliotheque_.styles] {
     return arbolys::classerStyles(cle, styles, false);

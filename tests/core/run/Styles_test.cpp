@@ -56,6 +56,22 @@ TEST(Styles, RankingChoosesAStyleThatReadsEachExample) {
   }
 }
 
+TEST(Styles, TheStartOfAKeyStaysWithinItsBytes) {
+  const Cle cle{"aaaa", "bb", "cccccc"};
+  struct Cas {
+    std::size_t octets;
+    Cle debut;
+    bool coupe;
+  };
+  for (const Cas& c : {Cas{100, cle, false}, Cas{12, cle, false}, Cas{11, {"aaaa", "bb"}, true},
+                       Cas{6, {"aaaa", "bb"}, true}, Cas{5, {"aaaa"}, true}, Cas{3, {}, true}}) {
+    bool coupe = !c.coupe;
+    EXPECT_EQ(debutDeCle(cle, c.octets, &coupe), c.debut) << c.octets;
+    EXPECT_EQ(coupe, c.coupe) << c.octets;
+  }
+  EXPECT_TRUE(debutDeCle({}, 0).empty());
+}
+
 TEST(Styles, LongKeysAreScreenedOnTheirFirstLines) {
   const BibliothequeStyles b = bibliotheque();
   Cle cle;
