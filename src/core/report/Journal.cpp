@@ -40,6 +40,17 @@ void Journal::ajouter(std::string ligne) {
   ++total_;
 }
 
+void Journal::ajouter(Journal&& autre) {
+  if (&autre == this) return;
+  for (Entree& e : autre.entrees_) {
+    const std::size_t n = e.nombre();
+    debuts_.push_back(total_);
+    entrees_.push_back(std::move(e));
+    total_ += n;
+  }
+  autre.vider();
+}
+
 void Journal::ajouterLigneATraiter(long long n) {
   if (!entrees_.empty()) {
     Entree& e = entrees_.back();

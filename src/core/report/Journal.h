@@ -20,6 +20,8 @@ class Journal {
   // "Ligne " + n + " à traiter".
   void ajouterLigneATraiter(long long n);
   void vider();
+  // Appends every line of `autre`, in its order (a run kept apart, then joined to the log).
+  void ajouter(Journal&& autre);
 
   std::size_t nombreLignes() const { return total_; }
   std::string ligne(std::size_t i) const;

@@ -4,11 +4,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <new>
 
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/app/EditeurCle.h"
+#include "ui/app/ObservateurProgression.h"
 #include "ui/app/QuestionsDialogues.h"
 #include "ui/app/TForm1.h"
 #include "ui/dialogs/BoiteMessage.h"
@@ -74,8 +77,17 @@ void ControleurLancement::executer() {
   f.label21()->clear();
   QCoreApplication::processEvents();
 
-  arbolys::Cle source = f.cle()->lignes([&f] { f.laisserPasserEvenements(); });
+  // The run works on a thread of its own, on its own copies: the key's snapshot, the orders,
+  // the actions' state and a report of its own, joined to the window's log and history at the
+  // end. The window's thread meanwhile shows the progress by the clock and answers the run's
+  // questions; the commands that could change what the run reads are blocked (EnCours).
+  const EditeurCle::Instantane instantane = f.cle()->instantane();
   const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
+  arbolys::EtatActions etat = f.etatActions();
+  arbolys::Rapport rapport;
+  rapport.historiqueActif = f.rapport().historiqueActif;
+  ProgressionRelevee progression(rapport);
+  rapport.fixerObservateur(&progression);
   final_.clear();
   vueAJour_ = false;
 
@@ -83,14 +95,42 @@ void ControleurLancement::executer() {
   vue.montrer = [this](std::size_t c) { montrerLigneSuspecte(c); };
   vue.corrigee = [this](std::size_t c, const std::string& phrase) { ligneCorrigee(c, phrase); };
   QuestionsDialogues questions(&f, *fen.retourLigne, *fen.erreur, vue);
+  QuestionsRelayees relais(questions);
 
-  arbolys::Lancement lancement(f.etatActions(), f.rapport(), questions);
-  const arbolys::ResultatLancement resultat = lancement.lancer(source, ordres, final_);
-  arbolys::Cle().swap(source);
+  QTimer horloge;
+  horloge.setInterval(ObservateurProgression::IntervalleMs);
+  QObject::connect(&horloge, &QTimer::timeout, [&] { progression.montrer(f.simple(), f.total(), f.label21()); });
+  horloge.start();
+
+  arbolys::ResultatLancement resultat;
+  const auto joindre = [&] {
+    enFond_ = false;
+    horloge.stop();
+    progression.montrer(f.simple(), f.total(), f.label21());
+    f.etatActions() = std::move(etat);
+    arbolys::Rapport& r = f.rapport();
+    r.journal.ajouter(std::move(rapport.journal));
+    r.historique = std::move(rapport.historique);
+    r.simplePosition = rapport.simplePosition;
+    r.simpleMaximum = rapport.simpleMaximum;
+    r.totalPosition = rapport.totalPosition;
+    r.totalMaximum = rapport.totalMaximum;
+  };
+  enFond_ = true;
+  try {
+    executerEnFond(
+        [&] {
+          arbolys::Lancement lancement(etat, rapport, relais);
+          resultat = lancement.lancer(instantane.enCle(), ordres, final_);
+        },
+        Saisies::Traitees);
+  } catch (...) {
+    joindre();
+    throw;
+  }
+  joindre();
 
   afficherFinal();
-  // The view holds the transformed key now: the run's copy is let go.
-  arbolys::Cle().swap(final_);
   f.final()->setVisible(true);
   f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
   f.total()->setMaximum(f.rapport().totalMaximum);
@@ -111,10 +151,14 @@ void ControleurLancement::executer() {
 
 void ControleurLancement::afficherFinal() {
   if (!vueAJour_) {
-    fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
+    // After the run the view takes the key's bytes; during it (a suspicious line to show)
+    // the run goes on with its key, so the view gets a copy.
+    if (enFond_) fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
+    else fenetre_.final()->fixerLignes(std::move(final_), [this] { fenetre_.laisserPasserEvenements(); });
     fenetre_.final()->document()->setModified(true);
   }
   vueAJour_ = true;
+  if (!enFond_) arbolys::Cle().swap(final_);
 }
 
 void ControleurLancement::montrerLigneSuspecte(std::size_t c) {

@@ -1,7 +1,7 @@
-// "Lancer": the run of the order list, seen from the main window. The engine does the run;
-// this shows the progress panel, keeps the transformed key out of sight while thousands of
-// lines change, brings each suspicious line into view in both keys for the dialog, and ends
-// with the syntax check and the extraction window.
+// "Lancer": the run of the order list, seen from the main window. The engine does the run, on
+// a worker thread so the window stays responsive on any key; this shows the progress panel, keeps the transformed key
+// out of sight while thousands of lines change, brings each suspicious line into view in both keys for the dialog, and
+// ends with the syntax check and the extraction window.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +32,9 @@ class ControleurLancement final {
   // The transformed key's view shows `final_` (set at the first suspicious line, then kept
   // in step with each correction).
   bool vueAJour_ = false;
+  // The engine is working on `final_` on its worker thread (the window's code then only reads
+  // it, from the run's questions, while the worker waits for the answer).
+  bool enFond_ = false;
 };
 
 }  // namespace arbolys::ui

@@ -36,16 +36,18 @@ constexpr std::size_t LignesParMorceau = 5000;
 constexpr int LignesEntreEvenements = 2000;
 
 // The whole line of a block shown cut, as Windows-1252 bytes.
+// Shared with the snapshots taken for a run (`Instantane`), never changed in place: a new
+// text is a new LigneEntiere.
 class LigneEntiere final : public QTextBlockUserData {
  public:
-  explicit LigneEntiere(std::string t) : texte(std::move(t)) {}
-  std::string texte;
+  explicit LigneEntiere(std::string t) : texte(std::make_shared<const std::string>(std::move(t))) {}
+  std::shared_ptr<const std::string> texte;
 };
 
 const LigneEntiere* entiere(const QTextBlock& bloc) { return dynamic_cast<const LigneEntiere*>(bloc.userData()); }
 
 std::string texteCp1252(const QTextBlock& bloc) {
-  if (const LigneEntiere* e = entiere(bloc)) return e->texte;
+  if (const LigneEntiere* e = entiere(bloc)) return *e->texte;
   return versCp1252(bloc.text());
 }
 
@@ -69,6 +71,17 @@ QString morceau(const arbolys::Cle& lignes, std::size_t debut, std::size_t fin, 
 }  // namespace
 
 void EditeurCle::fixerLignes(const arbolys::Cle& lignes, const std::function<void()>& entreMorceaux) {
+  remplir(lignes, nullptr, entreMorceaux);
+}
+
+void EditeurCle::fixerLignes(arbolys::Cle&& lignes, const std::function<void()>& entreMorceaux) {
+  remplir(lignes, &lignes, entreMorceaux);
+}
+
+// With `proprietaire` (the same vector as `lignes`), the cut lines' bytes are moved into the
+// view instead of copied.
+void EditeurCle::remplir(const arbolys::Cle& lignes, arbolys::Cle* proprietaire,
+                         const std::function<void()>& entreMorceaux) {
   // Undo would keep a copy of the old text: a key is replaced as a whole, not edited.
   setUndoRedoEnabled(false);
   const std::size_t n = lignes.size();
@@ -84,8 +97,11 @@ void EditeurCle::fixerLignes(const arbolys::Cle& lignes, const std::function<voi
     }
     moveCursor(QTextCursor::Start);
   }
-  for (const std::size_t i : coupees)
-    document()->findBlockByNumber(static_cast<int>(i)).setUserData(new LigneEntiere(lignes[i]));
+  for (const std::size_t i : coupees) {
+    document()
+        ->findBlockByNumber(static_cast<int>(i))
+        .setUserData(new LigneEntiere(proprietaire != nullptr ? std::move((*proprietaire)[i]) : lignes[i]));
+  }
   setUndoRedoEnabled(true);
   // A key just opened, cleared or replaced by the program is "as on disk"; the callers that
   // produce new content (the run, the sort) mark it changed themselves.
@@ -107,6 +123,25 @@ arbolys::Cle EditeurCle::lignes(const std::function<void()>& entreMorceaux) cons
     if (entreMorceaux && i % LignesEntreEvenements == 0) entreMorceaux();
     resultat.push_back(texteCp1252(bloc));
   }
+  return resultat;
+}
+
+EditeurCle::Instantane EditeurCle::instantane() const {
+  Instantane resultat;
+  const int n = nombreLignes();
+  resultat.lignes_.reserve(static_cast<std::size_t>(n));
+  QTextBlock bloc = document()->firstBlock();
+  for (int i = 0; i < n && bloc.isValid(); ++i, bloc = bloc.next()) {
+    if (const LigneEntiere* e = entiere(bloc)) resultat.lignes_.push_back({QString(), e->texte});
+    else resultat.lignes_.push_back({bloc.text(), nullptr});
+  }
+  return resultat;
+}
+
+arbolys::Cle EditeurCle::Instantane::enCle() const {
+  arbolys::Cle resultat;
+  resultat.reserve(lignes_.size());
+  for (const Ligne& l : lignes_) resultat.push_back(l.entiere ? *l.entiere : versCp1252(l.texte));
   return resultat;
 }
 
@@ -138,7 +173,7 @@ void EditeurCle::prefixerLignes(const std::vector<int>& lignes, const QString& p
       }
       if (!bloc.isValid()) break;
       if (const LigneEntiere* e = entiere(bloc)) {
-        remplacerBloc(curseur, bloc, versCp1252(prefixe) + e->texte);
+        remplacerBloc(curseur, bloc, versCp1252(prefixe) + *e->texte);
         coupee = true;
         continue;
       }
@@ -155,7 +190,7 @@ void EditeurCle::prefixerLignes(const std::vector<int>& lignes, const QString& p
 QString EditeurCle::ligne(int i) const {
   if (i < 0 || i >= nombreLignes()) return {};
   const QTextBlock bloc = document()->findBlockByNumber(i);
-  if (const LigneEntiere* e = entiere(bloc)) return versQString(e->texte);
+  if (const LigneEntiere* e = entiere(bloc)) return versQString(*e->texte);
   return bloc.text();
 }
 
@@ -347,7 +382,7 @@ QMimeData* EditeurCle::createMimeDataFromSelection() const {
   const QTextBlock dernier = document()->findBlock(fin);
   for (; bloc.isValid(); bloc = bloc.next()) {
     if (const LigneEntiere* e = entiere(bloc)) {
-      texte += versQString(e->texte);
+      texte += versQString(*e->texte);
     } else {
       const int d = std::max(debut, bloc.position()) - bloc.position();
       const int f = std::min(fin, bloc.position() + bloc.length() - 1) - bloc.position();

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,10 +34,30 @@ class EditeurCle final : public QPlainTextEdit {
   // Replaces the whole text (no undo step). A large key goes in by pieces, with
   // `entreMorceaux` called between them so that a long fill can let window events run.
   void fixerLignes(const arbolys::Cle& lignes, const std::function<void()>& entreMorceaux = {});
+  // The same, taking the lines' bytes instead of copying them (a 50 MB line costs no copy).
+  void fixerLignes(arbolys::Cle&& lignes, const std::function<void()>& entreMorceaux = {});
   // Every line as Windows-1252 bytes; on a large key `entreMorceaux` is called every few
   // thousand lines so that the caller can let window events run.
   arbolys::Cle lignes(const std::function<void()>& entreMorceaux = {}) const;
   int nombreLignes() const;
+
+  // The lines as they stand, taken quickly on the window's thread: a line shown cut is shared
+  // with the view, not copied. `enCle` turns them into Windows-1252 bytes, on any thread; the
+  // view may change meanwhile without changing the snapshot.
+  class Instantane {
+   public:
+    arbolys::Cle enCle() const;
+    std::size_t taille() const { return lignes_.size(); }
+
+   private:
+    friend class EditeurCle;
+    struct Ligne {
+      QString texte;                               // the line, when not cut
+      std::shared_ptr<const std::string> entiere;  // the whole line, when cut
+    };
+    std::vector<Ligne> lignes_;
+  };
+  Instantane instantane() const;
   // Line i; empty past the last line.
   QString ligne(int i) const;
   std::string ligneCp1252(int i) const;
@@ -90,6 +111,7 @@ class EditeurCle final : public QPlainTextEdit {
   // Sets the text of `bloc` (selected by `curseur`) to the line `texte` (Windows-1252), cut
   // when long; true when the block was or is now a cut line.
   bool remplacerBloc(QTextCursor& curseur, const QTextBlock& bloc, std::string texte);
+  void remplir(const arbolys::Cle& lignes, arbolys::Cle* proprietaire, const std::function<void()>& entreMorceaux);
 };
 
 }  // namespace arbolys::ui

@@ -45,4 +45,39 @@ void ObservateurProgression::rafraichir() {
   horloge_.restart();
 }
 
+void ProgressionRelevee::relever() {
+  simplePosition_.store(rapport_.simplePosition, std::memory_order_relaxed);
+  simpleMaximum_.store(rapport_.simpleMaximum, std::memory_order_relaxed);
+  totalPosition_.store(rapport_.totalPosition, std::memory_order_relaxed);
+  totalMaximum_.store(rapport_.totalMaximum, std::memory_order_relaxed);
+}
+
+void ProgressionRelevee::ligneSignalee(long long /*position*/) { relever(); }
+
+void ProgressionRelevee::etapeSignalee(const std::string& /*nom*/) { relever(); }
+
+void ProgressionRelevee::ordreEnCours(const std::string& texte) {
+  {
+    const std::lock_guard<std::mutex> verrou(ordreVerrou_);
+    ordre_ = texte;
+    ordreChange_ = true;
+  }
+  relever();
+}
+
+void ProgressionRelevee::montrer(QProgressBar* simple, QProgressBar* total, QLabel* ordre) {
+  simple->setMaximum(borne(simpleMaximum_.load(std::memory_order_relaxed)));
+  simple->setValue(std::min(borne(simplePosition_.load(std::memory_order_relaxed)), simple->maximum()));
+  total->setMaximum(std::max(0, totalMaximum_.load(std::memory_order_relaxed)));
+  total->setValue(std::clamp(totalPosition_.load(std::memory_order_relaxed), 0, total->maximum()));
+  std::string texte;
+  {
+    const std::lock_guard<std::mutex> verrou(ordreVerrou_);
+    if (!ordreChange_) return;
+    ordreChange_ = false;
+    texte = ordre_;
+  }
+  ordre->setText(versQString(texte));
+}
+
 }  // namespace arbolys::ui

@@ -2,6 +2,7 @@
 
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/TErreur.h"
 
@@ -30,6 +31,29 @@ arbolys::ChoixErreur QuestionsDialogues::erreurProbable(const std::string& avant
     phrase = versCp1252(texte);
     if (vue_.corrigee) vue_.corrigee(index, phrase);
   }
+  return choix;
+}
+
+arbolys::ChoixLigneSansNumero QuestionsRelayees::ligneSansNumero(const arbolys::QuestionLigneSansNumero& question) {
+  arbolys::ChoixLigneSansNumero choix = arbolys::ChoixLigneSansNumero::Fermer;
+  executerSurFilFenetre([&] { choix = questions_.ligneSansNumero(question); });
+  return choix;
+}
+
+bool QuestionsRelayees::confirmerRenvoi(const std::string& message) {
+  bool oui = false;
+  executerSurFilFenetre([&] { oui = questions_.confirmerRenvoi(message); });
+  return oui;
+}
+
+void QuestionsRelayees::montrerLigneSuspecte(std::size_t index) {
+  executerSurFilFenetre([&] { questions_.montrerLigneSuspecte(index); });
+}
+
+arbolys::ChoixErreur QuestionsRelayees::erreurProbable(const std::string& avant, std::string& phrase,
+                                                       const std::string& apres, std::size_t index) {
+  arbolys::ChoixErreur choix = arbolys::ChoixErreur::Abandonner;
+  executerSurFilFenetre([&] { choix = questions_.erreurProbable(avant, phrase, apres, index); });
   return choix;
 }
 

@@ -38,4 +38,20 @@ class QuestionsDialogues final : public arbolys::Questions {
   Vue vue_;
 };
 
+// Puts the questions of an engine run on a worker thread (ui/common/TravailDeFond.h) to
+// `questions` on the window's thread, and waits for the answers.
+class QuestionsRelayees final : public arbolys::Questions {
+ public:
+  explicit QuestionsRelayees(arbolys::Questions& questions) : questions_(questions) {}
+
+  arbolys::ChoixLigneSansNumero ligneSansNumero(const arbolys::QuestionLigneSansNumero& question) override;
+  bool confirmerRenvoi(const std::string& message) override;
+  void montrerLigneSuspecte(std::size_t index) override;
+  arbolys::ChoixErreur erreurProbable(const std::string& avant, std::string& phrase, const std::string& apres,
+                                      std::size_t index) override;
+
+ private:
+  arbolys::Questions& questions_;
+};
+
 }  // namespace arbolys::ui

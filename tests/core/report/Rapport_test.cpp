@@ -115,6 +115,29 @@ TEST(Journal, LinesReadBackInOrderWhateverTheRuns) {
   EXPECT_EQ(journal.nombreLignes(), 0u);
 }
 
+// A log kept apart (a run on its own thread) joined to the window's log: every line of both,
+// in order, runs of "Ligne N à traiter" included; the joined log is left empty.
+TEST(Journal, AnotherLogJoinedKeepsEveryLineInOrder) {
+  Journal fenetre;
+  fenetre.ajouter("Charge le fichier");
+  fenetre.ajouterLigneATraiter(3);
+  Journal lancement;
+  for (long long n : {0, 1, 2, 3, 9}) lancement.ajouterLigneATraiter(n);
+  lancement.ajouter("Etape faite");
+  lancement.ajouterLigneATraiter(4);
+
+  std::vector<std::string> attendues = fenetre.lignes();
+  for (const std::string& l : lancement.lignes()) attendues.push_back(l);
+  fenetre.ajouter(std::move(lancement));
+
+  EXPECT_EQ(fenetre.lignes(), attendues);
+  ASSERT_EQ(fenetre.nombreLignes(), 9u);
+  for (std::size_t i = 0; i < attendues.size(); ++i) EXPECT_EQ(fenetre.ligne(i), attendues[i]) << i;
+  EXPECT_EQ(lancement.nombreLignes(), 0u);  // emptied by the join
+  fenetre.ajouterLigneATraiter(5);
+  EXPECT_EQ(fenetre.ligne(9), lisible("Ligne 5 à traiter"));
+}
+
 TEST(SignalerEtape, TheSnapshotIsTheKeyAfterTheAction) {
   BancActions banc;
   banc.appliquer("Remplacement simple(a^A)", {"1 a", "", "2 aa"});
