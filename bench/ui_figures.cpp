@@ -28,6 +28,17 @@
 
 using namespace arbolys::ui;
 
+namespace {
+
+// The process's peak resident memory so far, in MB.
+long picMemoireMo() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (argc < 2) {
@@ -78,6 +89,7 @@ int main(int argc, char* argv[]) {
   tic.stop();
   finirTrous();
   const qint64 trouOuverture = plusLongTrou;
+  const long picOuverture = picMemoireMo();
 
   QStringList ordres = versQStringList(arbolys::OrdresPredefinis());
   for (QString& o : ordres)
@@ -93,6 +105,8 @@ int main(int argc, char* argv[]) {
   const qint64 lancer = horloge.elapsed();
   tic.stop();
   finirTrous();
+  // Before the reading and filling below, which make copies of their own.
+  const long picLancer = picMemoireMo();
 
   horloge.restart();
   THistorique& historique = *fenetres.secondaires().historique;
@@ -128,8 +142,8 @@ int main(int argc, char* argv[]) {
   std::printf("messages shown by the run : %lld\n", static_cast<long long>(BoiteMessage::textesMontres().size()));
   for (const QString& m : BoiteMessage::textesMontres())
     std::printf("  message (%lld characters): %s\n", static_cast<long long>(m.size()), qPrintable(m.left(160)));
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory               : %ld MB\n", usage.ru_maxrss / 1024);
+  std::printf("peak memory after opening : %ld MB\n", picOuverture);
+  std::printf("peak memory after Lancer  : %ld MB\n", picLancer);
+  std::printf("peak memory               : %ld MB\n", picMemoireMo());
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -12,6 +13,13 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ui/app/EditeurCle.h"
+#include "ui/app/Fenetres.h"
+#include "ui/app/TForm1.h"
 #include "ui/common/TravailDeFond.h"
 
 namespace arbolys::ui {
@@ -81,6 +89,42 @@ TEST(BackgroundWork, OnTheWindowsThreadACallBackRunsAtOnce) {
   bool fait = false;
   executerSurFilFenetre([&] { fait = true; });
   EXPECT_TRUE(fait);
+}
+
+// The key is read from a named pipe that only the window's clock writes: the open ends only if
+// the window's events run while the file is read. (A watchdog thread writes after a long margin
+// so that a regression fails instead of hanging.)
+TEST(BackgroundWork, OpeningAKeyLetsTheWindowsEventsRun) {
+  QTemporaryDir dossier;
+  const std::string tube = dossier.filePath(QStringLiteral("cle.txt")).toStdString();
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  const std::string cle = "1 feuilles opposees\tRosa\r\n";
+  std::atomic<bool> ecrit{false};
+  std::atomic<bool> parLHorloge{false};
+  const auto ecrire = [&](bool horloge) {
+    if (ecrit.exchange(true)) return;
+    parLHorloge = horloge;
+    const int fd = ::open(tube.c_str(), O_WRONLY);
+    if (fd < 0) return;
+    if (::write(fd, cle.data(), cle.size()) < 0) parLHorloge = false;
+    ::close(fd);
+  };
+  QTimer horloge;
+  horloge.setInterval(5);
+  QObject::connect(&horloge, &QTimer::timeout, [&] { ecrire(true); });
+  horloge.start();
+  std::thread garde([&] {
+    for (int i = 0; i < 3000 && !ecrit; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ecrire(false);
+  });
+
+  Fenetres fenetres;
+  TForm1& f = fenetres.principale();
+  const bool ouvert = f.ouvrirCle(QString::fromStdString(tube));
+  garde.join();
+  EXPECT_TRUE(ouvert);
+  EXPECT_TRUE(parLHorloge.load());
+  EXPECT_EQ(f.cle()->ligneCp1252(0), "1 feuilles opposees\tRosa");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "ui/common/LigneAffichee.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
+#include "ui/dialogs/TErreur.h"
 
 namespace arbolys::ui {
 namespace {
@@ -225,6 +227,31 @@ TEST_F(LignesLongues, TheExtractionWindowReadsTheCutLineWholeAndListsItCut) {
   const QAbstractItemModel& chronologie = *extraction.Determination()->model();
   ASSERT_EQ(chronologie.rowCount(), 1);
   EXPECT_EQ(chronologie.index(0, 0).data().toString(), ligneAffichee(longue));
+}
+
+// The suspicious-line dialog on a line of megabytes: it shows and edits the line's head (where
+// its numbers are) with the marker after it, and the correction keeps the rest of the line.
+TEST_F(LignesLongues, ASuspiciousLongLineIsCorrectedByItsHeadAndKeepsTheRest) {
+  const std::string ligne = "1,1 $ " + longTexte() + " $ Rosa";
+  const QString autre = dossier.filePath("suspecte.txt");
+  ecrire(autre, QByteArray::fromStdString("1,1 X " + longTexte() + " X Rosa\r\n1,0 X corolle jaune X Viola\r\n"));
+  ASSERT_TRUE(f->ouvrirCle(autre));
+  f->fixerOrdres({QStringLiteral("Remplacement simple(X^$)")});
+  TErreur::ajouterReponse(arbolys::ChoixErreur::Corriger, QStringLiteral("1,0 $ corrigée"));
+  f->MiseEnFormeClick();
+
+  const TErreur& dialogue = *f->fenetres().erreur;
+  const QString correction = dialogue.labelCorrection()->text();
+  EXPECT_TRUE(correction.startsWith(QStringLiteral("1,0 $ corrigée")));
+  EXPECT_TRUE(correction.contains(Marque)) << correction.right(80).toStdString();
+  EXPECT_LT(correction.size(), 1000);
+  EXPECT_EQ(dialogue.labelApres()->text(), QStringLiteral("1,0 $ corolle jaune $ Viola"));
+  const std::string attendue =
+      "1,0 $ corrig\xE9"
+      "e" +
+      ligne.substr(LongueurDansMessage);
+  EXPECT_TRUE(f->final()->ligneCp1252(0) == attendue);
+  EXPECT_EQ(f->final()->ligneCp1252(1), "1,0 $ corolle jaune $ Viola");
 }
 
 TEST_F(LignesLongues, PastingIntoACutLineIsRefused) {

@@ -22,6 +22,11 @@ class Historique {
   void commencerInstantane();
   void ajouterLigneCle(std::string_view ligne);
 
+  // The last snapshot begun: the rank of its first line and its number of lines (0 and 0
+  // before any). Its lines stay readable by rank whatever is added after it.
+  std::size_t debutDernierInstantane() const { return debutCourant_; }
+  std::size_t tailleDernierInstantane() const { return tailleCourant_; }
+
   std::size_t nombreLignes() const { return places_.size(); }
   std::string_view ligne(std::size_t i) const;
   std::vector<std::string> lignes() const;

@@ -1,6 +1,7 @@
 #include "core/run/Lancement.h"
 
 #include <new>
+#include <optional>
 
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/TLigneCle.h"
@@ -61,6 +62,48 @@ long long ligneTropLongue(const Cle& cle) {
   return -1;
 }
 
+// The key as it was before an order, to give back when the order cannot finish. A copy of
+// the key would cost, on a key of one long line, as much as the order itself; when the last
+// snapshot of the history is that key, the lines are read back from it instead. Room for
+// them is still taken before the order (memory not yet written costs neither time nor
+// resident pages), so giving the key back never needs memory the order may have used up.
+class CleAvantOrdre {
+ public:
+  // May throw std::bad_alloc.
+  CleAvantOrdre(const Cle& cle, const Historique& historique) {
+    if (estDernierInstantane(cle, historique)) {
+      historique_ = &historique;
+      debut_ = historique.debutDernierInstantane();
+      lignes_.resize(cle.size());
+      for (std::size_t i = 0; i < cle.size(); ++i) lignes_[i].reserve(cle[i].size());
+    } else {
+      lignes_ = cle;
+    }
+  }
+
+  // Puts the key back into `cle`; allocates nothing.
+  void rendre(Cle& cle) {
+    if (historique_) {
+      for (std::size_t i = 0; i < lignes_.size(); ++i) lignes_[i].assign(historique_->ligne(debut_ + i));
+    }
+    cle.swap(lignes_);
+  }
+
+ private:
+  static bool estDernierInstantane(const Cle& cle, const Historique& historique) {
+    if (historique.tailleDernierInstantane() != cle.size()) return false;
+    const std::size_t debut = historique.debutDernierInstantane();
+    for (std::size_t i = 0; i < cle.size(); ++i) {
+      if (historique.ligne(debut + i) != cle[i]) return false;
+    }
+    return true;
+  }
+
+  Cle lignes_;
+  const Historique* historique_ = nullptr;
+  std::size_t debut_ = 0;
+};
+
 }  // namespace
 
 bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& final, ResultatLancement& resultat) {
@@ -80,9 +123,9 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
     }
     // The key before the order, given back when the order cannot finish (a line past the
     // longest allowed, memory exhausted); taken before anything else can fail.
-    Cle avant;
+    std::optional<CleAvantOrdre> avant;
     try {
-      avant = final;
+      avant.emplace(final, rapport_.historique);
     } catch (const std::bad_alloc&) {
       return arreter(k, messageOrdreArrete(k, ordres[k], 0, "mémoire insuffisante pour garder la clé"));
     }
@@ -98,7 +141,7 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
       raison = "mémoire insuffisante";
     }
     if (!raison.empty()) {
-      final.swap(avant);
+      avant->rendre(final);
       return arreter(k, messageOrdreArrete(k, ordres[k], ligne >= 0 ? ligne : rapport_.simplePosition, raison));
     }
   }

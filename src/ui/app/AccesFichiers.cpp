@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
 #include "core/text/FichierLignes.h"
@@ -33,7 +34,10 @@ std::string cheminSysteme(const QString& chemin) { return QFile::encodeName(chem
 std::string nomSansDossier(const QString& chemin) { return versCp1252(QFileInfo(chemin).fileName()); }
 
 std::optional<arbolys::Cle> lireFichier(QWidget* parent, const QString& chemin) {
-  arbolys::LectureLignes lu = arbolys::lireLignes(cheminSysteme(chemin));
+  // Reading and decoding a large file takes a while: the window repaints meanwhile.
+  arbolys::LectureLignes lu;
+  const std::string systeme = cheminSysteme(chemin);
+  executerEnFond([&] { lu = arbolys::lireLignes(systeme); });
   if (!lu.reussi) {
     BoiteMessage::erreur(parent, versQString(lu.erreur));
     return std::nullopt;
@@ -50,7 +54,9 @@ std::optional<arbolys::Cle> lireFichier(QWidget* parent, const QString& chemin) 
 }
 
 bool ecrireFichier(QWidget* parent, const QString& chemin, const arbolys::Cle& lignes) {
-  const arbolys::EcritureLignes ecrit = arbolys::ecrireLignes(cheminSysteme(chemin), lignes);
+  arbolys::EcritureLignes ecrit;
+  const std::string systeme = cheminSysteme(chemin);
+  executerEnFond([&] { ecrit = arbolys::ecrireLignes(systeme, lignes); });
   if (!ecrit.reussi) BoiteMessage::erreur(parent, versQString(ecrit.erreur));
   return ecrit.reussi;
 }

@@ -25,6 +25,9 @@ struct ChoixEnregistrement {
 // and Retry; Retry opens the save dialog again.
 ChoixEnregistrement choisirFichierAEcrire(QWidget* parent, DialogueFichier& dialogue);
 
+// Both read or write on a worker thread: the window repaints meanwhile, the user's input
+// waits for the end.
+//
 // The lines of `chemin`, or nothing after a message giving the reason. A UTF-8 file holding
 // characters that Windows-1252 cannot write is read with "?" in their place, and the user is
 // told how many.

@@ -175,7 +175,7 @@ void ControleurLancement::montrerLigneSuspecte(std::size_t c) {
 }
 
 void ControleurLancement::ligneCorrigee(std::size_t c, const std::string& phrase) {
-  if (vueAJour_) fenetre_.final()->remplacerLignes({{static_cast<int>(c), versQString(phrase)}});
+  if (vueAJour_) fenetre_.final()->remplacerLigne(static_cast<int>(c), phrase);
 }
 
 }  // namespace arbolys::ui

@@ -246,6 +246,20 @@ void EditeurCle::remplacerLignes(const std::vector<std::pair<int, QString>>& rem
   if (coupee) document()->clearUndoRedoStacks();
 }
 
+void EditeurCle::remplacerLigne(int i, std::string texte) {
+  const QTextBlock bloc = document()->findBlockByNumber(i);
+  if (!bloc.isValid()) return;
+  if (!ligneACouper(texte.size()) && entiere(bloc) == nullptr) {
+    remplacerLignes({{i, versQString(texte)}});
+    return;
+  }
+  QTextCursor curseur(document());
+  curseur.beginEditBlock();
+  remplacerBloc(curseur, bloc, std::move(texte));
+  curseur.endEditBlock();
+  document()->clearUndoRedoStacks();
+}
+
 int EditeurCle::positionFinSelection(int ligne, int colonne, long long longueur) const {
   QTextBlock bloc = document()->findBlockByNumber(ligne);
   long long reste = longueur;

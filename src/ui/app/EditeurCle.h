@@ -71,6 +71,9 @@ class EditeurCle final : public QPlainTextEdit {
 
   // Replaces the given lines, each by its new text, as one undo step.
   void remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements);
+  // Replaces line i by `texte` (Windows-1252); a line too long to show goes in without
+  // passing through a QString.
+  void remplacerLigne(int i, std::string texte);
 
   // Selects `longueur` characters from column `colonne` of line `ligne` (line breaks count 2;
   // fewer when the text ends sooner) and scrolls to it.

@@ -2,6 +2,7 @@
 
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 #include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/TErreur.h"
@@ -25,10 +26,18 @@ void QuestionsDialogues::montrerLigneSuspecte(std::size_t index) {
 
 arbolys::ChoixErreur QuestionsDialogues::erreurProbable(const std::string& avant, std::string& phrase,
                                                         const std::string& apres, std::size_t index) {
-  QString texte = versQString(phrase);
-  const arbolys::ChoixErreur choix = erreur_.demander(versQString(avant), texte, versQString(apres));
+  // A line too long to lay out is corrected by its head, where its numbers are: the dialog
+  // shows and edits its first characters, and the rest of the line is kept as it is. Its
+  // neighbours are shown cut the same way.
+  const auto montree = [](const std::string& ligne) {
+    return ligneACouper(ligne.size()) ? ligneAffichee(ligne, LongueurDansMessage) : versQString(ligne);
+  };
+  const std::size_t tete = ligneACouper(phrase.size()) ? LongueurDansMessage : phrase.size();
+  QString texte = versQString(std::string_view(phrase).substr(0, tete));
+  const QString suite = tete < phrase.size() ? montree(phrase).mid(texte.size()) : QString();
+  const arbolys::ChoixErreur choix = erreur_.demander(montree(avant), texte, montree(apres), suite);
   if (choix == arbolys::ChoixErreur::Corriger) {
-    phrase = versCp1252(texte);
+    phrase.replace(0, tete, versCp1252(texte));
     if (vue_.corrigee) vue_.corrigee(index, phrase);
   }
   return choix;

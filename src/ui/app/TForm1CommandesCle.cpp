@@ -43,8 +43,8 @@ bool TForm1::ouvrirCle(const QString& chemin) {
   const QString complet = QFileInfo(chemin).absoluteFilePath();
   Open_.fixerNomFichier(complet);
   final_->fixerLignes({});
-  cle_->fixerLignes(*lignes);
   if (offreStyle_ != nullptr) offreStyle_->cleOuverte(*lignes);
+  cle_->fixerLignes(std::move(*lignes));
   setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
   rapport_.journal.vider();
   journal(QStringLiteral("Tout est effacé"));

@@ -110,7 +110,7 @@ TErreur::TErreur(QWidget* parent)
           [this] { done(static_cast<int>(arbolys::ChoixErreur::AbandonTotal)); });
 }
 
-void TErreur::phraseChange(const QString& texte) { montrerLigne(correction_, texte); }
+void TErreur::phraseChange(const QString& texte) { montrerLigne(correction_, texte + suite_); }
 
 void TErreur::montrerDebutDeLaPhrase() {
   phrase_->deselect();
@@ -138,12 +138,14 @@ void TErreur::Panel1Resize() {
 void TErreur::remplir(const QString& avant, const QString& phrase, const QString& apres) {
   montrerLigne(avant_, avant);
   phrase_->setText(phrase);
-  montrerLigne(correction_, phrase);  // also when the text is the same as before
+  montrerLigne(correction_, phrase + suite_);  // also when the text is the same as before
   montrerLigne(Apres_, apres);
   montrerDebutDeLaPhrase();
 }
 
-arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, const QString& apres) {
+arbolys::ChoixErreur TErreur::demander(const QString& avant, QString& phrase, const QString& apres,
+                                       const QString& suite) {
+  suite_ = suite;
   remplir(avant, phrase, apres);
   arbolys::ChoixErreur choix = arbolys::ChoixErreur::Abandonner;
   if (auto r = reponses().prendre()) {

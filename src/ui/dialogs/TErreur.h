@@ -26,8 +26,10 @@ class TErreur : public QDialog, public AvecReponsesDeTest<TErreur, ReponseErreur
   explicit TErreur(QWidget* parent = nullptr);
 
   // Shows the three lines and waits. With Corriger, `phrase` goes out as the corrected text;
-  // otherwise it is left as it came in.
-  arbolys::ChoixErreur demander(const QString& avant, QString& phrase, const QString& apres);
+  // otherwise it is left as it came in. `suite` (the marker of a line too long to show, whose
+  // head alone is `phrase`) is shown after the phrase in the corrected line, never edited.
+  arbolys::ChoixErreur demander(const QString& avant, QString& phrase, const QString& apres,
+                                const QString& suite = QString());
 
   QLabel* labelAvant() const { return avant_; }
   QLineEdit* champPhrase() const { return phrase_; }
@@ -61,6 +63,7 @@ class TErreur : public QDialog, public AvecReponsesDeTest<TErreur, ReponseErreur
   QPushButton* Corriger_ = nullptr;
   QPushButton* Abandonner_ = nullptr;
   QPushButton* Abandon_ = nullptr;
+  QString suite_;
   bool place_ = false;  // centred once, at its first showing
 };
 

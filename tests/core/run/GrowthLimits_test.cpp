@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/report/QuestionsScriptees.h"
@@ -91,6 +92,70 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       "une ligne dépasserait 64 Mo"}),
     [](const testing::TestParamInfo<CasCroissance>& i) { return std::string(i.param.nom); });
+
+// The whole run, with the history kept or not: the key given back is the one before the
+// failing order, also when the order had already added steps to the history before failing.
+struct CasRendu {
+  const char* nom;
+  Cle source;
+  std::vector<std::string> ordres;
+  std::size_t ordreArrete;  // 0-based
+};
+
+std::ostream& operator<<(std::ostream& o, const CasRendu& c) { return o << c.nom; }
+
+class CleRendue : public testing::TestWithParam<std::tuple<CasRendu, bool>> {};
+
+TEST_P(CleRendue, TheKeyBeforeTheFailingOrderIsGivenBack) {
+  const auto& [c, historique] = GetParam();
+  QuestionsScriptees questions;
+  Cle attendue;
+  {
+    EtatActions a;
+    Rapport r;
+    r.historiqueActif = false;
+    Lancement l(a, r, questions);
+    l.copier(c.source, attendue);
+    ResultatLancement avant;
+    const std::vector<std::string> premiers(c.ordres.begin(), c.ordres.begin() + static_cast<long>(c.ordreArrete));
+    ASSERT_TRUE(l.appliquerOrdres(premiers, attendue, avant));
+  }
+  EtatActions actions;
+  Rapport rapport;
+  rapport.historiqueActif = historique;
+  Lancement lancement(actions, rapport, questions);
+  Cle final;
+  const ResultatLancement resultat = lancement.lancer(c.source, c.ordres, final);
+  EXPECT_FALSE(resultat.termine);
+  EXPECT_EQ(resultat.ordreEnErreur, c.ordreArrete);
+  EXPECT_NE(resultat.erreur.find(W("La clé est restée telle qu'avant cet ordre.")), std::string::npos)
+      << cp1252::versUtf8(resultat.erreur);
+  EXPECT_TRUE(final == attendue);
+}
+
+const std::string Multiplie = "Remplacement simple(a^a" + std::string(999, 'b') + ")";
+// "1 " + text + tab + renvoi: writing it as "1,2 $ text" makes it two characters longer.
+const std::string CoupletDeLongueurMaximale = "1 " + std::string(LongueurLigneMaximum - 5, 'a') + "\t2";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordres, CleRendue,
+    testing::Combine(testing::Values(
+                         // The first order fails: the key is the copy, without its "$" and empty lines.
+                         CasRendu{"FirstOrder", {"1 $un$ 2", "", std::string(100000, 'a'), "2 fin$"}, {Multiplie}, 0},
+                         // Lines changed by the orders before and lines left as they were.
+                         CasRendu{"AfterOtherOrders",
+                                  {"1 xun 2", "3 deux", std::string(100000, 'a'), "2 fin x"},
+                                  {"Remplacement simple(x^y)", "Supprime les espaces()", Multiplie},
+                                  2},
+                         // The order has reported steps of its own when the line passes the bound.
+                         CasRendu{"AfterStepsOfTheFailingOrder",
+                                  {"3 debut x", CoupletDeLongueurMaximale},
+                                  {"Remplacement simple(x^y)", "Les renvois(... ^99^1)"},
+                                  1}),
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<CasRendu, bool>>& i) {
+      return std::string(std::get<0>(i.param).nom) + (std::get<1>(i.param) ? "WithHistory" : "WithoutHistory");
+    });
 
 TEST(LimitesTexte, ReplacementPastTheLongestLineThrowsAndLeavesTheLine) {
   std::string ligne(1u << 20, 'a');
