@@ -1,0 +1,24 @@
+#include "ui/analysis/PompeEvenements.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace arbolys::ui {
+
+PompeEvenements::PompeEvenements(Saisies saisies) : saisies_(saisies) { depuis_.start(); }
+
+void PompeEvenements::peutEtre() {
+  if (depuis_.elapsed() >= IntervalleMs) maintenant();
+}
+
+void PompeEvenements::maintenant() {
+  QCoreApplication::processEvents(saisies_ == Saisies::Differees ? QEventLoop::ExcludeUserInputEvents
+                                                                 : QEventLoop::AllEvents);
+  depuis_.restart();
+}
+
+arbolys::ProgressionAnalyse PompeEvenements::progression() {
+  return [this](std::size_t, std::size_t) { peutEtre(); };
+}
+
+}  // namespace arbolys::ui
