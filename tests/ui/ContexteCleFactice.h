@@ -1,7 +1,10 @@
 // The main window as the extraction and walk windows see it, for the tests: lines are given
-// in UTF-8, reads and line selections are recorded.
+// in UTF-8, reads and line selections are recorded; `pendantLaConversion` runs where the lines
+// of a snapshot are turned into bytes (on the thread of the work that reads them).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@ class ContexteFactice final : public ContexteCle {
   CouleursOptions choix;
   std::vector<std::size_t> lignesSelectionnees;
   mutable int lectures = 0;
+  std::function<void()> pendantLaConversion;
 
   void fixerLignes(const std::vector<std::string>& utf8) {
     lignes.clear();
@@ -27,6 +31,13 @@ class ContexteFactice final : public ContexteCle {
   std::vector<std::string> lignesTransformees() const override {
     ++lectures;
     return lignes;
+  }
+  std::function<arbolys::Cle()> instantaneTransformee() const override {
+    auto copie = std::make_shared<arbolys::Cle>(lignesTransformees());
+    return [copie, crochet = pendantLaConversion] {
+      if (crochet) crochet();
+      return std::move(*copie);
+    };
   }
   const arbolys::TParametresActions& parametres() const override { return params; }
   CouleursOptions couleurs() const override { return choix; }

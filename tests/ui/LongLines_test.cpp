@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,10 @@
 
 #include "AffichageQt.h"
 #include "core/text/Texte.h"
+#include "core/analysis/Extraction.h"
+#include "ui/analysis/ModeleNoms.h"
+#include "ui/analysis/TExtraction.h"
+#include "ui/analysis/VueCleCouleur.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/OffreStyle.h"
@@ -199,6 +204,29 @@ TEST_F(LignesLongues, TheRunGivesTheWholeLineToTheTransformedKey) {
   EXPECT_TRUE(lire(cible) ==
               QByteArray::fromStdString("1,2  feuilles alternes\r\n" + sansDollars(longue) +
                                         "\r\n2,0  corolle jaune  Viola\r\n2,0  corolle rouge  Bellis\r\n"));
+}
+
+TEST_F(LignesLongues, TheExtractionWindowReadsTheCutLineWholeAndListsItCut) {
+  const arbolys::Cle lignes = {"1,2 $ feuilles opposees", longue, "2,0 $ corolle jaune $ Viola",
+                               "2,0 $ corolle rouge $ Bellis"};
+  f->final()->fixerLignes(lignes);
+  ASSERT_TRUE(f->final()->ligneCoupee(1));
+  f->Extraction1Click();
+  TExtraction& extraction = *fenetres_->secondaires().extraction;
+  ASSERT_NE(extraction.extraction(), nullptr);
+  EXPECT_TRUE(extraction.extraction()->cle() == lignes);
+  EXPECT_TRUE(extraction.cle()->modele()->ligne(1) == longue);
+  // The path of Rosa is the long line, listed cut.
+  const ModeleNoms& noms = *extraction.modeleNoms();
+  int rosa = -1;
+  for (int r = 0; r < noms.rowCount(); ++r)
+    if (noms.index(r).data().toString().contains(QStringLiteral("Rosa"))) rosa = r;
+  ASSERT_GE(rosa, 0);
+  extraction.lesfins()->setCurrentIndex(noms.index(rosa));
+  extraction.lesfinsDblClick();
+  const QAbstractItemModel& chronologie = *extraction.Determination()->model();
+  ASSERT_EQ(chronologie.rowCount(), 1);
+  EXPECT_EQ(chronologie.index(0, 0).data().toString(), ligneAffichee(longue));
 }
 
 // The suspicious-line dialog on a line of megabytes: it shows and edits the line's head (where

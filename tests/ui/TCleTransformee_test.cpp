@@ -122,6 +122,19 @@ TEST_F(Parcours, TheLineShownTellsItsAnomalies) {
   EXPECT_EQ(anomalies->text(), QString());
 }
 
+// A lead of megabytes (a key of one huge line) is shown cut with its length, as in the key
+// views; laying it out whole froze the window.
+TEST_F(Parcours, ALeadTooLongToShowIsShownCut) {
+  const std::string texte(3'000'000, 'f');
+  ouvrir({"1,0 $ " + texte + " $ Rosa", "1,0 $ b $ Viola"});
+  cliquerLigne(0);
+  const QString montre = fenetre.texte()->text();
+  EXPECT_TRUE(montre.startsWith(QStringLiteral(" ffff")));
+  EXPECT_TRUE(montre.contains(QStringLiteral("coupée à l'affichage"))) << montre.right(80).toStdString();
+  EXPECT_LT(montre.size(), 10'100);
+  EXPECT_EQ(fenetre.Destination()->text(), QStringLiteral(" Rosa"));
+}
+
 TEST_F(Parcours, AnEmptyKeyShowsItsOnlyEmptyLine) {
   ouvrir({});
   EXPECT_EQ(fenetre.indice()->text(), QStringLiteral("Indice : "));

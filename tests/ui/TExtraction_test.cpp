@@ -15,8 +15,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeView>
+#include <atomic>
+#include <chrono>
 #include <ostream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -33,6 +38,8 @@
 #include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "core/text/Cp1252.h"
 
@@ -255,6 +262,81 @@ TEST_F(Fenetre, MiseAJourReadsTheKeyAgain) {
   contexte.fixerLignes({"1,0 $ a $ Rosa", "1,0 $ b $ Rubus"});
   fenetre.Misejour1()->trigger();
   EXPECT_EQ(fenetre.modeleNoms()->rowCount(), 2);
+}
+
+// --- Work off the window's thread -------------------------------------------------------------
+
+// Waits until `condition` holds; false after a long safety margin (a stuck test fails instead of hanging).
+template <class Condition>
+bool attendre(Condition condition) {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST_F(Fenetre, TheKeyIsAnalysedOnAWorkerWhileTheWindowsEventsRunThenTheWindowIsFilled) {
+  std::atomic<int> tics{0};
+  QTimer horloge;
+  horloge.setInterval(1);
+  QObject::connect(&horloge, &QTimer::timeout, [&] { ++tics; });
+  horloge.start();
+  QThread* filDuTravail = nullptr;
+  bool evenementsVus = false;
+  // The lines are turned into bytes by the work, which then only goes on once the window's
+  // clock has ticked: with the work on the window's thread, it would never go on.
+  contexte.pendantLaConversion = [&] {
+    filDuTravail = QThread::currentThread();
+    evenementsVus = attendre([&] { return tics.load() >= 5; });
+  };
+  extraire(CleAvecCheminRompu);
+  EXPECT_NE(filDuTravail, QApplication::instance()->thread());
+  EXPECT_TRUE(evenementsVus);
+  // Filled when FormActivate returns, as before.
+  ASSERT_NE(fenetre.extraction(), nullptr);
+  EXPECT_EQ(fenetre.modeleNoms()->rowCount(), 6);
+  EXPECT_EQ(fenetre.sousCles()->model()->rowCount(), 2);
+  EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 8);
+  EXPECT_GT(fenetre.modeleArbre()->nombreNoeuds(), 0u);
+  EXPECT_EQ(fenetre.SousCle()->modele()->rowCount(), 6);
+  EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Extraction de arbolys"));
+}
+
+TEST_F(Fenetre, AnUpdateOrASubKeyAskedForDuringTheWorkStartsNothingOverIt) {
+  extraire(CleAvecCheminRompu);
+  const int lectures = contexte.lectures;
+  bool demande = false;
+  contexte.pendantLaConversion = [&] {
+    // What the window's events may do while the work runs: another activation, a sub-key.
+    executerSurFilFenetre([&] {
+      fenetre.MisejourClick();
+      fenetre.sousCles()->setCurrentIndex(fenetre.sousCles()->model()->index(1, 0));
+      fenetre.sousClesClick();
+      demande = true;
+    });
+  };
+  contexte.fixerLignes({"1,0 $ a $ Rosa", "1,0 $ b $ Rubus"});
+  fenetre.MisejourClick();
+  EXPECT_TRUE(demande);
+  EXPECT_EQ(contexte.lectures, lectures + 1);
+  EXPECT_EQ(fenetre.modeleNoms()->rowCount(), 2);
+  EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 2);
+  // The tree is the main key's, built once the work was done.
+  EXPECT_EQ(fenetre.sousCles()->currentIndex().row(), 0);
+  EXPECT_EQ(fenetre.SousCle()->modele()->rowCount(), 2);
+}
+
+TEST_F(Fenetre, ALineTooLongToLayOutIsListedCutAndKeptWhole) {
+  const std::string longue = "1,0 $ " + std::string(3 * LongueurAffichee, 'a') + " $ Rosa";
+  extraire({longue});
+  const QStringList chronologie = textes(*fenetre.Determination()->model());
+  ASSERT_EQ(chronologie.size(), 1);
+  EXPECT_EQ(chronologie.front(), ligneAffichee(longue));
+  EXPECT_TRUE(chronologie.front().endsWith(QStringLiteral("coupée à l'affichage)")));
+  EXPECT_TRUE(fenetre.cle()->modele()->ligne(0) == longue);
+  EXPECT_TRUE(fenetre.extraction()->cle().front() == longue);
 }
 
 // --- Coloured views ---------------------------------------------------------------------------

@@ -1,14 +1,17 @@
 // What the extraction and walk windows need from the main window: its transformed key as it
-// stands, the current action parameters (`Rem`, `Devient`, `Maxi`), the five colour choices,
-// and a way to show a line of the transformed key. Both windows read it at each fill, so a
-// change made in the main window shows the next time they are filled.
+// stands (whole, or as a snapshot for work on another thread), the current action parameters (`Rem`, `Devient`,
+// `Maxi`), the five colour choices, and a way to show a line of the transformed key. Both windows read it at each fill,
+// so a change made in the main window shows the next time they are filled.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/actions/TParametresActions.h"
+#include "core/text/Texte.h"
 #include "ui/common/CouleursOptions.h"
 
 namespace arbolys::ui {
@@ -19,6 +22,14 @@ class ContexteCle {
 
   // The lines of the transformed key, Windows-1252.
   virtual std::vector<std::string> lignesTransformees() const = 0;
+  // The lines of the transformed key as they stand now, for work on another thread: the
+  // snapshot is taken here, on the window's thread; the function returned turns it into
+  // Windows-1252 bytes on any thread, once (a later change of the key does not change it).
+  // By default the lines are read here, whole.
+  virtual std::function<arbolys::Cle()> instantaneTransformee() const {
+    auto lignes = std::make_shared<arbolys::Cle>(lignesTransformees());
+    return [lignes] { return std::move(*lignes); };
+  }
   virtual const arbolys::TParametresActions& parametres() const = 0;
   virtual CouleursOptions couleurs() const = 0;
   // Selects the first 10 characters of line `ligne` of the transformed key, with the lines

@@ -21,7 +21,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 #include "core/actions/TParametresActions.h"
 #include "core/analysis/Anomalies.h"
@@ -37,10 +39,11 @@
 #include "ui/analysis/ModeleEntreesSorties.h"
 #include "ui/analysis/ModeleNoms.h"
 #include "core/analysis/PlageSousCle.h"
-#include "ui/analysis/PompeEvenements.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/Langue.h"
+#include "ui/common/LigneAffichee.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/ListeErreursSyntaxe.h"
 
@@ -401,11 +404,14 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
+  // What the work reads is taken here, on the window's thread: the snapshot of the key (cheap,
+  // turned into bytes by the worker) and the settings. The work touches no widget.
+  const std::function<arbolys::Cle()> lignes = contexte_->instantaneTransformee();
+  const arbolys::ReglagesAnalyse reglages(contexte_->parametres());
   arbolys::OptionsAnalyse options;
   options.arbres = false;  // the tree of the chosen sub-key only, built below
-  options.progression = pompe.progression();
-  arbolys::AnalyseCle analyse = arbolys::analyserCle(contexte_->lignesTransformees(), contexte_->parametres(), options);
+  arbolys::AnalyseCle analyse;
+  executerEnFond([&] { analyse = arbolys::analyserCle(lignes(), reglages, options); }, Saisies::Differees);
   if (!analyse.syntaxeCorrecte()) {
     const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
@@ -453,7 +459,8 @@ void TExtraction::afficherListes() {
 
 void TExtraction::afficherChronologie() {
   QStringList chemin;
-  for (const std::size_t n : extraction_->Determination()) chemin.append(versQString(extraction_->cle()[n]));
+  // A line of many megabytes is listed cut, as every view of the key shows it.
+  for (const std::size_t n : extraction_->Determination()) chemin.append(ligneAffichee(extraction_->cle()[n]));
   modeleDetermination_->setStringList(chemin);
 }
 
@@ -537,12 +544,17 @@ void TExtraction::construireArbre() {
   pageControl1_->setCurrentIndex(1);
   setWindowTitle(QString::number(arbolys::numeroLigneElement(sousCles[static_cast<std::size_t>(element)])) +
                  QStringLiteral("-"));
-  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
-  pompe.maintenant();
-  const arbolys::TParametresActions parametres = contexte_->parametres();
-  arbolys::ArbreSousCle arbre =
-      arbolys::ArbreSousCle::construire(extraction->cle(), sousCles, static_cast<std::size_t>(element), parametres,
-                                        titrecomplet_->isChecked(), extraction->index(), pompe.progression());
+  // Built on a worker while the window's events run (the caption above shows meanwhile).
+  const arbolys::ReglagesAnalyse reglages(contexte_->parametres());
+  const bool titreComplet = titrecomplet_->isChecked();
+  std::optional<arbolys::ArbreSousCle> construit;
+  executerEnFond(
+      [&] {
+        construit = arbolys::ArbreSousCle::construire(extraction->cle(), sousCles, static_cast<std::size_t>(element),
+                                                      reglages, titreComplet, extraction->index());
+      },
+      Saisies::Differees);
+  arbolys::ArbreSousCle& arbre = *construit;
   afficherExtrait(extraction, arbre);
   if (arbre.message) BoiteMessage::information(this, messageMoteur(*arbre.message));
   if (arbre.echec) return;

@@ -5,7 +5,9 @@
 // (analysis/Extraction, ArbreSousCle, EntreesSorties); the window shows its results.
 //
 // The window reads the main window's transformed key through ContexteCle each time it becomes
-// active and on "Mise à jour", so it always shows the key of that moment.
+// active and on "Mise à jour", so it always shows the key of that moment. The engine's work
+// (analysis, table, anomalies, a sub-key's tree) runs on a worker thread while the window's
+// events run, the user's input waiting until it is done; the lists are filled afterwards.
 #pragma once
 
 #include <QMainWindow>

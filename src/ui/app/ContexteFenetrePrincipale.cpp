@@ -1,6 +1,11 @@
 #include "core/actions/TParametresActions.h"
 #include "ui/app/ContexteFenetrePrincipale.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <memory>
+
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 
@@ -9,11 +14,32 @@ namespace arbolys::ui {
 namespace {
 constexpr int LignesSuivantes = 20;
 constexpr int LongueurSelection = 10;
+constexpr qint64 IntervalleEvenementsMs = 30;
 }  // namespace
 
 std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
   TForm1& f = fenetre_;
   return f.final()->lignes([&f] { f.laisserPasserEvenements(); });
+}
+
+std::function<arbolys::Cle()> ContexteFenetrePrincipale::instantaneTransformee() const {
+  const EditeurCle& final = *fenetre_.final();
+  if (final.nombreLignesCoupees() > 0) {
+    // A line of many megabytes is shared with the view, and copied by the worker only.
+    auto instantane = std::make_shared<const EditeurCle::Instantane>(final.instantane());
+    return [instantane] { return instantane->enCle(); };
+  }
+  // Short lines only: read here in pieces with the paint events run between them (the user's
+  // input waits, so the key cannot change meanwhile); a snapshot of 100,000 lines taken in one
+  // go would hold the window longer.
+  QElapsedTimer depuis;
+  depuis.start();
+  auto lignes = std::make_shared<arbolys::Cle>(final.lignes([&depuis] {
+    if (depuis.elapsed() < IntervalleEvenementsMs) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    depuis.restart();
+  }));
+  return [lignes] { return std::move(*lignes); };
 }
 
 const arbolys::TParametresActions& ContexteFenetrePrincipale::parametres() const {

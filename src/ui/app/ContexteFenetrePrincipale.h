@@ -14,6 +14,8 @@ class ContexteFenetrePrincipale final : public ContexteCle {
   explicit ContexteFenetrePrincipale(TForm1& fenetre) : fenetre_(fenetre) {}
 
   std::vector<std::string> lignesTransformees() const override;
+  // Shares the view's whole lines instead of copying them: cheap on the window's thread.
+  std::function<arbolys::Cle()> instantaneTransformee() const override;
   const arbolys::TParametresActions& parametres() const override;
   CouleursOptions couleurs() const override;
   void selectionnerLigneTransformee(std::size_t ligne) override;

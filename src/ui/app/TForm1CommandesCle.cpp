@@ -10,6 +10,7 @@
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/app/OffreStyle.h"
+#include "ui/analysis/PompeEvenements.h"
 #include "ui/dialogs/DialoguePolice.h"
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
@@ -44,7 +45,10 @@ bool TForm1::ouvrirCle(const QString& chemin) {
   Open_.fixerNomFichier(complet);
   final_->fixerLignes({});
   if (offreStyle_ != nullptr) offreStyle_->cleOuverte(*lignes);
-  cle_->fixerLignes(std::move(*lignes));
+  // A large key goes into the view by pieces; the window repaints between them, the user's
+  // input waits for the whole key.
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
+  cle_->fixerLignes(std::move(*lignes), [&pompe] { pompe.peutEtre(); });
   setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
   rapport_.journal.vider();
   journal(QStringLiteral("Tout est effacé"));

@@ -94,7 +94,7 @@ void TForm1::rier1Click() {
   final_->setVisible(false);
   arbolys::Cle lignes = final_->lignes();
   arbolys::TrierCle(lignes, etat_.parametres.Devient, rapport_.journal);
-  final_->fixerLignes(lignes);
+  final_->fixerLignes(std::move(lignes));
   final_->document()->setModified(true);
   final_->setVisible(true);
 }

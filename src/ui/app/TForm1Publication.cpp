@@ -26,10 +26,10 @@ void TForm1::Renumeroter1Click() {
     return;
   }
   journal(QStringLiteral("Renumérotation des couplets"));
-  const exportation::Renumerotation r = exportation::renumeroter(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
+  exportation::Renumerotation r = exportation::renumeroter(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
   if (r.cle != lignes) {
     final_->setVisible(false);
-    final_->fixerLignes(r.cle);
+    final_->fixerLignes(std::move(r.cle));
     final_->document()->setModified(true);
     final_->setVisible(true);
   }

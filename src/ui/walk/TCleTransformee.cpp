@@ -15,6 +15,7 @@
 #include "core/text/Traduction.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
+#include "ui/common/LigneAffichee.h"
 #include "ui/common/Conversion.h"
 #include "ui/walk/EtiquetteElidee.h"
 
@@ -140,7 +141,8 @@ void TCleTransformee::cleClick() {
   const std::pair<QLabel*, const std::string*> textes[] = {
       {indice_, &info.indice}, {texte_, &info.texte}, {status_, &status}, {destination_, &info.destination}};
   for (const auto& [etiquette, texte] : textes) {
-    etiquette->setText(versQString(*texte));
+    // A lead of megabytes is shown cut, as in the key views.
+    etiquette->setText(ligneAffichee(*texte));
     etiquette->setToolTip(bulleTexte(etiquette->text()));
   }
   QStringList messages;
