@@ -1,6 +1,7 @@
 // arbolys-cli run: the whole run of the desktop program's "Lancer" on a key file.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Commandes.h"
@@ -102,7 +103,8 @@ int executerRun(const OptionsRun& o) {
   QuestionsLigneDeCommande questions;
   Lancement lancement(actions, rapport, questions);
   Cle final;
-  const ResultatLancement resultat = lancement.lancer(source, ordres, final);
+  // The source key is not needed after the copy step: the run releases it.
+  const ResultatLancement resultat = lancement.lancer(std::move(source), ordres, final);
 
   int code = SyntaxeCorrecte;
   if (!resultat.termine) {

@@ -34,28 +34,28 @@ void retirerBlancsAuxBouts(std::string& ligne) {
 
 // Removing the blank after the first tab that is followed by one, again and again, takes
 // away every blank of a run that directly follows a tab: a blank goes when the last
-// character kept is a tab.
+// character kept is a tab. Done in place: the characters kept are written over the line.
 void retirerBlancsApresTab(std::string& ligne) {
-  std::string sortie;
-  sortie.reserve(ligne.size());
-  for (const char ch : ligne) {
-    if (ch == Blanc && !sortie.empty() && sortie.back() == Tab) continue;
-    sortie.push_back(ch);
+  std::size_t garde = 0;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const char ch = ligne[i];
+    if (ch == Blanc && garde > 0 && ligne[garde - 1] == Tab) continue;
+    ligne[garde++] = ch;
   }
-  ligne.swap(sortie);
+  ligne.resize(garde);
 }
 
 // Likewise every blank of a run that directly precedes a tab goes.
 void retirerBlancsAvantTab(std::string& ligne) {
-  std::string sortie;
-  sortie.reserve(ligne.size());
-  for (const char ch : ligne) {
+  std::size_t garde = 0;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const char ch = ligne[i];
     if (ch == Tab) {
-      while (!sortie.empty() && sortie.back() == Blanc) sortie.pop_back();
+      while (garde > 0 && ligne[garde - 1] == Blanc) --garde;
     }
-    sortie.push_back(ch);
+    ligne[garde++] = ch;
   }
-  ligne.swap(sortie);
+  ligne.resize(garde);
 }
 
 // Every run of tabs shrinks to one tab.

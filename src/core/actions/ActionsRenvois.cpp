@@ -27,7 +27,7 @@ void supprimerBlancsApresTab(std::string& ligne) {
 }
 
 // Capital-letter renvois («B») of the lettered numbering styles "A.1" and "A".
-bool estEtiquetteLettres(const std::string& r) {
+bool estEtiquetteLettres(std::string_view r) {
   if (r.size() >= 4) return false;
   for (const char c : r) {
     if (c < 'A' || c > 'Z') return false;
@@ -35,7 +35,7 @@ bool estEtiquetteLettres(const std::string& r) {
   return true;
 }
 
-bool estNumero(const std::string& r) {
+bool estNumero(std::string_view r) {
   if (r.empty()) return false;
   const std::size_t milieu = r.size() / 2 == 0 ? 1 : r.size() / 2;  // 1-based
   return texte::estChiffre(r.front()) && texte::estChiffre(r[milieu - 1]);
@@ -62,12 +62,17 @@ void ecrireLigneCle(std::string& ligne, const TParametresActions& p) {
   const std::size_t t = ligne.find(texte::Tab);
   if (t == std::string::npos || t == 0) return;
 
-  std::string r = ligne.substr(t + 1);
+  // Views of the line: the result is written in a new string before it replaces the line.
+  std::string_view r = std::string_view(ligne).substr(t + 1);
+  std::string valeur;
   const auto indice = texte::ChiffresAvantLettre(ligne);
-  if (renvoisEnLettres(p.Formatindice) && estEtiquetteLettres(r)) r = std::to_string(texte::ValeurLettres(r));
+  if (renvoisEnLettres(p.Formatindice) && estEtiquetteLettres(r)) {
+    valeur = std::to_string(texte::ValeurLettres(r));
+    r = valeur;
+  }
   // The text runs from the first letter of the line to its first tab.
   const auto x = static_cast<long long>(indice.position);
-  const std::string texteLigne = texte::copie(ligne, x, static_cast<long long>(t + 1) - x);
+  const std::string_view texteLigne = texte::vue(ligne, x, static_cast<long long>(t + 1) - x);
 
   std::string resultat = indice.chiffres;
   resultat.reserve(indice.chiffres.size() + r.size() + texteLigne.size() + 10);

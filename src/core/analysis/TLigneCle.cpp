@@ -4,12 +4,17 @@
 
 namespace arbolys {
 
-TLigneCle TLigneCle::decouper(std::string_view ligne) {
-  TLigneCle l;
+IndiceRenvoi indiceEtRenvoi(std::string_view ligne) {
   const auto c = static_cast<long long>(texte::pos(",", ligne));
   const auto d = static_cast<long long>(texte::pos(" $", ligne));
-  l.indice = texte::copie(ligne, 1, c - 1);
-  l.renvoi = texte::copie(ligne, c + 1, d - c - 1);
+  return {texte::vue(ligne, 1, c - 1), texte::vue(ligne, c + 1, d - c - 1)};
+}
+
+TLigneCle TLigneCle::decouper(std::string_view ligne) {
+  TLigneCle l;
+  const IndiceRenvoi parties = indiceEtRenvoi(ligne);
+  l.indice = parties.indice;
+  l.renvoi = parties.renvoi;
   const auto dollar = static_cast<long long>(texte::pos("$", ligne));
   if (dollar > 0) l.texte = texte::finDepuis(ligne, dollar + 1);
   return l;

@@ -16,6 +16,14 @@ struct TLigneCle {
   static TLigneCle decouper(std::string_view ligne);
 };
 
+// The indice and the renvoi of `ligne`, cut as TLigneCle::decouper cuts them, as views of
+// `ligne` (no copy of a long text).
+struct IndiceRenvoi {
+  std::string_view indice;
+  std::string_view renvoi;
+};
+IndiceRenvoi indiceEtRenvoi(std::string_view ligne);
+
 // The two parts of what follows the first "$" of a line ending on a name: the description, up
 // to the second "$" (empty when there is none), and the name, after the second "$" (all that
 // follows the first when there is no second). A line without "$" is all name. Views of `ligne`.

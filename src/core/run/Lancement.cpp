@@ -1,7 +1,6 @@
 #include "core/run/Lancement.h"
 
 #include <new>
-#include <optional>
 
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/TLigneCle.h"
@@ -39,6 +38,30 @@ void Lancement::copier(const Cle& source, Cle& final) {
     std::erase(ligne, '$');
     final.push_back(std::move(ligne));
   }
+  finirCopie(final);
+}
+
+void Lancement::copier(Cle&& source, Cle& final) {
+  Cle lignes = std::move(source);
+  source.clear();
+  Cle().swap(final);
+  rapport_.fixerMaximumSimple(static_cast<long long>(lignes.size()) - 1);
+  rapport_.SignalerLigne(0);
+  const std::size_t n = lignes.size();
+  std::size_t garde = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    rapport_.SignalerLigne(static_cast<long long>(i));
+    if (lignes[i].empty()) continue;
+    std::erase(lignes[i], '$');
+    if (garde != i) lignes[garde] = std::move(lignes[i]);
+    ++garde;
+  }
+  lignes.resize(garde);
+  final = std::move(lignes);
+  finirCopie(final);
+}
+
+void Lancement::finirCopie(const Cle& final) {
   rapport_.SignalerEtape(cp1252::W("Copier la clé d'origine et supprime les $"), final);
   rapport_.fixerMaximumSimple(static_cast<long long>(final.size()) - 1);
   rapport_.SignalerLigne(0);
@@ -62,22 +85,38 @@ long long ligneTropLongue(const Cle& cle) {
   return -1;
 }
 
-// The key as it was before an order, to give back when the order cannot finish. A copy of
-// the key would cost, on a key of one long line, as much as the order itself; when the last
-// snapshot of the history is that key, the lines are read back from it instead. Room for
-// them is still taken before the order (memory not yet written costs neither time nor
-// resident pages), so giving the key back never needs memory the order may have used up.
+// The key as it was before an order, to give back when the order cannot finish. A fresh copy
+// of the key before every order would cost, on a key of one long line, as much as the orders
+// themselves (mostly in first writes to new memory). When the last snapshot of the history is
+// the key, the lines are read back from it instead: only room for them is taken before the
+// order (memory not yet written costs neither time nor resident pages). Otherwise one copy
+// is kept over the whole run and brought up to date before each order: only the lines that
+// changed are copied, into the room they already have. Either way all the memory needed to
+// give the key back is taken before the order, never after it.
 class CleAvantOrdre {
  public:
-  // May throw std::bad_alloc.
-  CleAvantOrdre(const Cle& cle, const Historique& historique) {
+  // Before each order. May throw std::bad_alloc (the copy is then incomplete: the run stops).
+  void garder(const Cle& cle, const Historique& historique) {
     if (estDernierInstantane(cle, historique)) {
       historique_ = &historique;
       debut_ = historique.debutDernierInstantane();
+      Cle().swap(lignes_);
       lignes_.resize(cle.size());
       for (std::size_t i = 0; i < cle.size(); ++i) lignes_[i].reserve(cle[i].size());
-    } else {
-      lignes_ = cle;
+      return;
+    }
+    if (historique_) Cle().swap(lignes_);  // room only, nothing worth keeping
+    historique_ = nullptr;
+    lignes_.resize(cle.size());
+    for (std::size_t i = 0; i < cle.size(); ++i) {
+      std::string& garde = lignes_[i];
+      if (garde == cle[i]) continue;
+      // A line that became much shorter does not keep the room of its longer past.
+      if (garde.capacity() / 2 > cle[i].size()) {
+        garde = std::string(cle[i]);
+      } else {
+        garde.assign(cle[i]);
+      }
     }
   }
 
@@ -114,6 +153,7 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
     resultat.erreur = std::move(message);
     return false;
   };
+  CleAvantOrdre avant;
   for (std::size_t k = 0; k < n; ++k) {
     rapport_.signalerOrdre(ordres[k]);
     try {
@@ -123,9 +163,8 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
     }
     // The key before the order, given back when the order cannot finish (a line past the
     // longest allowed, memory exhausted); taken before anything else can fail.
-    std::optional<CleAvantOrdre> avant;
     try {
-      avant.emplace(final, rapport_.historique);
+      avant.garder(final, rapport_.historique);
     } catch (const std::bad_alloc&) {
       return arreter(k, messageOrdreArrete(k, ordres[k], 0, "mémoire insuffisante pour garder la clé"));
     }
@@ -141,7 +180,7 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
       raison = "mémoire insuffisante";
     }
     if (!raison.empty()) {
-      avant->rendre(final);
+      avant.rendre(final);
       return arreter(k, messageOrdreArrete(k, ordres[k], ligne >= 0 ? ligne : rapport_.simplePosition, raison));
     }
   }
@@ -150,7 +189,7 @@ bool Lancement::appliquerOrdres(const std::vector<std::string>& ordres, Cle& fin
 
 bool Lancement::estSuspecte(const std::string& ligne, const std::string& devient) {
   if (texte::contient(ligne, devient) || ligne.find('$') == std::string::npos) return false;
-  const TLigneCle l = TLigneCle::decouper(ligne);
+  const IndiceRenvoi l = indiceEtRenvoi(ligne);
   return l.indice == l.renvoi;
 }
 
@@ -176,11 +215,25 @@ void Lancement::verifierRenvois(Cle& final) {
 }
 
 ResultatLancement Lancement::lancer(const Cle& source, const std::vector<std::string>& ordres, Cle& final) {
-  ResultatLancement resultat;
+  commencer(ordres);
+  copier(source, final);
+  return terminer(ordres, final);
+}
+
+ResultatLancement Lancement::lancer(Cle&& source, const std::vector<std::string>& ordres, Cle& final) {
+  commencer(ordres);
+  copier(std::move(source), final);
+  return terminer(ordres, final);
+}
+
+void Lancement::commencer(const std::vector<std::string>& ordres) {
   rapport_.historique.vider();
   rapport_.totalPosition = 0;
   rapport_.totalMaximum = static_cast<int>(ordres.size());
-  copier(source, final);
+}
+
+ResultatLancement Lancement::terminer(const std::vector<std::string>& ordres, Cle& final) {
+  ResultatLancement resultat;
   if (!appliquerOrdres(ordres, final, resultat)) return resultat;
   verifierRenvois(final);
   resultat.erreursSyntaxe = VerifierSyntaxe(final, actions_.parametres.Rem, actions_.parametres.Devient);

@@ -35,9 +35,13 @@ class Lancement {
 
   // The whole run: `final` is rebuilt from `source` through `ordres`.
   ResultatLancement lancer(const Cle& source, const std::vector<std::string>& ordres, Cle& final);
+  // The same run from a key the caller no longer needs: its lines are moved, not copied, and
+  // its memory is released once they are in `final` (`source` is left empty).
+  ResultatLancement lancer(Cle&& source, const std::vector<std::string>& ordres, Cle& final);
 
   // The pieces of the run, in their order, for callers that need to act between them.
   void copier(const Cle& source, Cle& final);
+  void copier(Cle&& source, Cle& final);
   // Applies the orders; false (with the message, which names the order and the line) when one
   // cannot be parsed or cannot finish.
   bool appliquerOrdres(const std::vector<std::string>& ordres, Cle& final, ResultatLancement& resultat);
@@ -46,6 +50,10 @@ class Lancement {
   static bool estSuspecte(const std::string& ligne, const std::string& devient);
 
  private:
+  void finirCopie(const Cle& final);
+  void commencer(const std::vector<std::string>& ordres);
+  ResultatLancement terminer(const std::vector<std::string>& ordres, Cle& final);
+
   EtatActions& actions_;
   Rapport& rapport_;
   Questions& questions_;

@@ -32,12 +32,16 @@ bool finitPar(std::string_view s, std::string_view x) {
   return !x.empty() && s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
 }
 
-std::string copie(std::string_view s, long long debut, long long longueur) {
+std::string_view vue(std::string_view s, long long debut, long long longueur) {
   if (debut < 1) debut = 1;
   if (longueur <= 0 || debut > static_cast<long long>(s.size())) return {};
   const auto d = static_cast<std::size_t>(debut - 1);
   const auto n = static_cast<std::size_t>(std::min<long long>(longueur, static_cast<long long>(s.size() - d)));
-  return std::string(s.substr(d, n));
+  return s.substr(d, n);
+}
+
+std::string copie(std::string_view s, long long debut, long long longueur) {
+  return std::string(vue(s, debut, longueur));
 }
 
 std::string finDepuis(std::string_view s, long long debut) { return copie(s, debut, LLONG_MAX); }

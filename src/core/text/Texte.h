@@ -47,6 +47,8 @@ inline bool estLettre(char c) {
 // Out-of-range arguments are clamped, as authors' tools always did: a start
 // below 1 counts from 1, a start past the end gives the empty text.
 std::string copie(std::string_view s, long long debut, long long longueur);
+// The same characters as `copie`, as a view of `s`.
+std::string_view vue(std::string_view s, long long debut, long long longueur);
 // The characters of `s` from 1-based position `debut` to the end.
 std::string finDepuis(std::string_view s, long long debut);
 // Removes `n` characters at 1-based position `debut` (clamped; nothing when out of range).

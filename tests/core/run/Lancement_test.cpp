@@ -150,6 +150,33 @@ TEST_F(LancementTest, EmptySourceKeyStillRunsTheChecks) {
   EXPECT_EQ(etapes(rapport.historique).size(), 3u);
 }
 
+// A run from a key given up by its caller: the same key, log, history and result as from a
+// kept one, and the given key is left empty.
+TEST(LancementCleCedee, SameRunAsFromAKeptKeyAndTheKeyIsEmptied) {
+  const std::vector<Cle> sources = {
+      {"1 $Feuilles$ opposees . . . 2", "", "2 Fleurs $ rouges . . . Rosa", "", "$", "3 x"},
+      {"", ""},
+      {"1 " + std::string(100000, 'a') + "$ . . . Rosa"},
+  };
+  for (const Cle& source : sources) {
+    QuestionsScriptees questions;
+    EtatActions actionsGardee, actionsCedee;
+    Rapport rapportGardee, rapportCedee;
+    Cle finalGardee, finalCedee = {"ancienne ligne"};
+    const ResultatLancement gardee =
+        Lancement(actionsGardee, rapportGardee, questions).lancer(source, OrdresPredefinis(), finalGardee);
+    Cle cedee = source;
+    const ResultatLancement r =
+        Lancement(actionsCedee, rapportCedee, questions).lancer(std::move(cedee), OrdresPredefinis(), finalCedee);
+    EXPECT_TRUE(cedee.empty());
+    EXPECT_EQ(finalCedee, finalGardee);
+    EXPECT_EQ(rapportCedee.historique.lignes(), rapportGardee.historique.lignes());
+    EXPECT_EQ(rapportCedee.journal.lignes(), rapportGardee.journal.lignes());
+    EXPECT_EQ(r.termine, gardee.termine);
+    EXPECT_EQ(r.erreursSyntaxe.size(), gardee.erreursSyntaxe.size());
+  }
+}
+
 TEST(OrdresPredefinis, FifteenOrdersInTheirOrder) {
   const auto& o = OrdresPredefinis();
   ASSERT_EQ(o.size(), 15u);
