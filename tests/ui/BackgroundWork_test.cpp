@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Attente.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/Fenetres.h"
 #include "ui/app/TForm1.h"
@@ -25,16 +26,7 @@
 namespace arbolys::ui {
 namespace {
 
-// Waits until `condition` holds; false after a long safety margin (a stuck test fails instead of hanging).
-template <class Condition>
-bool attendre(Condition condition) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using test::attendre;
 
 TEST(BackgroundWork, RunsOffTheWindowThreadWhileTheWindowsEventsRun) {
   std::atomic<int> tics{0};

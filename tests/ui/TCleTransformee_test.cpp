@@ -8,15 +8,20 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "AffichageQt.h"
+#include "Attente.h"
 #include "ui/analysis/ModeleLignesCouleur.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "core/analysis/InformationLigne.h"
 #include "core/text/Cp1252.h"
 #include "ui/walk/TCleTransformee.h"
@@ -133,6 +138,37 @@ TEST_F(Parcours, ALeadTooLongToShowIsShownCut) {
   EXPECT_TRUE(montre.contains(QStringLiteral("coupée à l'affichage"))) << montre.right(80).toStdString();
   EXPECT_LT(montre.size(), 10'100);
   EXPECT_EQ(fenetre.Destination()->text(), QStringLiteral(" Rosa"));
+}
+
+// The key is read and analysed on a worker: the work only goes on once the window's clock has
+// ticked, so with the work on the window's thread it would never end. The copy is filled when
+// FormActivate returns, and an activation during the work starts nothing over it.
+TEST_F(Parcours, TheKeyIsAnalysedOnAWorkerWhileTheWindowsEventsRun) {
+  std::atomic<int> tics{0};
+  QTimer horloge;
+  horloge.setInterval(1);
+  QObject::connect(&horloge, &QTimer::timeout, [&] { ++tics; });
+  horloge.start();
+  QThread* filDuTravail = nullptr;
+  bool evenementsVus = false;
+  int lectures = -1;
+  contexte.pendantLaConversion = [&] {
+    if (lectures >= 0) return;  // a second fill, if the activation below started one
+    filDuTravail = QThread::currentThread();
+    evenementsVus = test::attendre([&] { return tics.load() >= 5; });
+    lectures = contexte.lectures;
+    executerSurFilFenetre([&] { fenetre.FormActivate(); });
+  };
+  ouvrir({"1,2 $ a", "1,7 $ b", "2,0 $ c $ Rosa", "2,0 $ d $ Viola"});
+  EXPECT_NE(filDuTravail, QApplication::instance()->thread());
+  EXPECT_TRUE(evenementsVus);
+  EXPECT_EQ(contexte.lectures, lectures);  // the activation during the work read nothing
+  EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 4);
+  contexte.pendantLaConversion = nullptr;
+  cliquerLigne(1);
+  auto* anomalies = fenetre.findChild<QLabel*>(QStringLiteral("anomalies"));
+  ASSERT_NE(anomalies, nullptr);
+  EXPECT_FALSE(anomalies->text().isEmpty());
 }
 
 TEST_F(Parcours, AnEmptyKeyShowsItsOnlyEmptyLine) {

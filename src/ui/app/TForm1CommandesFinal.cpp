@@ -13,6 +13,7 @@
 #include "ui/app/AccesFichiers.h"
 #include "ui/app/ControleurLancement.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/dialogs/BoiteMessage.h"
@@ -56,7 +57,13 @@ void TForm1::Visualise2Click() {
 }
 
 bool TForm1::VerifierEtExtraire() {
-  return VerifierEtExtraire(arbolys::VerifierSyntaxe(final_->lignes(), etat_.parametres.Rem, etat_.parametres.Devient));
+  // The check reads the whole key: on a worker thread, the window repainting meanwhile.
+  const EditeurCle::Instantane lignes = final_->instantane();
+  const std::string rem = etat_.parametres.Rem;
+  const std::string devient = etat_.parametres.Devient;
+  std::vector<arbolys::LigneErronee> erreurs;
+  executerEnFond([&] { erreurs = arbolys::VerifierSyntaxe(lignes.enCle(), rem, devient); });
+  return VerifierEtExtraire(erreurs);
 }
 
 bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 #include <numeric>
 
@@ -16,6 +17,7 @@
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
 #include "ui/common/LigneAffichee.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/common/Conversion.h"
 #include "ui/walk/EtiquetteElidee.h"
 
@@ -108,16 +110,32 @@ void TCleTransformee::changeEvent(QEvent* e) {
 }
 
 void TCleTransformee::FormActivate() {
-  if (!contexte_) return;
-  auto lignes = std::make_shared<const arbolys::Cle>(contexte_->lignesTransformees());
-  const arbolys::TParametresActions& p = contexte_->parametres();
-  std::vector<std::size_t> toutes(lignes->size());
-  std::iota(toutes.begin(), toutes.end(), std::size_t{0});
+  if (!contexte_ || remplissage_) return;
+  remplissage_ = true;
+  // The key is read and analysed on a worker thread: the window repaints meanwhile, the
+  // user's input waits for the refreshed copy.
+  const std::function<arbolys::Cle()> instantane = contexte_->instantaneTransformee();
+  const arbolys::TParametresActions p = contexte_->parametres();
+  std::shared_ptr<const arbolys::Cle> lignes;
+  std::vector<std::size_t> toutes;
   std::vector<arbolys::GenreLigne> genres;
-  genres.reserve(lignes->size());
-  for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
-  arbolys::Extraction extraction = arbolys::Extraction::partagee(lignes, p);
-  anomalies_ = extraction.FormActivate() ? arbolys::ChercherAnomalies(extraction, p) : std::vector<arbolys::Anomalie>{};
+  std::vector<arbolys::Anomalie> anomalies;
+  try {
+    executerEnFond([&] {
+      lignes = std::make_shared<const arbolys::Cle>(instantane());
+      toutes.resize(lignes->size());
+      std::iota(toutes.begin(), toutes.end(), std::size_t{0});
+      genres.reserve(lignes->size());
+      for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
+      arbolys::Extraction extraction = arbolys::Extraction::partagee(lignes, p);
+      if (extraction.FormActivate()) anomalies = arbolys::ChercherAnomalies(extraction, p);
+    });
+  } catch (...) {
+    remplissage_ = false;
+    throw;
+  }
+  remplissage_ = false;
+  anomalies_ = std::move(anomalies);
   anomaliesLigne_->clear();
   cle_->remplir(std::move(lignes), std::move(toutes), std::move(genres), contexte_->couleurs());
 }

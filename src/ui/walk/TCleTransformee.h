@@ -62,6 +62,7 @@ class TCleTransformee final : public QWidget {
   QLabel* anomaliesLigne_ = nullptr;
   // The anomalies of the key shown (none when it fails the syntax check).
   std::vector<arbolys::Anomalie> anomalies_;
+  bool remplissage_ = false;  // a fill is under way (the window's events run during it)
 };
 
 }  // namespace arbolys::ui

@@ -187,3 +187,30 @@ TEST(Historique, UnchangedLinesOfASnapshotShareTheBytesOfThePreviousOne) {
   EXPECT_LT(rapport.historique.tailleOctets(), 2 * longue.size() + 1000);
   EXPECT_GT(rapport.historique.tailleOctets(), 2 * longue.size());
 }
+
+// Lines are read back whole whatever their size: lines that fill blocks up to their last
+// byte, a line longer than a block, empty lines between them; and a line read early stays
+// readable after more lines are added (the blocks never move).
+TEST(Historique, LinesOfEverySizeAreReadBackWholeAcrossBlocks) {
+  Historique h;
+  std::vector<std::string> attendu;
+  const auto ajouter = [&](std::string ligne) {
+    h.ajouter(ligne);
+    attendu.push_back(std::move(ligne));
+  };
+  const std::size_t bloc = Historique::TailleBloc;
+  ajouter(std::string(bloc - 10, 'a'));
+  ajouter("");
+  ajouter(std::string(10, 'b'));  // ends the first block exactly
+  ajouter(std::string(11, 'c'));  // does not fit: next block
+  const std::string_view lue = h.ligne(3);
+  ajouter(std::string(bloc + 1, 'd'));  // a block of its own
+  ajouter("");
+  ajouter("e");
+  for (int i = 0; i < 3; ++i) ajouter(std::string(bloc / 2 + 1, static_cast<char>('f' + i)));
+  EXPECT_EQ(h.lignes(), attendu);
+  EXPECT_EQ(lue, std::string(11, 'c'));
+  std::size_t octets = 0;
+  for (const std::string& l : attendu) octets += l.size();
+  EXPECT_EQ(h.tailleOctets(), octets);
+}
