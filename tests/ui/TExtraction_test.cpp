@@ -335,8 +335,49 @@ TEST_F(Fenetre, ALineTooLongToLayOutIsListedCutAndKeptWhole) {
   ASSERT_EQ(chronologie.size(), 1);
   EXPECT_EQ(chronologie.front(), ligneAffichee(longue));
   EXPECT_TRUE(chronologie.front().endsWith(QStringLiteral("coupée à l'affichage)")));
+  // Chosen, it is quoted below the list as a message quotes a line.
+  fenetre.Determination()->setCurrentIndex(fenetre.Determination()->model()->index(0, 0));
+  fenetre.DeterminationClick();
+  EXPECT_EQ(fenetre.Label2()->text(), ligneAffichee(longue, LongueurDansMessage));
   EXPECT_TRUE(fenetre.cle()->modele()->ligne(0) == longue);
   EXPECT_TRUE(fenetre.extraction()->cle().front() == longue);
+}
+
+// A text of the key too long to lay out is shown cut in every list and caption of the window.
+TEST_F(Fenetre, TextsTooLongToLayOutAreShownCut) {
+  const std::string longTexte(3 * LongueurAffichee, 'a');
+  extraire({"1,CS2 $ " + longTexte, "1,0 $ b $ Rosa" + longTexte, "CS2,0 $ Titre" + longTexte, "1,0 $ c $ Poa"});
+  const auto borne = [](const QStringList& textes) {
+    qsizetype plusLong = 0;
+    for (const QString& t : textes) plusLong = std::max(plusLong, t.size());
+    return plusLong;
+  };
+  const qsizetype limite = static_cast<qsizetype>(LongueurAffichee) + 100;
+  const QStringList noms = textes(*fenetre.modeleNoms());
+  EXPECT_LE(borne(noms), limite);
+  EXPECT_LE(borne(textes(*fenetre.sousCles()->model())), limite);
+  const ModeleEntreesSorties& table = *fenetre.modeleEntreesSorties();
+  QStringList titres;
+  for (int c = 0; c < table.columnCount(); ++c)
+    titres.append(table.headerData(c, Qt::Horizontal, ModeleEntreesSorties::RoleTitre).toString());
+  EXPECT_LE(borne(titres), limite);
+  const QAbstractItemModel& listeAnomalies = *fenetre.findChild<QListView*>(QStringLiteral("anomalies"))->model();
+  ASSERT_GT(listeAnomalies.rowCount(), 0);
+  QStringList anomalies = textes(listeAnomalies);
+  for (int r = 0; r < listeAnomalies.rowCount(); ++r)
+    anomalies.append(listeAnomalies.index(r, 0).data(Qt::ToolTipRole).toString());
+  EXPECT_LE(borne(anomalies), 3 * limite);
+  fenetre.Titrecomplet()->setChecked(true);
+  for (int element = 0; element < 2; ++element) {
+    fenetre.sousCles()->setCurrentIndex(fenetre.sousCles()->model()->index(element, 0));
+    fenetre.sousClesClick();
+    const ModeleArbre& m = *fenetre.modeleArbre();
+    QStringList noeuds;
+    for (int r = 0; r < m.rowCount(); ++r) noeuds.append(m.index(r, 0).data().toString());
+    for (int r = 0; r < m.rowCount(); ++r) noeuds.append(m.index(r, 0).data(Qt::ToolTipRole).toString());
+    EXPECT_LE(borne(noeuds), limite) << element;
+    EXPECT_LE(fenetre.Label5()->text().size(), limite) << element;
+  }
 }
 
 // --- Coloured views ---------------------------------------------------------------------------

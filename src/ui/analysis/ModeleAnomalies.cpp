@@ -3,6 +3,7 @@
 #include <QBrush>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -30,13 +31,13 @@ QVariant ModeleAnomalies::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const arbolys::Anomalie& a = anomalie(index.row());
   switch (role) {
-    case Qt::DisplayRole: return versQString(arbolys::messageDansLaLangue(a));
+    case Qt::DisplayRole: return ligneAffichee(arbolys::messageDansLaLangue(a));
     case Qt::ForegroundRole: return QBrush(encre(a.gravite));
     case Qt::BackgroundRole: return QBrush(fond(a.gravite));
     case Qt::ToolTipRole: {
       const QString gravite = a.gravite == arbolys::Gravite::Erreur ? tr("erreur") : tr("avertissement");
-      return (versQString(arbolys::messageDansLaLangue(a)) + QLatin1Char('\n') + gravite + QStringLiteral(" · ") +
-              versQString(arbolys::nomGenre(a.genre)) + QStringLiteral(" · ") + versQString(a.libelleSousCle))
+      return (ligneAffichee(arbolys::messageDansLaLangue(a)) + QLatin1Char('\n') + gravite + QStringLiteral(" · ") +
+              versQString(arbolys::nomGenre(a.genre)) + QStringLiteral(" · ") + ligneAffichee(a.libelleSousCle))
           .toHtmlEscaped();
     }
     default: return {};

@@ -3,6 +3,7 @@
 #include "ui/analysis/ImagesArbre.h"
 #include "ui/common/BulleTexte.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -50,8 +51,9 @@ QVariant ModeleArbre::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const NoeudArbre& n = noeuds_[index.internalId()];
   switch (role) {
-    case Qt::DisplayRole: return versQString(n.texte);
-    case Qt::ToolTipRole: return bulleTexte(versQString(n.texte));  // a long title, whole
+    // A long title whole, but a line of megabytes cut: the column is as wide as its text.
+    case Qt::DisplayRole: return ligneAffichee(n.texte);
+    case Qt::ToolTipRole: return bulleTexte(ligneAffichee(n.texte));
     case Qt::DecorationRole: return ImagesArbre::icone(n.image);
     case RoleImage: return n.image;
     case RoleLigne: return static_cast<qulonglong>(n.ligne);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 
 namespace arbolys::ui {
 
@@ -47,7 +48,7 @@ QVariant ModeleEntreesSorties::data(const QModelIndex& index, int role) const {
   const bool erreur = estErreur(index);
   const bool termine = !erreur && ColonneEntreesSorties::estTermine(*v);
   switch (role) {
-    case Qt::DisplayRole: return termine ? tr("Terminé") : versQString(*v);
+    case Qt::DisplayRole: return termine ? tr("Terminé") : ligneAffichee(*v);
     case Qt::BackgroundRole:
       if (erreur) return QBrush(rouge());
       if (termine) return QBrush(couleurNom_);
@@ -64,8 +65,8 @@ QVariant ModeleEntreesSorties::headerData(int section, Qt::Orientation orientati
   if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
   const auto& colonne = table_.colonnes[static_cast<std::size_t>(section)];
   switch (role) {
-    case Qt::DisplayRole: return versQString(colonne.entete);
-    case RoleTitre: return versQString(table_.colonnes[static_cast<std::size_t>(section - section % 2)].titre);
+    case Qt::DisplayRole: return ligneAffichee(colonne.entete);
+    case RoleTitre: return ligneAffichee(table_.colonnes[static_cast<std::size_t>(section - section % 2)].titre);
     case RoleCompte: return colonne.compte ? QVariant(*colonne.compte) : QVariant();
     default: return {};
   }

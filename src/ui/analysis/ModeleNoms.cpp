@@ -3,6 +3,7 @@
 #include <QBrush>
 
 #include "ui/common/Conversion.h"
+#include "ui/common/LigneAffichee.h"
 #include "core/analysis/Extraction.h"
 #include "core/text/Texte.h"
 
@@ -54,7 +55,7 @@ QVariant ModeleNoms::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const std::string& n = nom(index.row());
   switch (role) {
-    case Qt::DisplayRole: return versQString(n);
+    case Qt::DisplayRole: return ligneAffichee(n);  // a name of megabytes shown cut
     case Qt::BackgroundRole: return QBrush(fond(genre(n)));
     case Qt::ForegroundRole: return QBrush(encre(genre(n)));
     default: return {};

@@ -86,6 +86,12 @@ QListView* listeSimple(QWidget* parent) {
   return l;
 }
 
+// An engine message that quotes the key: translated, or cut when a line of megabytes makes it
+// too long to lay out.
+QString messageOuLigneCoupee(const std::string& message) {
+  return ligneACouper(message.size()) ? ligneAffichee(message) : messageMoteur(message);
+}
+
 QFont policePixels(const QFont& base, int pixels, bool gras) {
   QFont f = base;
   f.setPixelSize(pixels);
@@ -449,7 +455,9 @@ ListeErreursSyntaxe& TExtraction::listeErreursSyntaxe() {
 
 void TExtraction::afficherListes() {
   modeleNoms_->fixerNoms(extraction_->lesfins());
-  QStringList sousCles = versQStringList(extraction_->sousCles());
+  // Headings of megabytes are listed cut, as every view of the key shows them.
+  QStringList sousCles;
+  for (const std::string& s : extraction_->sousCles()) sousCles.append(ligneAffichee(s));
   // The first item is the program's own ("0] Début de la clé"); the others are the key's.
   if (!extraction_->sousCles().empty()) sousCles.front() = messageMoteur(extraction_->sousCles().front());
   modeleSousCles_->setStringList(sousCles);
@@ -519,8 +527,12 @@ void TExtraction::anomaliesClick() {
 }
 
 void TExtraction::DeterminationClick() {
-  const QModelIndex i = determination_->currentIndex();
-  if (i.isValid()) label2_->setText(i.data().toString());
+  const int rang = determination_->currentIndex().row();
+  if (!extraction_ || rang < 0 || static_cast<std::size_t>(rang) >= extraction_->Determination().size()) return;
+  // Quoted as a message quotes a line: thousands of characters wrapped here would push the
+  // list out of the page.
+  const std::size_t ligne = extraction_->Determination()[static_cast<std::size_t>(rang)];
+  label2_->setText(ligneAffichee(extraction_->cle()[ligne], LongueurDansMessage));
 }
 
 // --- Tree and extract -------------------------------------------------------------------------
@@ -579,7 +591,7 @@ void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& ex
   }
   std::shared_ptr<const arbolys::Cle> partage(extraction, &extraction->cle());
   sousCle_->remplir(std::move(partage), std::move(lignes), std::move(genres), contexte_->couleurs());
-  if (arbre.libelleExtrait) label5_->setText(messageMoteur(*arbre.libelleExtrait));
+  if (arbre.libelleExtrait) label5_->setText(messageOuLigneCoupee(*arbre.libelleExtrait));
 }
 
 }  // namespace arbolys::ui
