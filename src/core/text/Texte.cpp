@@ -104,19 +104,15 @@ std::size_t remplacerUneFois(std::string& sortie, std::string_view reste, std::s
 
 }  // namespace
 
-std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite) {
-  if (a.empty() || s.size() < a.size()) return 0;
-  if (s.find(a) == std::string::npos) return 0;
-  std::string sortie;
-  sortie.reserve(s.size() + (b.size() > a.size() ? s.size() / 2 : 0));
-  if (b.find(a) != std::string_view::npos) {
-    const std::size_t n = remplacerUneFois(sortie, s, a, b, limite);
-    s.swap(sortie);
-    return n;
-  }
+namespace {
 
+// The replacement read again through the inserted text. `Etat` holds a matcher state (0 to
+// the length of `a`): the smallest type that does, as there is one per character of the text.
+template <typename Etat>
+std::size_t remplacerEnRelisant(std::string& s, std::string& sortie, std::string_view a, std::string_view b,
+                                long long limite) {
   const auto f = prefixes(a);
-  std::vector<std::uint32_t> etats;  // matcher state after each character of `sortie`
+  std::vector<Etat> etats;  // matcher state after each character of `sortie`
   etats.reserve(s.size());
   std::string aRelire;  // inserted text still to read, last character first
   std::size_t i = 0;    // next unread character of the original text
@@ -144,7 +140,7 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
     const std::uint32_t avant = etats.empty() ? 0 : etats.back();
     const std::uint32_t etat = avancer(a, f, avant, c);
     sortie.push_back(c);
-    etats.push_back(etat);
+    etats.push_back(static_cast<Etat>(etat));
     if (etat != a.size()) continue;
 
     const std::size_t debut1 = sortie.size() - a.size() + 1;
@@ -167,6 +163,23 @@ std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b
   if (i < s.size()) sortie.append(s, i, std::string::npos);
   s.swap(sortie);
   return remplacements;
+}
+
+}  // namespace
+
+std::size_t remplacerTout(std::string& s, std::string_view a, std::string_view b, long long limite) {
+  if (a.empty() || s.size() < a.size()) return 0;
+  if (s.find(a) == std::string::npos) return 0;
+  std::string sortie;
+  sortie.reserve(s.size() + (b.size() > a.size() ? s.size() / 2 : 0));
+  if (b.find(a) != std::string_view::npos) {
+    const std::size_t n = remplacerUneFois(sortie, s, a, b, limite);
+    s.swap(sortie);
+    return n;
+  }
+  if (a.size() <= UINT8_MAX) return remplacerEnRelisant<std::uint8_t>(s, sortie, a, b, limite);
+  if (a.size() <= UINT16_MAX) return remplacerEnRelisant<std::uint16_t>(s, sortie, a, b, limite);
+  return remplacerEnRelisant<std::uint32_t>(s, sortie, a, b, limite);
 }
 
 void supprimerTout(std::string& s, std::string_view x) { remplacerTout(s, x, std::string_view{}); }

@@ -31,13 +31,13 @@ std::function<arbolys::Cle()> ContexteFenetrePrincipale::instantaneTransformee()
   }
   // Short lines only: read here in pieces with the paint events run between them (the user's
   // input waits, so the key cannot change meanwhile); a snapshot of 100,000 lines taken in one
-  // go would hold the window longer.
-  QElapsedTimer depuis;
-  depuis.start();
+  // go would hold the window longer. The events also run before the first piece: the caller
+  // may have held them for a while already.
+  QElapsedTimer depuis;  // not started: the first piece lets the events run
   auto lignes = std::make_shared<arbolys::Cle>(final.lignes([&depuis] {
-    if (depuis.elapsed() < IntervalleEvenementsMs) return;
+    if (depuis.isValid() && depuis.elapsed() < IntervalleEvenementsMs) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    depuis.restart();
+    depuis.start();
   }));
   return [lignes] { return std::move(*lignes); };
 }

@@ -67,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // a lengthening rewrite that ends: "a" x 12 then "b" gives "b" x 4096 then "a" x 12
                       CasRemplacement{std::string(12, 'a') + "b", "ab", "bba", SansLimite,
                                       std::string(4096, 'b') + std::string(12, 'a')},
-                      CasRemplacement{"ccba", "cb", "bcc", SansLimite, "bcccca"}));
+                      CasRemplacement{"ccba", "cb", "bcc", SansLimite, "bcccca"},
+                      // searched texts longer than 255 and than 65,535 characters: removing the
+                      // inner occurrence rebuilds one around it, found from the matcher's state
+                      // hundreds or thousands of characters back
+                      CasRemplacement{std::string(300, 'x') + std::string(300, 'x') + "yy", std::string(300, 'x') + "y",
+                                      "", SansLimite, ""},
+                      CasRemplacement{std::string(70000, 'x') + std::string(70000, 'x') + "yyz",
+                                      std::string(70000, 'x') + "y", "", SansLimite, "z"}));
 
 // "aba" by "baab" never ends on "aaba" (each replacement rebuilds "aba" one place further):
 // the text grows to its ceiling, then the rest is replaced once, and no "aba" is left behind
