@@ -28,7 +28,11 @@ EcritureLignes ecrireLignesJournal(const std::string& chemin, const Journal& jou
 EcritureLignes ecrireLignesHistorique(const std::string& chemin, const Historique& historique) {
   return ecrireLignesPar(cheminSortie(chemin), [&](const auto& ajouter) {
     const std::size_t n = historique.nombreLignes();
-    for (std::size_t i = 0; i < n; ++i) ajouter(historique.ligne(i));
+    std::string ligne;  // one buffer for every line
+    for (std::size_t i = 0; i < n; ++i) {
+      historique.copierLigne(i, ligne);
+      ajouter(ligne);
+    }
   });
 }
 

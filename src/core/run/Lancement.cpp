@@ -123,7 +123,7 @@ class CleAvantOrdre {
   // Puts the key back into `cle`; allocates nothing.
   void rendre(Cle& cle) {
     if (historique_) {
-      for (std::size_t i = 0; i < lignes_.size(); ++i) lignes_[i].assign(historique_->ligne(debut_ + i));
+      for (std::size_t i = 0; i < lignes_.size(); ++i) historique_->copierLigne(debut_ + i, lignes_[i]);
     }
     cle.swap(lignes_);
   }
@@ -133,7 +133,7 @@ class CleAvantOrdre {
     if (historique.tailleDernierInstantane() != cle.size()) return false;
     const std::size_t debut = historique.debutDernierInstantane();
     for (std::size_t i = 0; i < cle.size(); ++i) {
-      if (historique.ligne(debut + i) != cle[i]) return false;
+      if (!historique.egale(debut + i, cle[i])) return false;
     }
     return true;
   }

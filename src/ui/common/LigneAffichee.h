@@ -19,5 +19,8 @@ inline bool ligneACouper(std::size_t longueur) { return longueur > LongueurAffic
 // The line (Windows-1252) as a view shows it: whole when it has at most `longueur` characters,
 // else its first `longueur` characters and the marker.
 QString ligneAffichee(std::string_view cp1252, std::size_t longueur = LongueurAffichee);
+// The same for a line of `longueurTotale` bytes of which `debut` holds at least the first
+// LongueurAffichee + 1 (or all of them).
+QString ligneAfficheeDe(std::string_view debut, std::size_t longueurTotale);
 
 }  // namespace arbolys::ui

@@ -24,7 +24,7 @@ void ModeleHistorique::rafraichir() {
   plusLongue_ = 0;
   std::size_t octets = 0;
   for (int i = 0; i < lignes_; ++i) {
-    std::size_t taille = historique_->ligne(static_cast<std::size_t>(i)).size();
+    std::size_t taille = historique_->longueur(static_cast<std::size_t>(i));
     if (taille > octets) {
       octets = taille;
       plusLongue_ = i;
@@ -45,7 +45,10 @@ QVariant ModeleHistorique::data(const QModelIndex& index, int role) const {
   auto row = static_cast<std::size_t>(index.row());
   // The history may have been cleared since the last reset: a row past its end is blank.
   if (row >= historique_->nombreLignes()) return {};
-  if (role == Qt::DisplayRole) return ligneAffichee(historique_->ligne(row));
+  if (role == Qt::DisplayRole) {
+    // Only what is shown is read: a line of megabytes is not put together for a repaint.
+    return ligneAfficheeDe(historique_->debutLigne(row, LongueurAffichee + 1), historique_->longueur(row));
+  }
   if (role == Qt::SizeHintRole && tailleLigne_.isValid()) return tailleLigne_;
   return {};
 }

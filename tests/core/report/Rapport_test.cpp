@@ -188,6 +188,91 @@ TEST(Historique, UnchangedLinesOfASnapshotShareTheBytesOfThePreviousOne) {
   EXPECT_GT(rapport.historique.tailleOctets(), 2 * longue.size());
 }
 
+// A long line that an order changed in places shares what is left of it with the line before
+// it: every reading gives back exactly the new line, and the history holds little more than
+// the first version. A line with nothing in common is held whole.
+struct CasModification {
+  const char* nom;
+  std::string (*modifier)(const std::string&);
+  bool partagee;
+};
+
+class LigneLongueModifiee : public testing::TestWithParam<CasModification> {};
+
+// 256 KiB of letters that do not repeat with a short period.
+std::string lignePseudoAleatoire(unsigned graine) {
+  std::string t(256 << 10, ' ');
+  for (char& c : t) {
+    graine = graine * 1103515245u + 12345u;
+    c = static_cast<char>('a' + (graine >> 16) % 26);
+  }
+  return t;
+}
+
+void verifierLecture(const Historique& h, std::size_t i, const std::string& attendue) {
+  EXPECT_EQ(h.longueur(i), attendue.size());
+  EXPECT_TRUE(h.ligne(i) == attendue);
+  EXPECT_TRUE(h.egale(i, attendue));
+  EXPECT_FALSE(h.egale(i, attendue + "z"));
+  EXPECT_EQ(h.debutLigne(i, 100), attendue.substr(0, 100));
+  std::string tampon = "ancien contenu";
+  h.copierLigne(i, tampon);
+  EXPECT_TRUE(tampon == attendue);
+  std::string morceaux;
+  h.pourChaqueMorceau(i, [&](std::string_view m) { morceaux.append(m); });
+  EXPECT_TRUE(morceaux == attendue);
+}
+
+TEST_P(LigneLongueModifiee, IsReadBackExactlyAndSharesWhatIsLeft) {
+  const std::string avant = "1,0 $ " + lignePseudoAleatoire(7) + " $ Rosa";
+  const std::string apres = GetParam().modifier(avant);
+  Historique h;
+  h.commencerInstantane();
+  h.ajouterLigneCle("1,2 $ court");
+  h.ajouterLigneCle(avant);
+  h.commencerInstantane();
+  h.ajouterLigneCle("1,2 $ court");
+  h.ajouterLigneCle(apres);
+  // A third version, changed again from the second, possibly held as pieces itself.
+  const std::string encore = GetParam().modifier(apres);
+  h.commencerInstantane();
+  h.ajouterLigneCle("1,2 $ court");
+  h.ajouterLigneCle(encore);
+
+  ASSERT_EQ(h.nombreLignes(), 6u);
+  verifierLecture(h, 1, avant);
+  verifierLecture(h, 3, apres);
+  verifierLecture(h, 5, encore);
+  EXPECT_EQ(h.lignes(), (std::vector<std::string>{"1,2 $ court", avant, "1,2 $ court", apres, "1,2 $ court", encore}));
+  if (GetParam().partagee) {
+    EXPECT_LT(h.tailleOctets(), avant.size() + avant.size() / 10);
+  } else {
+    EXPECT_GE(h.tailleOctets(), avant.size() + apres.size() + encore.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modifications, LigneLongueModifiee,
+    testing::Values(
+        CasModification{"StartChanged", [](const std::string& l) { return "12,3 $" + l.substr(5); }, true},
+        CasModification{"EndChanged", [](const std::string& l) { return l.substr(0, l.size() - 4) + "Viola"; }, true},
+        CasModification{"BothEndsChangedMiddleShifted",
+                        [](const std::string& l) { return "1.0 :: " + l.substr(6, l.size() - 12) + " :: Rosa!"; },
+                        true},
+        CasModification{"OneByteChangedInTheMiddle",
+                        [](const std::string& l) {
+                          std::string m = l;
+                          m[m.size() / 2] = '#';
+                          return m;
+                        },
+                        true},
+        CasModification{"FirstHalfDropped", [](const std::string& l) { return l.substr(l.size() / 2); }, true},
+        CasModification{
+            "NothingInCommon",
+            [](const std::string& l) { return "2,0 $ " + lignePseudoAleatoire(static_cast<unsigned>(l.size())); },
+            false}),
+    [](const testing::TestParamInfo<CasModification>& i) { return std::string(i.param.nom); });
+
 // Lines are read back whole whatever their size: lines that fill blocks up to their last
 // byte, a line longer than a block, empty lines between them; and a line read early stays
 // readable after more lines are added (the blocks never move).
@@ -203,7 +288,8 @@ TEST(Historique, LinesOfEverySizeAreReadBackWholeAcrossBlocks) {
   ajouter("");
   ajouter(std::string(10, 'b'));  // ends the first block exactly
   ajouter(std::string(11, 'c'));  // does not fit: next block
-  const std::string_view lue = h.ligne(3);
+  std::string_view lue;           // the bytes in their block, which must not move
+  h.pourChaqueMorceau(3, [&](std::string_view morceau) { lue = morceau; });
   ajouter(std::string(bloc + 1, 'd'));  // a block of its own
   ajouter("");
   ajouter("e");

@@ -21,9 +21,9 @@ std::vector<std::string> etapes(const Historique& h) {
   const std::string debut = std::string(27, '-') + "Etape faite : ";
   std::vector<std::string> noms;
   for (std::size_t i = 0; i < h.nombreLignes(); ++i) {
-    const std::string_view l = h.ligne(i);
+    const std::string l = h.ligne(i);
     if (l.substr(0, debut.size()) != debut) continue;
-    const std::string_view reste = l.substr(debut.size());
+    const std::string_view reste = std::string_view(l).substr(debut.size());
     noms.emplace_back(reste.substr(0, reste.rfind(" n\xB0")));
   }
   return noms;
