@@ -227,6 +227,14 @@ TEST_F(LignesLongues, TheExtractionWindowReadsTheCutLineWholeAndListsItCut) {
   const QAbstractItemModel& chronologie = *extraction.Determination()->model();
   ASSERT_EQ(chronologie.rowCount(), 1);
   EXPECT_EQ(chronologie.index(0, 0).data().toString(), ligneAffichee(longue));
+
+  // Without a cut line the key is read another way (in pieces, on the window's thread): the
+  // extraction gets the same lines as the view.
+  f->final()->remplacerLignes({{1, QStringLiteral("1,0 $ courte $ Rosa")}});
+  ASSERT_EQ(f->final()->nombreLignesCoupees(), 0);
+  extraction.MisejourClick();
+  EXPECT_EQ(extraction.extraction()->cle(), f->final()->lignes());
+  EXPECT_EQ(extraction.extraction()->cle()[1], "1,0 $ courte $ Rosa");
 }
 
 // The suspicious-line dialog on a line of megabytes: it shows and edits the line's head (where
