@@ -10,6 +10,7 @@
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/TravailDeFond.h"
+#include "ui/analysis/PompeEvenements.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/ObservateurProgression.h"
 #include "ui/app/QuestionsDialogues.h"
@@ -81,7 +82,10 @@ void ControleurLancement::executer() {
   // the actions' state and a report of its own, joined to the window's log and history at the
   // end. The window's thread meanwhile shows the progress by the clock and answers the run's
   // questions; the commands that could change what the run reads are blocked (EnCours).
-  const EditeurCle::Instantane instantane = f.cle()->instantane();
+  // The source view is read-only from here on; while it is read, the window repaints and the
+  // user's input waits.
+  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
+  const EditeurCle::Instantane instantane = f.cle()->instantane([&pompe] { pompe.peutEtre(); });
   const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
   arbolys::EtatActions etat = f.etatActions();
   arbolys::Rapport rapport;
@@ -135,6 +139,8 @@ void ControleurLancement::executer() {
   f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
   f.total()->setMaximum(f.rapport().totalMaximum);
   f.total()->setValue(std::min(f.rapport().totalPosition, f.rapport().totalMaximum));
+  // The key shows before the checks that follow start.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The history window reads the new snapshots when it is opened (it is modal, so never open
   // during a run); scanning 1.8 million lines here would only freeze the window.
 

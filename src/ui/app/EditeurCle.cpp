@@ -126,12 +126,13 @@ arbolys::Cle EditeurCle::lignes(const std::function<void()>& entreMorceaux) cons
   return resultat;
 }
 
-EditeurCle::Instantane EditeurCle::instantane() const {
+EditeurCle::Instantane EditeurCle::instantane(const std::function<void()>& entreMorceaux) const {
   Instantane resultat;
   const int n = nombreLignes();
   resultat.lignes_.reserve(static_cast<std::size_t>(n));
   QTextBlock bloc = document()->firstBlock();
   for (int i = 0; i < n && bloc.isValid(); ++i, bloc = bloc.next()) {
+    if (entreMorceaux && i % LignesEntreEvenements == 0) entreMorceaux();
     if (const LigneEntiere* e = entiere(bloc)) resultat.lignes_.push_back({QString(), e->texte});
     else resultat.lignes_.push_back({bloc.text(), nullptr});
   }

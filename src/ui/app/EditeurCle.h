@@ -57,7 +57,8 @@ class EditeurCle final : public QPlainTextEdit {
     };
     std::vector<Ligne> lignes_;
   };
-  Instantane instantane() const;
+  // On a large key `entreMorceaux` is called every few thousand lines, as for lignes().
+  Instantane instantane(const std::function<void()>& entreMorceaux = {}) const;
   // Line i; empty past the last line.
   QString ligne(int i) const;
   std::string ligneCp1252(int i) const;
