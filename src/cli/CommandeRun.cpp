@@ -111,7 +111,7 @@ int executerRun(const OptionsRun& o) {
     direSurErreur(resultat.erreur);
     code = Echec;
   } else {
-    for (const LigneErronee& e : resultat.erreursSyntaxe) direSurErreur(messageErreurSyntaxe(e.texte));
+    for (const LigneErronee& e : resultat.erreursSyntaxe) direErreurSyntaxe(e.texte);
     if (!resultat.erreursSyntaxe.empty()) code = SyntaxeFautive;
   }
   // The key is written even after a failed order: it holds the work done up to it.

@@ -44,7 +44,7 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
   }
   const auto erreurs = VerifierSyntaxe(cle, r.Rem, r.Devient);
   if (erreurs.empty()) return true;
-  for (const LigneErronee& e : erreurs) direSurErreur(messageErreurSyntaxe(e.texte));
+  for (const LigneErronee& e : erreurs) direErreurSyntaxe(e.texte);
   direSurErreur(cp1252::W("arbolys-cli : la clé a des erreurs de syntaxe ; rien n'est écrit"));
   code = SyntaxeFautive;
   return false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <future>
 
+#include "core/analysis/VerifierSyntaxe.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
 #include "core/text/Traduction.h"
@@ -38,16 +39,35 @@ EcritureLignes ecrireLignesHistorique(const std::string& chemin, const Historiqu
 
 }  // namespace
 
+namespace {
+
+// Writes a French message as it is, converted piece by piece: it may hold a whole line of the
+// key, 50 MB or more, and each whole-message step would be one more copy of it. Windows-1252
+// has one byte per character, so any cut between bytes is a cut between characters.
+void ecrireEnMorceaux(std::string_view texteCp1252) {
+  constexpr std::size_t Morceau = std::size_t{1} << 16;
+  for (std::size_t debut = 0; debut < texteCp1252.size(); debut += Morceau) {
+    const std::string t = pourTerminal(cp1252::versUtf8(texteCp1252.substr(debut, Morceau)));
+    std::fwrite(t.data(), 1, t.size(), stderr);
+  }
+}
+
+}  // namespace
+
+void direErreurSyntaxe(std::string_view ligneCp1252) {
+  if (traduction::langue() != traduction::Langue::Francais) {
+    direSurErreur(messageErreurSyntaxe(ligneCp1252));
+    return;
+  }
+  ecrireEnMorceaux(messageErreurSyntaxe({}));
+  ecrireEnMorceaux(ligneCp1252);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
 void direSurErreur(std::string_view texteCp1252) {
   if (traduction::langue() == traduction::Langue::Francais) {
-    // The message goes out as it is, converted piece by piece: it may hold a whole line of the
-    // key, 50 MB or more, and each whole-message step would be one more copy of it. Windows-1252
-    // has one byte per character, so any cut between bytes is a cut between characters.
-    constexpr std::size_t Morceau = std::size_t{1} << 16;
-    for (std::size_t debut = 0; debut < texteCp1252.size(); debut += Morceau) {
-      const std::string t = pourTerminal(cp1252::versUtf8(texteCp1252.substr(debut, Morceau)));
-      std::fwrite(t.data(), 1, t.size(), stderr);
-    }
+    ecrireEnMorceaux(texteCp1252);
     std::fputc('\n', stderr);
     std::fflush(stderr);
     return;

@@ -17,6 +17,8 @@ namespace arbolys::cli {
 // Writes a Windows-1252 text on standard error, in UTF-8, in the language asked for (--lang)
 // and with its control characters escaped (pourTerminal), followed by a line feed.
 void direSurErreur(std::string_view texteCp1252);
+// The same for the syntax error message about `ligneCp1252`, without a copy of the line.
+void direErreurSyntaxe(std::string_view ligneCp1252);
 
 // Reads a key or an order list ("-" for standard input). On failure prints the reason and
 // returns false. A UTF-8 file whose characters do not all exist in Windows-1252 is read with

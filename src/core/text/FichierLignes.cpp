@@ -409,21 +409,28 @@ EcritureLignes echec(const std::string& chemin, int numero) {
 }
 
 // Gives the lines of `produire` to `fd` by blocks of about a megabyte; false with the reason
-// when a write failed (the rest is not produced for nothing: the writes stop).
+// when a write failed (the rest is not produced for nothing: the writes stop). A line of a
+// megabyte or more is written from where it is, not copied into the block.
 bool ecrireProduction(int fd, const std::function<void(const std::function<void(std::string_view)>&)>& produire,
                       int& numero) {
+  constexpr std::size_t TailleBloc = std::size_t{1} << 20;
   bool ok = true;
   std::string tampon;
-  tampon.reserve(1 << 20);
+  tampon.reserve(TailleBloc);
   const auto vider = [&] {
     if (ok && !ecrireTout(fd, tampon, numero)) ok = false;
     tampon.clear();
   };
   produire([&](std::string_view ligne) {
     if (!ok) return;
-    tampon.append(ligne);
+    if (ligne.size() >= TailleBloc) {
+      vider();
+      if (ok && !ecrireTout(fd, ligne, numero)) ok = false;
+    } else {
+      tampon.append(ligne);
+    }
     tampon.append("\r\n");
-    if (tampon.size() >= (1 << 20)) vider();
+    if (tampon.size() >= TailleBloc) vider();
   });
   vider();
   return ok;

@@ -1,7 +1,8 @@
 // What the extraction and walk windows need from the main window: its transformed key as it
-// stands (whole, or as a snapshot for work on another thread), the current action parameters (`Rem`, `Devient`,
-// `Maxi`), the five colour choices, and a way to show a line of the transformed key. Both windows read it at each fill,
-// so a change made in the main window shows the next time they are filled.
+// stands (whole, or as a snapshot for work on another thread), the current action parameters
+// (`Rem`, `Devient`, `Maxi`), the five colour choices, and a way to show a line of the
+// transformed key. Both windows read it at each fill, so a change made in the main window
+// shows the next time they are filled.
 #pragma once
 
 #include <cstddef>

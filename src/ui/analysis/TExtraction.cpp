@@ -410,8 +410,8 @@ void TExtraction::FormActivate() {
 }
 
 void TExtraction::executerExtraction() {
-  // What the work reads is taken here, on the window's thread: the snapshot of the key (cheap,
-  // turned into bytes by the worker) and the settings. The work touches no widget.
+  // What the work reads is taken here, on the window's thread: a snapshot of the key and the
+  // settings. The work touches no widget; the lists are filled after it, here.
   const std::function<arbolys::Cle()> lignes = contexte_->instantaneTransformee();
   const arbolys::ReglagesAnalyse reglages(contexte_->parametres());
   arbolys::OptionsAnalyse options;

@@ -115,6 +115,18 @@ TEST_F(FichierLignesTest, WritesWindows1252WithCrLfAfterEveryLine) {
   EXPECT_EQ(lireLignes(f).lignes, (Cle{"1,2 $ \xE9pis", "", "2,0 $ x"}));
 }
 
+// Lines of a megabyte or more are written apart from the block the short lines gather in:
+// the file holds every line in its place all the same.
+TEST_F(FichierLignesTest, LongLinesAmongShortOnesKeepTheirPlace) {
+  const std::string f = chemin("longues.txt");
+  const std::size_t mo = std::size_t{1} << 20;
+  const Cle lignes = {"1 a", std::string(mo, 'x'), std::string(mo - 1, 'y'), "", std::string(3 * mo, 'z'), "2 b"};
+  ASSERT_TRUE(ecrireLignes(f, lignes).reussi);
+  std::string attendu;
+  for (const std::string& l : lignes) attendu += l + "\r\n";
+  EXPECT_TRUE(octets(f) == attendu);
+}
+
 TEST_F(FichierLignesTest, EmptyListWritesAnEmptyFile) {
   const std::string f = chemin("vide.cfg");
   ecrireOctets(f, "ancien\r\n");
