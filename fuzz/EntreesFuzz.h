@@ -253,6 +253,46 @@ inline const std::vector<LaListe>& commandesDeTest() {
   return liste;
 }
 
+// History target: snapshots separated by byte 1, lines by "\n", kept by a history whose lines
+// from 8 bytes on may be held as pieces. Every reading of every line gives back what was added.
+inline std::string executerHistorique(std::string_view donnees) {
+  Historique h(8);
+  std::vector<std::string> attendues;
+  std::size_t debut = 0;
+  while (debut <= donnees.size()) {
+    std::size_t fin = donnees.find('\x01', debut);
+    if (fin == std::string_view::npos) fin = donnees.size();
+    h.ajouter("--");
+    attendues.emplace_back("--");
+    h.commencerInstantane();
+    const std::string_view instantane = donnees.substr(debut, fin - debut);
+    std::size_t d = 0;
+    while (d <= instantane.size()) {
+      std::size_t f = instantane.find('\n', d);
+      if (f == std::string_view::npos) f = instantane.size();
+      h.ajouterLigneCle(instantane.substr(d, f - d));
+      attendues.emplace_back(instantane.substr(d, f - d));
+      d = f + 1;
+    }
+    debut = fin + 1;
+  }
+  if (h.nombreLignes() != attendues.size()) return "nombre de lignes";
+  if (h.lignes() != attendues) return "lignes relues";
+  std::string tampon = "x";
+  for (std::size_t i = 0; i < attendues.size(); ++i) {
+    const std::string& a = attendues[i];
+    if (h.longueur(i) != a.size()) return "longueur de la ligne " + std::to_string(i);
+    if (!h.egale(i, a) || h.egale(i, a + "x")) return "comparaison de la ligne " + std::to_string(i);
+    if (h.debutLigne(i, i % 7) != a.substr(0, i % 7)) return "début de la ligne " + std::to_string(i);
+    h.copierLigne(i, tampon);
+    if (tampon != a) return "copie de la ligne " + std::to_string(i);
+    std::string morceaux;
+    h.pourChaqueMorceau(i, [&](std::string_view m) { morceaux.append(m); });
+    if (morceaux != a) return "morceaux de la ligne " + std::to_string(i);
+  }
+  return {};
+}
+
 // Settings file target: the bytes are an "Arbolys.ini". The toolbar is read from it and built,
 // written back into it and read again; the INI layer also reads and changes other sections.
 inline std::string executerBarre(std::string_view donnees) {

@@ -123,7 +123,7 @@ void Historique::ajouterLigneCle(std::string_view ligne) {
       places_.push_back(places_[j]);
       return;
     }
-    if (ligne.size() >= LongueurPartagee && longueur(j) >= LongueurPartagee && partager(j, ligne)) return;
+    if (ligne.size() >= longueurPartagee_ && longueur(j) >= longueurPartagee_ && partager(j, ligne)) return;
   }
   ajouter(ligne);
 }
@@ -143,7 +143,7 @@ bool Historique::partager(std::size_t j, std::string_view ligne) {
   // Otherwise the middle of the old line found again in the new one, shifted by what the order
   // added or took away before it (an order that changed the start and the end): a probe from
   // the middle, looked for near the same place, then the equal bytes around it.
-  constexpr std::size_t Sonde = 64;
+  const std::size_t Sonde = std::clamp<std::size_t>(n / 8, 1, 64);
   const std::size_t milieu = n / 2;
   const std::size_t ecart = (m > n ? m - n : n - m) + Sonde + 4096;
   const std::size_t debutFenetre = milieu > ecart ? milieu - ecart : 0;

@@ -19,6 +19,10 @@ namespace arbolys {
 
 class Historique {
  public:
+  // Lines from `longueurPartagee` bytes on may be held as pieces (a smaller value lets the tests
+  // and the fuzzer reach that with short lines).
+  explicit Historique(std::size_t longueurPartagee = LongueurPartagee) : longueurPartagee_(longueurPartagee) {}
+
   void vider();
   // A line outside the snapshots (a separator).
   void ajouter(std::string_view ligne);
@@ -99,6 +103,7 @@ class Historique {
   std::vector<Place> places_;             // where each line is
   std::vector<Place> morceaux_;           // the pieces of the lines held as pieces
   std::vector<Composee> composees_;
+  std::size_t longueurPartagee_;
   // The previous snapshot and the current one: first line and number of lines.
   std::size_t debutPrecedent_ = 0;
   std::size_t taillePrecedent_ = 0;

@@ -19,10 +19,8 @@ struct Cible {
 };
 
 const Cible Cibles[] = {
-    {"analyse", executerAnalyse},
-    {"ordres", executerOrdres},
-    {"lecture", executerLecture},
-    {"barre", executerBarre},
+    {"analyse", executerAnalyse}, {"ordres", executerOrdres},         {"lecture", executerLecture},
+    {"barre", executerBarre},     {"historique", executerHistorique},
 };
 
 struct Rejeu {
