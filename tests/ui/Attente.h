@@ -2,6 +2,9 @@
 // thread does meanwhile.
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -18,5 +21,24 @@ bool attendre(Condition condition) {
   }
   return true;
 }
+
+// A clock of the window's thread that ticks every millisecond while the window's events run.
+// From a worker, `aTique` waits until it has ticked a few times: work that calls it only ends
+// if the window's events run meanwhile.
+class HorlogeFenetre {
+ public:
+  HorlogeFenetre() {
+    horloge_.setInterval(1);
+    QObject::connect(&horloge_, &QTimer::timeout, [this] { ++tics_; });
+    horloge_.start();
+  }
+  bool aTique(int fois = 5) const {
+    return attendre([&] { return tics_.load() >= fois; });
+  }
+
+ private:
+  std::atomic<int> tics_{0};
+  QTimer horloge_;
+};
 
 }  // namespace arbolys::ui::test

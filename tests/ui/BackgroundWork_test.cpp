@@ -26,14 +26,8 @@
 namespace arbolys::ui {
 namespace {
 
-using test::attendre;
-
 TEST(BackgroundWork, RunsOffTheWindowThreadWhileTheWindowsEventsRun) {
-  std::atomic<int> tics{0};
-  QTimer horloge;
-  horloge.setInterval(1);
-  QObject::connect(&horloge, &QTimer::timeout, [&] { ++tics; });
-  horloge.start();
+  const test::HorlogeFenetre horloge;
 
   QThread* filDuTravail = nullptr;
   bool evenementsVus = false;
@@ -41,7 +35,7 @@ TEST(BackgroundWork, RunsOffTheWindowThreadWhileTheWindowsEventsRun) {
   // window's thread, it would never end.
   executerEnFond([&] {
     filDuTravail = QThread::currentThread();
-    evenementsVus = attendre([&] { return tics.load() >= 5; });
+    evenementsVus = horloge.aTique();
   });
   EXPECT_NE(filDuTravail, QApplication::instance()->thread());
   EXPECT_TRUE(evenementsVus);

@@ -144,18 +144,14 @@ TEST_F(Parcours, ALeadTooLongToShowIsShownCut) {
 // ticked, so with the work on the window's thread it would never end. The copy is filled when
 // FormActivate returns, and an activation during the work starts nothing over it.
 TEST_F(Parcours, TheKeyIsAnalysedOnAWorkerWhileTheWindowsEventsRun) {
-  std::atomic<int> tics{0};
-  QTimer horloge;
-  horloge.setInterval(1);
-  QObject::connect(&horloge, &QTimer::timeout, [&] { ++tics; });
-  horloge.start();
+  const test::HorlogeFenetre horloge;
   QThread* filDuTravail = nullptr;
   bool evenementsVus = false;
   int lectures = -1;
   contexte.pendantLaConversion = [&] {
     if (lectures >= 0) return;  // a second fill, if the activation below started one
     filDuTravail = QThread::currentThread();
-    evenementsVus = test::attendre([&] { return tics.load() >= 5; });
+    evenementsVus = horloge.aTique();
     lectures = contexte.lectures;
     executerSurFilFenetre([&] { fenetre.FormActivate(); });
   };

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "AffichageQt.h"
+#include "Attente.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ImagesArbre.h"
@@ -266,30 +267,15 @@ TEST_F(Fenetre, MiseAJourReadsTheKeyAgain) {
 
 // --- Work off the window's thread -------------------------------------------------------------
 
-// Waits until `condition` holds; false after a long safety margin (a stuck test fails instead of hanging).
-template <class Condition>
-bool attendre(Condition condition) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 TEST_F(Fenetre, TheKeyIsAnalysedOnAWorkerWhileTheWindowsEventsRunThenTheWindowIsFilled) {
-  std::atomic<int> tics{0};
-  QTimer horloge;
-  horloge.setInterval(1);
-  QObject::connect(&horloge, &QTimer::timeout, [&] { ++tics; });
-  horloge.start();
+  const test::HorlogeFenetre horloge;
   QThread* filDuTravail = nullptr;
   bool evenementsVus = false;
   // The lines are turned into bytes by the work, which then only goes on once the window's
   // clock has ticked: with the work on the window's thread, it would never go on.
   contexte.pendantLaConversion = [&] {
     filDuTravail = QThread::currentThread();
-    evenementsVus = attendre([&] { return tics.load() >= 5; });
+    evenementsVus = horloge.aTique();
   };
   extraire(CleAvecCheminRompu);
   EXPECT_NE(filDuTravail, QApplication::instance()->thread());
