@@ -137,9 +137,9 @@ bool Historique::partager(std::size_t j, std::string_view ligne) {
   // The bytes in common at the start and at the end (an order that changed only those).
   const std::size_t prefixe = avant.egauxApres(0, ligne, 0);
   const std::size_t suffixe = std::min(avant.egauxAvant(n, ligne, m), std::min(n, m) - prefixe);
-  std::vector<Segment> segments;
   std::size_t partages = prefixe + suffixe;
-  segments = {{true, 0, prefixe}, {false, prefixe, m - prefixe - suffixe}, {true, n - suffixe, suffixe}};
+  std::vector<Segment> segments = {
+      {true, 0, prefixe}, {false, prefixe, m - prefixe - suffixe}, {true, n - suffixe, suffixe}};
   // Otherwise the middle of the old line found again in the new one, shifted by what the order
   // added or took away before it (an order that changed the start and the end): a probe from
   // the middle, looked for near the same place, then the equal bytes around it.
@@ -172,14 +172,6 @@ std::string_view Historique::octets(Place m) const {
   const auto b = std::upper_bound(debutsBlocs_.begin(), debutsBlocs_.end(), m.debut) - 1;
   const std::string& bloc = blocs_[static_cast<std::size_t>(b - debutsBlocs_.begin())];
   return std::string_view(bloc).substr(m.debut - *b, m.longueur);
-}
-
-std::vector<Historique::Place> Historique::morceaux(std::size_t i) const {
-  const Place p = places_[i];
-  if (p.longueur != EnMorceaux) return {p};
-  const Composee& c = composees_[p.debut];
-  return {morceaux_.begin() + static_cast<std::ptrdiff_t>(c.premier),
-          morceaux_.begin() + static_cast<std::ptrdiff_t>(c.premier + c.nombre)};
 }
 
 void Historique::composer(std::size_t j, std::string_view ligne, const std::vector<Segment>& segments) {

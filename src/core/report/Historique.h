@@ -72,8 +72,6 @@ class Historique {
   // Appends the bytes and returns where they start.
   std::size_t ecrire(std::string_view octets);
   std::string_view octets(Place morceau) const;
-  // The pieces of line i, in order (one for a line held whole).
-  std::vector<Place> morceaux(std::size_t i) const;
   // Calls `f` with each piece of line i, in order, without building a list.
   template <class F>
   void parcourir(std::size_t i, F f) const {

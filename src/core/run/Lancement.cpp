@@ -25,21 +25,7 @@ const std::vector<std::string>& OrdresPredefinis() {
   return ordres;
 }
 
-void Lancement::copier(const Cle& source, Cle& final) {
-  rapport_.fixerMaximumSimple(static_cast<long long>(source.size()) - 1);
-  rapport_.SignalerLigne(0);
-  final.clear();
-  final.reserve(source.size());
-  const std::size_t n = source.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    rapport_.SignalerLigne(static_cast<long long>(i));
-    if (source[i].empty()) continue;
-    std::string ligne = source[i];
-    std::erase(ligne, '$');
-    final.push_back(std::move(ligne));
-  }
-  finirCopie(final);
-}
+void Lancement::copier(const Cle& source, Cle& final) { copier(Cle(source), final); }
 
 void Lancement::copier(Cle&& source, Cle& final) {
   Cle lignes = std::move(source);
@@ -58,10 +44,6 @@ void Lancement::copier(Cle&& source, Cle& final) {
   }
   lignes.resize(garde);
   final = std::move(lignes);
-  finirCopie(final);
-}
-
-void Lancement::finirCopie(const Cle& final) {
   rapport_.SignalerEtape(cp1252::W("Copier la clé d'origine et supprime les $"), final);
   rapport_.fixerMaximumSimple(static_cast<long long>(final.size()) - 1);
   rapport_.SignalerLigne(0);
@@ -215,25 +197,15 @@ void Lancement::verifierRenvois(Cle& final) {
 }
 
 ResultatLancement Lancement::lancer(const Cle& source, const std::vector<std::string>& ordres, Cle& final) {
-  commencer(ordres);
-  copier(source, final);
-  return terminer(ordres, final);
+  return lancer(Cle(source), ordres, final);
 }
 
 ResultatLancement Lancement::lancer(Cle&& source, const std::vector<std::string>& ordres, Cle& final) {
-  commencer(ordres);
-  copier(std::move(source), final);
-  return terminer(ordres, final);
-}
-
-void Lancement::commencer(const std::vector<std::string>& ordres) {
+  ResultatLancement resultat;
   rapport_.historique.vider();
   rapport_.totalPosition = 0;
   rapport_.totalMaximum = static_cast<int>(ordres.size());
-}
-
-ResultatLancement Lancement::terminer(const std::vector<std::string>& ordres, Cle& final) {
-  ResultatLancement resultat;
+  copier(std::move(source), final);
   if (!appliquerOrdres(ordres, final, resultat)) return resultat;
   verifierRenvois(final);
   resultat.erreursSyntaxe = VerifierSyntaxe(final, actions_.parametres.Rem, actions_.parametres.Devient);

@@ -50,10 +50,6 @@ class Lancement {
   static bool estSuspecte(const std::string& ligne, const std::string& devient);
 
  private:
-  void finirCopie(const Cle& final);
-  void commencer(const std::vector<std::string>& ordres);
-  ResultatLancement terminer(const std::vector<std::string>& ordres, Cle& final);
-
   EtatActions& actions_;
   Rapport& rapport_;
   Questions& questions_;

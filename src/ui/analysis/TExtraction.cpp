@@ -265,7 +265,6 @@ QWidget* TExtraction::creerPagesHaut() {
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setFont(policePixels(font(), 16, false));
   label2_->setWordWrap(true);
-  label2_->setTextFormat(Qt::PlainText);
   dc->addWidget(label2_);
   pageControl1_->addTab(chronologie, tr("Chronologie"));
 

@@ -1,20 +1,17 @@
 #include "core/actions/TParametresActions.h"
 #include "ui/app/ContexteFenetrePrincipale.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <memory>
 
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/PompeEvenements.h"
 
 namespace arbolys::ui {
 
 namespace {
 constexpr int LignesSuivantes = 20;
 constexpr int LongueurSelection = 10;
-constexpr qint64 IntervalleEvenementsMs = 30;
 }  // namespace
 
 std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
@@ -30,15 +27,12 @@ std::function<arbolys::Cle()> ContexteFenetrePrincipale::instantaneTransformee()
     return [instantane] { return instantane->enCle(); };
   }
   // Short lines only: read here in pieces with the paint events run between them (the user's
-  // input waits, so the key cannot change meanwhile); a snapshot of 100,000 lines taken in one
-  // go would hold the window longer. The events also run before the first piece: the caller
-  // may have held them for a while already.
-  QElapsedTimer depuis;  // not started: the first piece lets the events run
-  auto lignes = std::make_shared<arbolys::Cle>(final.lignes([&depuis] {
-    if (depuis.isValid() && depuis.elapsed() < IntervalleEvenementsMs) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    depuis.start();
-  }));
+  // input waits, so the key cannot change meanwhile), and before the first one: the caller
+  // may have held them for a while already. (A snapshot converted by the worker holds the
+  // window longer on 100,000 lines: measured.)
+  PompeEvenements pompe(Saisies::Differees);
+  pompe.maintenant();
+  auto lignes = std::make_shared<arbolys::Cle>(final.lignes([&pompe] { pompe.peutEtre(); }));
   return [lignes] { return std::move(*lignes); };
 }
 

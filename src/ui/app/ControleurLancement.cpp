@@ -10,7 +10,7 @@
 #include "ui/actions/TRetourLigne.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/TravailDeFond.h"
-#include "ui/analysis/PompeEvenements.h"
+#include "ui/common/PompeEvenements.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/ObservateurProgression.h"
 #include "ui/app/QuestionsDialogues.h"
@@ -84,7 +84,7 @@ void ControleurLancement::executer() {
   // questions; the commands that could change what the run reads are blocked (EnCours).
   // The source view is read-only from here on; while it is read, the window repaints and the
   // user's input waits.
-  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
+  PompeEvenements pompe(Saisies::Differees);
   const EditeurCle::Instantane instantane = f.cle()->instantane([&pompe] { pompe.peutEtre(); });
   const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
   arbolys::EtatActions etat = f.etatActions();
@@ -136,9 +136,6 @@ void ControleurLancement::executer() {
 
   afficherFinal();
   f.final()->setVisible(true);
-  f.simple()->setMaximum(static_cast<int>(std::max(0LL, f.rapport().simpleMaximum)));
-  f.total()->setMaximum(f.rapport().totalMaximum);
-  f.total()->setValue(std::min(f.rapport().totalPosition, f.rapport().totalMaximum));
   // The key shows before the checks that follow start.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The history window reads the new snapshots when it is opened (it is modal, so never open

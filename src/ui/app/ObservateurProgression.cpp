@@ -12,6 +12,14 @@ namespace arbolys::ui {
 
 namespace {
 int borne(long long v) { return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX)); }
+
+void montrerPositions(QProgressBar* simple, QProgressBar* total, long long simplePosition, long long simpleMaximum,
+                      int totalPosition, int totalMaximum) {
+  simple->setMaximum(borne(simpleMaximum));
+  simple->setValue(std::min(borne(simplePosition), simple->maximum()));
+  total->setMaximum(std::max(0, totalMaximum));
+  total->setValue(std::clamp(totalPosition, 0, total->maximum()));
+}
 }  // namespace
 
 ObservateurProgression::ObservateurProgression(const arbolys::Rapport& rapport, QProgressBar* simple,
@@ -37,10 +45,8 @@ void ObservateurProgression::rafraichirSiLeMoment() {
 }
 
 void ObservateurProgression::rafraichir() {
-  simple_->setMaximum(borne(rapport_.simpleMaximum));
-  simple_->setValue(std::min(borne(rapport_.simplePosition), simple_->maximum()));
-  total_->setMaximum(std::max(0, rapport_.totalMaximum));
-  total_->setValue(std::clamp(rapport_.totalPosition, 0, total_->maximum()));
+  montrerPositions(simple_, total_, rapport_.simplePosition, rapport_.simpleMaximum, rapport_.totalPosition,
+                   rapport_.totalMaximum);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   horloge_.restart();
 }
@@ -66,10 +72,9 @@ void ProgressionRelevee::ordreEnCours(const std::string& texte) {
 }
 
 void ProgressionRelevee::montrer(QProgressBar* simple, QProgressBar* total, QLabel* ordre) {
-  simple->setMaximum(borne(simpleMaximum_.load(std::memory_order_relaxed)));
-  simple->setValue(std::min(borne(simplePosition_.load(std::memory_order_relaxed)), simple->maximum()));
-  total->setMaximum(std::max(0, totalMaximum_.load(std::memory_order_relaxed)));
-  total->setValue(std::clamp(totalPosition_.load(std::memory_order_relaxed), 0, total->maximum()));
+  montrerPositions(simple, total, simplePosition_.load(std::memory_order_relaxed),
+                   simpleMaximum_.load(std::memory_order_relaxed), totalPosition_.load(std::memory_order_relaxed),
+                   totalMaximum_.load(std::memory_order_relaxed));
   std::string texte;
   {
     const std::lock_guard<std::mutex> verrou(ordreVerrou_);

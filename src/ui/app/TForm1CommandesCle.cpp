@@ -10,7 +10,7 @@
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/app/OffreStyle.h"
-#include "ui/analysis/PompeEvenements.h"
+#include "ui/common/PompeEvenements.h"
 #include "ui/dialogs/DialoguePolice.h"
 #include "ui/dialogs/TAllerLigne.h"
 #include "ui/dialogs/TBChercher.h"
@@ -47,7 +47,7 @@ bool TForm1::ouvrirCle(const QString& chemin) {
   if (offreStyle_ != nullptr) offreStyle_->cleOuverte(*lignes);
   // A large key goes into the view by pieces; the window repaints between them, the user's
   // input waits for the whole key.
-  PompeEvenements pompe(PompeEvenements::Saisies::Differees);
+  PompeEvenements pompe(Saisies::Differees);
   cle_->fixerLignes(std::move(*lignes), [&pompe] { pompe.peutEtre(); });
   setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
   rapport_.journal.vider();

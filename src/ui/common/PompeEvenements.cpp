@@ -1,4 +1,4 @@
-#include "ui/analysis/PompeEvenements.h"
+#include "ui/common/PompeEvenements.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,10 +15,6 @@ void PompeEvenements::maintenant() {
   QCoreApplication::processEvents(saisies_ == Saisies::Differees ? QEventLoop::ExcludeUserInputEvents
                                                                  : QEventLoop::AllEvents);
   depuis_.restart();
-}
-
-arbolys::ProgressionAnalyse PompeEvenements::progression() {
-  return [this](std::size_t, std::size_t) { peutEtre(); };
 }
 
 }  // namespace arbolys::ui

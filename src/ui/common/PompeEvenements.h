@@ -4,9 +4,8 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <cstddef>
 
-#include "core/analysis/ProgressionAnalyse.h"
+#include "ui/common/TravailDeFond.h"
 
 namespace arbolys::ui {
 
@@ -14,16 +13,13 @@ class PompeEvenements {
  public:
   static constexpr qint64 IntervalleMs = 30;
 
-  enum class Saisies { Traitees, Differees };
-  // With Differees, the user's clicks and keys wait until the work is done: they then act on
-  // its result instead of on lists being rebuilt.
+  // With Saisies::Differees, the user's clicks and keys wait until the work is done: they then
+  // act on its result instead of on what is being rebuilt.
   explicit PompeEvenements(Saisies saisies = Saisies::Traitees);
   // Runs the pending events when the interval has passed since they last ran.
   void peutEtre();
   // Runs them now.
   void maintenant();
-  // A progress callback for the engine that calls peutEtre(). The pump must outlive it.
-  arbolys::ProgressionAnalyse progression();
 
  private:
   QElapsedTimer depuis_;
