@@ -14,6 +14,9 @@
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/AnalyseCle.h"
+#include "core/analysis/VerifierSyntaxe.h"
+#include "core/export/Couverture.h"
+#include "core/export/ModeleCle.h"
 #include "core/text/Cp1252.h"
 #include "core/text/Traduction.h"
 
@@ -29,6 +32,7 @@ struct OptionsCheck {
   std::optional<std::string> rem;
   std::optional<std::string> marqueur;
   std::optional<int> maxi;
+  std::string listeNoms;  // --names: a list of names to compare with the names reached
 };
 
 constexpr int Reussi = 0;
@@ -284,15 +288,90 @@ std::string rapport(const AnalyseCle& r) {
   return t;
 }
 
+// ---- Coverage of a list of names (--names) -----------------------------------------------------
+
+// `,"coverage":{...}` for the JSON report (names in the key's encoding, as the other fields).
+std::string couvertureJson(const exportation::Couverture& c) {
+  std::string out = ",\"coverage\":{\"covered\":";
+  out += c.couverte() ? "true" : "false";
+  out += ",\"matched\":" + std::to_string(c.communs) + ",\"missing_from_key\":";
+  listeJson(out, c.absentsDeLaCle);
+  out += ",\"missing_from_list\":";
+  listeJson(out, c.absentsDeLaListe);
+  out += ",\"near_misses\":[";
+  for (std::size_t i = 0; i < c.proches.size(); ++i) {
+    const exportation::PaireProche& p = c.proches[i];
+    if (i > 0) out += ',';
+    out += "{\"list\":";
+    chaineJson(out, p.nomListe);
+    out += ",\"key\":";
+    chaineJson(out, p.nomCle);
+    out += ",\"kind\":\"";
+    out += p.genre == exportation::GenreProche::Auteur        ? "authority"
+           : p.genre == exportation::GenreProche::GenreAbrege ? "abbreviated-genus"
+                                                              : "spelling";
+    out += "\"}";
+  }
+  out += "]}";
+  return out;
+}
+
+// The coverage for the readable report, in UTF-8.
+std::string couvertureTexte(const exportation::Couverture& c, bool anglais) {
+  using cp1252::versUtf8;
+  const char* dp = anglais ? ": " : " : ";
+  std::string t = "\n";
+  t += anglais ? "Coverage of the list of names" : "Couverture de la liste de noms";
+  t += dp;
+  t += c.couverte() ? (anglais ? "complete" : "complète") : (anglais ? "incomplete" : "incomplète");
+  t += "\n  ";
+  t += (anglais ? "names of the list reached" : "noms de la liste atteints") + std::string(dp) +
+       std::to_string(c.communs) + "\n";
+  auto liste = [&](const char* fr, const char* en, const std::vector<std::string>& noms) {
+    t += "  ";
+    t += anglais ? en : fr;
+    t += " (" + std::to_string(noms.size()) + ")" + dp + "\n";
+    for (const std::string& n : noms) t += "    " + versUtf8(n) + "\n";
+  };
+  liste("noms de la liste que la clé n'atteint pas", "names of the list the key never reaches", c.absentsDeLaCle);
+  liste("noms atteints absents de la liste", "names reached that the list lacks", c.absentsDeLaListe);
+  t += "  ";
+  t += anglais ? "near misses" : "noms proches";
+  t += " (" + std::to_string(c.proches.size()) + ")" + dp + "\n";
+  for (const exportation::PaireProche& p : c.proches)
+    t += "    " + versUtf8(p.nomListe) + " ~ " + versUtf8(p.nomCle) + " (" +
+         exportation::nomGenreProche(p.genre, anglais) + ")\n";
+  return t;
+}
+
 int executerCheck(const OptionsCheck& o) {
   Cle cle;
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
+  std::optional<exportation::Couverture> couverture;
+  if (!o.listeNoms.empty()) {
+    Cle lignesListe;
+    if (!lireFichier(o.listeNoms, lignesListe)) return Echec;
+    if (VerifierSyntaxe(cle, p.Rem, p.Devient).empty()) {
+      const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, ReglagesAnalyse(p));
+      couverture =
+          exportation::comparerNoms(exportation::nomsAtteints(modele), exportation::lireListeNoms(lignesListe));
+    }
+  }
   const AnalyseCle r = analyserCle(std::move(cle), p);
+  std::string sortie;
+  if (o.json) {
+    sortie = json(r);
+    if (couverture) sortie.insert(sortie.size() - 2, couvertureJson(*couverture));
+  } else {
+    sortie = cp1252::versUtf8(rapport(r));
+    if (couverture) sortie += couvertureTexte(*couverture, traduction::langue() == traduction::Langue::Anglais);
+  }
   // The readable report shows the key's text on the terminal: its control characters are escaped.
-  if (!ecrireSortieStandard(o.json ? json(r) : pourTerminal(cp1252::versUtf8(rapport(r))))) return Echec;
+  if (!ecrireSortieStandard(o.json ? sortie : pourTerminal(sortie))) return Echec;
   if (!r.syntaxeCorrecte() || r.echec) return Fautif;
+  if (o.strict && couverture && !couverture->couverte()) return Fautif;
   // --strict: a fault that breaks the key fails the check too.
   if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
   return Reussi;
@@ -319,6 +398,7 @@ void ajouterCommandeCheck(CLI::App& app, int& code) {
   check->add_option("--rem", o->rem, "Début d'une ligne de commentaire (paramètre Rem)");
   check->add_option("--marker", o->marqueur, "Marqueur de sous-clé (paramètre Devient)");
   check->add_option("--maxi", o->maxi, "Indice maximum de cette clé (1 à 9999)")->check(CLI::Range(1, 9999));
+  check->add_option("--names", o->listeNoms, "Liste de noms (un par ligne) à comparer aux noms atteints par la clé");
   check->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
   check->callback([o, &code] { code = executerCheck(*o); });
 }

@@ -14,5 +14,6 @@ void ajouterCommandeStyles(CLI::App& app, int& code);
 void ajouterCommandeRenumber(CLI::App& app, int& code);
 void ajouterCommandeExport(CLI::App& app, int& code);
 void ajouterCommandeImport(CLI::App& app, int& code);
+void ajouterCommandeStats(CLI::App& app, int& code);
 
 }  // namespace arbolys::cli

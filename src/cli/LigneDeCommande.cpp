@@ -74,9 +74,14 @@ const std::unordered_map<std::string_view, std::string_view>& descriptionsAnglai
       {"Table des anciens et nouveaux numéros (UTF-8, séparée par des tabulations)",
        "Table of the old and new numbers (UTF-8, tab-separated)"},
       {"Début des lignes de commentaire (Rem)", "Start of the comment lines (Rem)"},
+      // stats
+      {"Statistiques de la clé transformée : couplets, branches, noms, étapes jusqu'à chaque nom",
+       "Figures of the transformed key: couplets, leads, names, steps to each name"},
+      {"Liste de noms (un par ligne) à comparer aux noms atteints par la clé",
+       "List of names (one a line) to compare with the names the key reaches"},
       {"Écrit la clé pour la publier ou l'échanger (UTF-8)", "Writes the key to publish or exchange it (UTF-8)"},
-      {"Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv",
-       "Format: bracketed, indented, markdown, html, latex, keybase, keybase-csv"},
+      {"Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, newick, svg",
+       "Format: bracketed, indented, markdown, html, latex, keybase, keybase-csv, newick, svg"},
       {"Repères des branches : dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)",
        "Lead marks: dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)"},
       {"Numéro du couplet d'où l'on vient : 3(1)", "Number of the couplet one comes from: 3(1)"},
@@ -193,6 +198,7 @@ void construireApplication(CLI::App& app, int& code, traduction::Langue langue) 
   ajouterCommandeRenumber(app, code);
   ajouterCommandeExport(app, code);
   ajouterCommandeImport(app, code);
+  ajouterCommandeStats(app, code);
   if (langue == Langue::Anglais) passerEnAnglais(app);
   else passerEnFrancais(app, std::make_shared<FormateurFrancais>());
 }

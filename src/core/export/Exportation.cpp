@@ -1,5 +1,7 @@
 #include "core/export/Exportation.h"
 
+#include "core/export/ArbreCle.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -318,14 +320,14 @@ std::string keybase(const ModeleCle& m, bool csv) {
 
 const std::vector<std::string>& nomsFormats() {
   static const std::vector<std::string> noms{"bracketed", "indented", "markdown",   "html",
-                                             "latex",     "keybase",  "keybase-csv"};
+                                             "latex",     "keybase",  "keybase-csv", "newick", "svg"};
   return noms;
 }
 
 std::optional<FormatExport> formatParNom(std::string_view nom) {
   static const FormatExport formats[] = {FormatExport::Crochets,  FormatExport::Indentee, FormatExport::Markdown,
                                          FormatExport::Html,      FormatExport::Latex,    FormatExport::KeyBase,
-                                         FormatExport::KeyBaseCsv};
+                                         FormatExport::KeyBaseCsv, FormatExport::Newick,   FormatExport::Svg};
   for (std::size_t i = 0; i < nomsFormats().size(); ++i)
     if (nomsFormats()[i] == nom) return formats[i];
   return std::nullopt;
@@ -347,6 +349,8 @@ std::string extensionFormat(FormatExport format) {
     case FormatExport::Latex: return ".tex";
     case FormatExport::KeyBase: return ".tsv";
     case FormatExport::KeyBaseCsv: return ".csv";
+    case FormatExport::Newick: return ".nwk";
+    case FormatExport::Svg: return ".svg";
   }
   return ".txt";
 }
@@ -360,6 +364,8 @@ std::string exporter(const ModeleCle& modele, const OptionsExport& options) {
     case FormatExport::Latex: return latex(modele, options);
     case FormatExport::KeyBase: return keybase(modele, false);
     case FormatExport::KeyBaseCsv: return keybase(modele, true);
+    case FormatExport::Newick: return exporterNewick(modele);
+    case FormatExport::Svg: return exporterSvg(modele, false, options.titre);
   }
   return {};
 }

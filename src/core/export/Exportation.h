@@ -14,7 +14,7 @@
 
 namespace arbolys::exportation {
 
-enum class FormatExport { Crochets, Indentee, Markdown, Html, Latex, KeyBase, KeyBaseCsv };
+enum class FormatExport { Crochets, Indentee, Markdown, Html, Latex, KeyBase, KeyBaseCsv, Newick, Svg };
 
 enum class StyleBranches {
   Tirets,   // "1." then "–"
@@ -30,7 +30,7 @@ struct OptionsExport {
 };
 
 // The formats by their command-line names: bracketed, indented, markdown, html, latex,
-// keybase, keybase-csv.
+// keybase, keybase-csv, newick, svg.
 std::optional<FormatExport> formatParNom(std::string_view nom);
 std::optional<StyleBranches> styleParNom(std::string_view nom);  // dashes, letters, primes
 const std::vector<std::string>& nomsFormats();
