@@ -330,14 +330,14 @@ std::string couvertureTexte(const exportation::Couverture& c, bool anglais) {
   auto liste = [&](const char* fr, const char* en, const std::vector<std::string>& noms) {
     t += "  ";
     t += anglais ? en : fr;
-    t += " (" + std::to_string(noms.size()) + ")" + dp + "\n";
+    t += " (" + std::to_string(noms.size()) + ")" + (anglais ? ":\n" : " :\n");
     for (const std::string& n : noms) t += "    " + versUtf8(n) + "\n";
   };
   liste("noms de la liste que la clé n'atteint pas", "names of the list the key never reaches", c.absentsDeLaCle);
   liste("noms atteints absents de la liste", "names reached that the list lacks", c.absentsDeLaListe);
   t += "  ";
   t += anglais ? "near misses" : "noms proches";
-  t += " (" + std::to_string(c.proches.size()) + ")" + dp + "\n";
+  t += " (" + std::to_string(c.proches.size()) + ")" + (anglais ? ":\n" : " :\n");
   for (const exportation::PaireProche& p : c.proches)
     t += "    " + versUtf8(p.nomListe) + " ~ " + versUtf8(p.nomCle) + " (" +
          exportation::nomGenreProche(p.genre, anglais) + ")\n";

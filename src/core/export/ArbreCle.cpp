@@ -277,7 +277,8 @@ std::string exporterSvg(const ModeleCle& modele, bool anglais, const std::string
   for (std::size_t i = 0; i < total; ++i) {
     const NoeudArbre& n = arbre.noeuds[i];
     if (n.genre == NoeudArbre::Genre::Couplet && !n.enfants.empty()) {
-      out += "<text x=\"" + nombre(x(i) + 2) + "\" y=\"" + nombre(y[i] - 3) + "\" font-size=\"9\" fill=\"#777\">";
+      out += "<text x=\"" + nombre(x(i) - 2) + "\" y=\"" + nombre(y[i] - 3) +
+             "\" font-size=\"9\" fill=\"#777\" text-anchor=\"end\">";
       ajouterXml(out, libelles[i]);
       out += "</text>\n";
       if (n.debutSousCle) {
