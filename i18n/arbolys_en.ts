@@ -262,6 +262,57 @@
     </message>
 </context>
 <context>
+    <name>arbolys::ui::PageStatistiques</name>
+    <message>
+        <source>Liste de noms ...</source>
+        <translation>List of names ...</translation>
+    </message>
+    <message>
+        <source>Compare les noms atteints par la clé avec une liste de noms (un par ligne)</source>
+        <translation>Compares the names the key reaches with a list of names (one a line)</translation>
+    </message>
+    <message>
+        <source>Nombre de chemins qui atteignent un nom en 0, 1, 2 ... étapes</source>
+        <translation>Number of paths that reach a name in 0, 1, 2 ... steps</translation>
+    </message>
+    <message>
+        <source>Clé principale</source>
+        <translation>Main key</translation>
+    </message>
+    <message>
+        <source>Sous-clé %1</source>
+        <translation>Sub-key %1</translation>
+    </message>
+    <message>
+        <source>Liste de noms|*.txt</source>
+        <translation>List of names|*.txt</translation>
+    </message>
+    <message>
+        <source>Impossible de lire la liste de noms : %1</source>
+        <translation>The list of names cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Couverture complète : chaque nom de la liste est atteint (%1).</source>
+        <translation>Complete coverage: every name of the list is reached (%1).</translation>
+    </message>
+    <message>
+        <source>Couverture incomplète : %1 noms de la liste atteints.</source>
+        <translation>Incomplete coverage: %1 names of the list reached.</translation>
+    </message>
+    <message>
+        <source>Noms de la liste que la clé n&apos;atteint pas (%1) :</source>
+        <translation>Names of the list the key never reaches (%1):</translation>
+    </message>
+    <message>
+        <source>Noms atteints absents de la liste (%1) :</source>
+        <translation>Names reached that the list lacks (%1):</translation>
+    </message>
+    <message>
+        <source>Noms proches (%1) :</source>
+        <translation>Near misses (%1):</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::PagesActions</name>
     <message>
         <source>Si la ligne ne commence pas par un chiffre</source>
@@ -773,6 +824,10 @@
             <numerusform>, %n of them errors</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::TForm1</name>
@@ -1159,6 +1214,18 @@
     <message>
         <source>Classe les styles de clé de la bibliothèque pour la clé d&apos;origine</source>
         <translation>Ranks the library&apos;s key styles for the source key</translation>
+    </message>
+    <message>
+        <source>Exporter l&apos;arbre ...</source>
+        <translation>Export the tree ...</translation>
+    </message>
+    <message>
+        <source>Écrit l&apos;arbre de la clé : dessin SVG (.svg) ou Newick (.nwk)</source>
+        <translation>Writes the key&apos;s tree: an SVG drawing (.svg) or Newick (.nwk)</translation>
+    </message>
+    <message>
+        <source>Arbre (SVG, Newick)|*.svg *.nwk</source>
+        <translation>Tree (SVG, Newick)|*.svg *.nwk</translation>
     </message>
 </context>
 <context>

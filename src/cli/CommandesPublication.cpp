@@ -140,7 +140,8 @@ void ajouterCommandeRenumber(CLI::App& app, int& code) {
 void ajouterCommandeExport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsExport>();
   CLI::App* c = app.add_subcommand("export", "Écrit la clé pour la publier ou l'échanger (UTF-8)");
-  c->add_option("--format", o->format, "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, newick, svg")
+  c->add_option("--format", o->format,
+                "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, newick, svg")
       ->required()
       ->check(CLI::IsMember(exportation::nomsFormats()));
   c->add_option("--leads", o->branches,

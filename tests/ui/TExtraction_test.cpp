@@ -103,8 +103,9 @@ TEST_F(Fenetre, IsLaidOutAsCreated) {
   EXPECT_EQ(fenetre.Misejour1()->text(), QStringLiteral("Mise à jour"));
   QStringList onglets;
   for (int i = 0; i < fenetre.PageControl1()->count(); ++i) onglets.append(fenetre.PageControl1()->tabText(i));
-  EXPECT_EQ(onglets, (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"),
-                                  QStringLiteral("entrées / sorties"), QStringLiteral("Anomalies")}));
+  EXPECT_EQ(onglets,
+            (QStringList{QStringLiteral("Chronologie"), QStringLiteral("Arbre"), QStringLiteral("entrées / sorties"),
+                         QStringLiteral("Anomalies"), QStringLiteral("Statistiques")}));
   EXPECT_EQ(fenetre.PageControl1()->currentIndex(), 2);
   EXPECT_EQ(fenetre.PageControlBas()->tabText(0), QStringLiteral("Clé complète"));
   EXPECT_EQ(fenetre.PageControlBas()->tabText(1), QStringLiteral("Extrait de la clé"));

@@ -323,14 +323,14 @@ std::string keybase(const ModeleCle& m, bool csv) {
 }  // namespace
 
 const std::vector<std::string>& nomsFormats() {
-  static const std::vector<std::string> noms{"bracketed", "indented", "markdown",   "html",
-                                             "latex",     "keybase",  "keybase-csv", "newick", "svg"};
+  static const std::vector<std::string> noms{"bracketed", "indented",    "markdown", "html", "latex",
+                                             "keybase",   "keybase-csv", "newick",   "svg"};
   return noms;
 }
 
 std::optional<FormatExport> formatParNom(std::string_view nom) {
-  static const FormatExport formats[] = {FormatExport::Crochets,  FormatExport::Indentee, FormatExport::Markdown,
-                                         FormatExport::Html,      FormatExport::Latex,    FormatExport::KeyBase,
+  static const FormatExport formats[] = {FormatExport::Crochets,   FormatExport::Indentee, FormatExport::Markdown,
+                                         FormatExport::Html,       FormatExport::Latex,    FormatExport::KeyBase,
                                          FormatExport::KeyBaseCsv, FormatExport::Newick,   FormatExport::Svg};
   for (std::size_t i = 0; i < nomsFormats().size(); ++i)
     if (nomsFormats()[i] == nom) return formats[i];

@@ -38,6 +38,9 @@
 #include "ui/analysis/ModeleArbre.h"
 #include "ui/analysis/ModeleEntreesSorties.h"
 #include "ui/analysis/ModeleNoms.h"
+#include "ui/analysis/PageStatistiques.h"
+#include "core/export/Couverture.h"
+#include "core/export/ModeleCle.h"
 #include "core/analysis/PlageSousCle.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/Conversion.h"
@@ -311,6 +314,9 @@ QWidget* TExtraction::creerPagesHaut() {
   pageControl1_->addTab(entreesSorties_, tr("entrées / sorties"));
 
   pageControl1_->addTab(creerPageAnomalies(), tr("Anomalies"));
+  statistiques_ = new PageStatistiques(pageControl1_);
+  statistiques_->setObjectName(QStringLiteral("statistiques"));
+  pageControl1_->addTab(statistiques_, tr("Statistiques"));
 
   pageControl1_->setCurrentIndex(2);
   return pageControl1_;
@@ -416,7 +422,19 @@ void TExtraction::executerExtraction() {
   arbolys::OptionsAnalyse options;
   options.arbres = false;  // the tree of the chosen sub-key only, built below
   arbolys::AnalyseCle analyse;
-  executerEnFond([&] { analyse = arbolys::analyserCle(lignes(), reglages, options); }, Saisies::Differees);
+  exportation::StatistiquesCle statistiques;
+  std::vector<std::string> nomsAtteints;
+  executerEnFond(
+      [&] {
+        arbolys::Cle cle = lignes();
+        {
+          const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, reglages);
+          statistiques = exportation::calculerStatistiques(modele);
+          nomsAtteints = exportation::nomsAtteints(modele);
+        }
+        analyse = arbolys::analyserCle(std::move(cle), reglages, options);
+      },
+      Saisies::Differees);
   if (!analyse.syntaxeCorrecte()) {
     const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
@@ -434,6 +452,7 @@ void TExtraction::executerExtraction() {
   afficherChronologie();
   afficherErreurs();
   afficherAnomalies(std::move(analyse.anomalies));
+  statistiques_->afficher(std::move(statistiques), std::move(nomsAtteints));
   AfficherCleComplete();
   if (!RemplirEntreesSorties(std::move(*analyse.table))) return;
   sousCles_->setCurrentIndex(modeleSousCles_->index(0));

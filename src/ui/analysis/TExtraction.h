@@ -41,6 +41,7 @@ class ModeleAnomalies;
 class ModeleArbre;
 class ModeleEntreesSorties;
 class ModeleNoms;
+class PageStatistiques;
 class VueCleCouleur;
 
 class TExtraction final : public QMainWindow {
@@ -138,6 +139,7 @@ class TExtraction final : public QMainWindow {
   QListView* sousCles_ = nullptr;
   QStringListModel* modeleSousCles_ = nullptr;
   QTabWidget* pageControl1_ = nullptr;
+  PageStatistiques* statistiques_ = nullptr;
   QListView* determination_ = nullptr;
   QStringListModel* modeleDetermination_ = nullptr;
   QLabel* label2_ = nullptr;

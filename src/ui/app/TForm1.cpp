@@ -340,10 +340,10 @@ bool TForm1::lancementEnCours() const { return lancement_ && lancement_->enCours
 
 void TForm1::bloquerPendantLancement(bool bloquer) {
   static const char* const modifiantes[] = {
-      "Effacetout1",   "Ouvre1",      "Coller1",     "Mettrecommecommentaire1",
-      "Remplacerpar1", "rier1",       "Extraction1", "Visualise2",
-      "MiseEnForme",   "Modeexpert1", "Charger1",    "Historiquedestransformations1",
-      "Renumeroter1",  "Exporter1"};
+      "Effacetout1",   "Ouvre1",      "Coller1",       "Mettrecommecommentaire1",
+      "Remplacerpar1", "rier1",       "Extraction1",   "Visualise2",
+      "MiseEnForme",   "Modeexpert1", "Charger1",      "Historiquedestransformations1",
+      "Renumeroter1",  "Exporter1",   "ExporterArbre1"};
   for (const char* nom : modifiantes)
     if (QAction* a = action(QString::fromLatin1(nom))) a->setEnabled(!bloquer);
   PanelExpert_->setEnabled(!bloquer);

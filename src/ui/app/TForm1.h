@@ -162,6 +162,8 @@ class TForm1 final : public QMainWindow {
   void rier1Click();
   void Renumeroter1Click();
   void Exporter1Click();
+  // "Exporter l'arbre ...": the key as a tree, an SVG drawing or Newick by the file's extension.
+  void ExporterArbre1Click();
   void OuvrirNavigateur1Click();
   void Police1Click();
   // "Transformation"

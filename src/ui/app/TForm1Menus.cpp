@@ -113,6 +113,9 @@ void TForm1::construireMenus() {
   ajouterCommande(transformee, "Exporter1", QT_TR_NOOP("Exporter ..."),
                   QT_TR_NOOP("Écrit la clé pour la publier ou l'échanger : texte, Markdown, page HTML, LaTeX, KeyBase"),
                   SansImage, &TForm1::Exporter1Click);
+  ajouterCommande(transformee, "ExporterArbre1", QT_TR_NOOP("Exporter l'arbre ..."),
+                  QT_TR_NOOP("Écrit l'arbre de la clé : dessin SVG (.svg) ou Newick (.nwk)"), SansImage,
+                  &TForm1::ExporterArbre1Click);
   ajouterCommande(transformee, "OuvrirNavigateur1", QT_TR_NOOP("Ouvrir dans le navigateur"),
                   QT_TR_NOOP("Ouvre la dernière page HTML exportée"), SansImage, &TForm1::OuvrirNavigateur1Click)
       ->setEnabled(false);

@@ -4,6 +4,7 @@
 
 #include "core/analysis/ReglagesAnalyse.h"
 #include "core/analysis/VerifierSyntaxe.h"
+#include "core/export/ArbreCle.h"
 #include "core/export/Exportation.h"
 #include "core/export/ModeleCle.h"
 #include "core/export/Renumerotation.h"
@@ -11,6 +12,7 @@
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/dialogs/DialogueFichier.h"
 #include "ui/dialogs/ListeErreursSyntaxe.h"
@@ -68,6 +70,34 @@ void TForm1::Exporter1Click() {
   action(QStringLiteral("OuvrirNavigateur1"))->setEnabled(true);
   if (BoiteMessage::ouiNon(this, tr("La page est écrite. L'ouvrir dans le navigateur ?")) == BoiteMessage::Oui)
     OuvrirNavigateur1Click();
+}
+
+void TForm1::ExporterArbre1Click() {
+  const arbolys::Cle lignes = final_->lignes();
+  const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
+  if (!erreurs.empty()) {
+    const bool toutes = signalerErreursSyntaxe(this, erreurs);
+    BoiteMessage::information(this, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."));
+    if (toutes) listeErreursSyntaxe().montrer(erreurs);
+    return;
+  }
+  DialogueFichier dialogue(DialogueFichier::Enregistrer, tr("Arbre (SVG, Newick)|*.svg *.nwk"), QStringLiteral("svg"));
+  const ChoixEnregistrement choix = choisirFichierAEcrire(this, dialogue);
+  if (choix.chemin.isEmpty()) return;
+  const bool newick = choix.chemin.endsWith(QStringLiteral(".nwk"), Qt::CaseInsensitive) ||
+                      choix.chemin.endsWith(QStringLiteral(".newick"), Qt::CaseInsensitive);
+  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter l'arbre de la clé sous : ")) +
+                           nomSansDossier(choix.chemin));
+  const exportation::ModeleCle modele =
+      exportation::ModeleCle::construire(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
+  const std::string texte = newick ? exportation::exporterNewick(modele)
+                                   : exportation::exporterSvg(modele, langueCourante() == Langue::Anglais);
+  const arbolys::EcritureLignes ecrit = exportation::ecrireExport(cheminSysteme(choix.chemin), texte);
+  if (!ecrit.reussi) {
+    BoiteMessage::erreur(this, versQString(ecrit.erreur));
+    return;
+  }
+  journal(QStringLiteral("Exportation réussie"));
 }
 
 void TForm1::OuvrirNavigateur1Click() {
