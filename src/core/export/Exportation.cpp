@@ -115,7 +115,11 @@ std::string echapperMarkdown(std::string_view t) {
   std::string r;
   r.reserve(t.size() + 8);
   for (const char c : t) {
-    if (std::string_view("\\`*_[]<>|#").find(c) != std::string_view::npos) r += '\\';
+    if (c == '&') {  // "&amp;" stays as written, never read as an entity
+      r += "&amp;";
+      continue;
+    }
+    if (std::string_view("\\`*_[]<>|#~").find(c) != std::string_view::npos) r += '\\';
     r += c;
   }
   return r;
