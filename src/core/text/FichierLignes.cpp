@@ -184,7 +184,9 @@ LectureLignes decoderContenu(std::string_view contenu) {
   return r;
 }
 
-LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
+namespace {
+
+LectureLignes lireDescripteurOuChemin(const std::string& chemin, std::size_t tailleMaximum, bool ordinaireSeulement) {
   std::string contenu;
   int numero = 0;
   CompteurLignes compteur;
@@ -198,14 +200,26 @@ LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
     if (!lireTout(STDIN_FILENO, contenu, numero, compteur, tailleMaximum)) return echecLecture();
     return decoderContenu(contenu);
   }
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  // A file of the program's own is opened without waiting: a named pipe would otherwise block
+  // the open until a writer comes.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (ordinaireSeulement ? O_NONBLOCK : 0));
   if (fd < 0) {
     LectureLignes r;
     r.erreur = messageLecture(chemin, errno);
     return r;
   }
   struct stat etat {};
-  if (::fstat(fd, &etat) == 0) {
+  const bool connu = ::fstat(fd, &etat) == 0;
+  if (ordinaireSeulement && (!connu || !S_ISREG(etat.st_mode))) {
+    ::close(fd);
+    LectureLignes r;
+    r.erreur = connu && S_ISDIR(etat.st_mode)
+                   ? messageLecture(chemin, EISDIR)
+                   : cp1252::W("Impossible de lire le fichier « ") + cp1252::depuisUtf8(chemin) +
+                         cp1252::W(" » : ce n'est pas un fichier ordinaire");
+    return r;
+  }
+  if (connu) {
     if (S_ISDIR(etat.st_mode)) {
       ::close(fd);
       LectureLignes r;
@@ -226,6 +240,21 @@ LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
   ::close(fd);
   if (!lu) return echecLecture();
   return decoderContenu(contenu);
+}
+
+}  // namespace
+
+LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
+  return lireDescripteurOuChemin(chemin, tailleMaximum, false);
+}
+
+LectureLignes lireFichierOrdinaire(const std::string& chemin, std::size_t tailleMaximum) {
+  if (chemin == "-") {
+    LectureLignes r;
+    r.erreur = cp1252::W("Impossible de lire le fichier « - » : ce n'est pas un fichier ordinaire");
+    return r;
+  }
+  return lireDescripteurOuChemin(chemin, tailleMaximum, true);
 }
 
 namespace {
