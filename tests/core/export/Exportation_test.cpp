@@ -90,7 +90,7 @@ TEST(Export, MarkdownKeepsFencesAndEntitiesAsText) {
   const Cas cas[] = {
       {{"Rem ~~~", "1,0 $ a $ Rosa", "1,0 $ b $ Poa"}, "\\~\\~\\~\n"},
       {{"Rem ```", "1,0 $ a $ Rosa", "1,0 $ b $ Poa"}, "\\`\\`\\`\n"},
-      {{"1,0 $ a $ Rosa &amp; canina", "1,0 $ b $ Poa"}, "*Rosa &amp;amp; canina*"},
+      {{"1,0 $ a $ Rosa &amp; canina", "1,0 $ b $ Poa"}, "… Rosa &amp;amp; canina"},
       {{"1,0 $ tiges ~~grêles~~ & velues $ Rosa", "1,0 $ b $ Poa"}, "tiges \\~\\~grêles\\~\\~ &amp; velues"},
   };
   for (const Cas& c : cas) {
