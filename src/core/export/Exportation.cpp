@@ -538,7 +538,10 @@ Langue langueDeLaCle(const ModeleCle& modele) {
   DetecteurLangue d;
   std::size_t n = 0;
   constexpr std::size_t Assez = 4000;  // leads and comments read: plenty to tell the language
+  for (const std::size_t l : modele.lignesFinales) d.ajouter(modele.texteCommentaire(l));
   for (const Section& s : modele.sections) {
+    d.ajouter(s.titre);
+    for (const std::size_t l : s.commentairesTitre) d.ajouter(modele.texteCommentaire(l));
     for (const Couplet& c : s.couplets) {
       for (const Branche& b : c.branches) {
         d.ajouter(b.texte);

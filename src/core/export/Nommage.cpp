@@ -338,18 +338,24 @@ PartiesNom decouperNom(std::string_view fin) {
 // ---- language -----------------------------------------------------------------------------
 
 void DetecteurLangue::ajouter(std::string_view texte) {
-  static constexpr std::array<std::string_view, 24> francais{
-      "le", "la",  "les", "des", "du",  "de",  "et",   "ou",  "avec", "sans", "plus", "que",
-      "un", "une", "au",  "aux", "sur", "est", "sont", "pas", "ne",   "dans", "par",  "pour"};
-  static constexpr std::array<std::string_view, 20> anglais{"the", "and",  "or",   "with", "without", "than", "an",
-                                                            "of",  "to",   "is",   "are",  "not",     "on",   "at",
-                                                            "by",  "from", "into", "as",   "very",    "less"};
+  // Short words, then the words keys use most (organs, colours, comparisons).
+  static constexpr std::array<std::string_view, 44> francais{
+      "le",       "la",     "les",    "des",   "du",      "de",      "et",       "ou",      "avec",
+      "sans",     "plus",   "que",    "un",    "une",     "au",      "aux",      "sur",     "est",
+      "sont",     "pas",    "ne",     "dans",  "par",     "pour",    "feuilles", "feuille", "fleurs",
+      "fleur",    "tige",   "tiges",  "velue", "velues",  "glabre",  "glabres",  "jaunes",  "jaune",
+      "blanches", "bleues", "rouges", "moins", "longues", "courtes", "ailes",    "corps"};
+  static constexpr std::array<std::string_view, 44> anglais{
+      "the",     "and",    "or",     "with",    "without", "than",     "an",     "of",     "to",    "is",     "are",
+      "not",     "on",     "at",     "by",      "from",    "into",     "as",     "very",   "less",  "leaves", "leaf",
+      "flowers", "flower", "stem",   "stems",   "hairy",   "glabrous", "yellow", "white",  "blue",  "red",    "green",
+      "black",   "brown",  "longer", "shorter", "wings",   "body",     "petals", "sepals", "hairs", "seeds",  "more"};
   Pos i = 0;
   while (i < texte.size()) {
     while (i < texte.size() && !estLettre(texte[i])) ++i;
     const Pos d = i;
     while (i < texte.size() && estLettre(texte[i])) ++i;
-    if (i - d < 2 || i - d > 7) continue;
+    if (i - d < 2 || i - d > 8) continue;
     char mot[8] = {};
     for (Pos k = d; k < i; ++k) mot[k - d] = estMajuscule(texte[k]) ? static_cast<char>(texte[k] + 32) : texte[k];
     const std::string_view m(mot, i - d);
