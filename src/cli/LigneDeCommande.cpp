@@ -87,6 +87,7 @@ const std::unordered_map<std::string_view, std::string_view>& descriptionsAnglai
        "Width of the lines of the bracketed and indented forms (0: no wrapping)"},
       {"Table des figures (par défaut, cle.figures.tsv à côté de cle.cle quand elle existe)",
        "Figures table (by default, cle.figures.tsv beside cle.cle when it exists)"},
+      {"Tableaux KeyBase sans ligne d'en-tête", "KeyBase tables without a heading line"},
       {"Fichier écrit (sortie standard par défaut)", "File written (standard output by default)"},
       {"Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée",
        "Reads a KeyBase table (from, statement, to) and writes the transformed key"},

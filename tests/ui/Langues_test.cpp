@@ -238,9 +238,9 @@ TEST_F(Langues, MenusInEachLanguage) {
     return t;
   };
   EXPECT_EQ(titres(Langue::Francais).join(QLatin1Char('|')).toStdString(),
-            "&Clé d'origine|C&lé transformée|&Transformation|&Paramètres|&Aide");
+            "&Clé d'origine|C&lé transformée|É&dition|&Transformation|&Paramètres|&Aide");
   EXPECT_EQ(titres(Langue::Anglais).join(QLatin1Char('|')).toStdString(),
-            "&Source key|T&ransformed key|&Transformation|S&ettings|&Help");
+            "&Source key|T&ransformed key|Ed&it|&Transformation|S&ettings|&Help");
 }
 
 TEST(LangueDuSysteme, FrenchForFrLocalesEnglishOtherwise) {

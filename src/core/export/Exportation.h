@@ -5,6 +5,11 @@
 // name (italic when scientific), authority and remark (upright), and the tables carry the bare
 // name. Sub-keys are kept: headed sections in the
 // printed forms, followed into in the interactive key, a "subkey" column in the tables.
+// KeyBase tables are written so that importKeyBase gives the key back: a cell a spreadsheet
+// would take as a formula gets one "'" before it, and so does a name that would be read back
+// as something else (a couplet or sub-key, a shortcut, an empty target); a lead's shortcut
+// comes from its "Rem shortcut: X" comment line; a sub-key title that the "subkey" column
+// cannot carry as it is becomes "Clé N: title".
 #pragma once
 
 #include <optional>
@@ -39,6 +44,7 @@ struct OptionsExport {
   // the text, the leader and the target on the last line of a lead; 0: one line per lead.
   std::size_t largeur = 80;
   std::vector<Figure> figures;  // images beside leads (HTML: embedded; LaTeX: \includegraphics)
+  bool sansEntete = false;      // KeyBase tables: no heading line (one is kept for sub-keys and shortcuts)
 };
 
 // The formats by their command-line names: bracketed, indented, markdown, html, latex,
@@ -54,6 +60,9 @@ std::string exporter(const ModeleCle& modele, const OptionsExport& options);
 Langue langueDeLaCle(const ModeleCle& modele);
 // Language names of the command line and the dialog: "fr", "en".
 std::optional<Langue> langueParNom(std::string_view nom);
+// What `exporter` cannot carry of this key in this format, each said once (Windows-1252,
+// French): "le tableau ne peut pas garder les commentaires : 3 lignes non écrites".
+std::vector<std::string> pertesExport(const ModeleCle& modele, const OptionsExport& options);
 
 // Writes an exported text to `chemin` ("-" for standard output) the way every file of the
 // program is written (temporary file, then rename), each line ending in CR LF.
