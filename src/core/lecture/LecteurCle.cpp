@@ -163,7 +163,8 @@ bool ligneDeFin(const Ligne& l, const Item& it, std::size_t largeur) {
   if (!apresPoints.empty()) return genreFin(apresPoints) != GenreFin::Aucune;
   if (genreFin(l.contenu) == GenreFin::Aucune) return false;
   if (it.attendFin) return true;
-  const bool aDroite = l.largeur + 10 >= largeur;
+  // Right-aligned with the widest line, or far in under a lead that has no end-point yet.
+  const bool aDroite = l.largeur + 10 >= largeur || (l.retrait >= 40 && it.fin.empty());
   return l.retrait >= 24 && l.retrait >= it.retrait + 12 && aDroite;
 }
 
@@ -386,6 +387,9 @@ Construction lireRenvois(const Texte& t, const Disposition& /*d*/, const std::st
       if (nombreBranches.count({n.section, v})) ciblesExplicites.insert({n.section, v});
     }
   }
+  std::set<std::size_t> listes;  // sections with end-points that are lists of numbers
+  for (const Lue& n : lues)
+    if (n.item.genre == GenreFin::Liste) listes.insert(n.section);
   for (std::size_t k = 0; k < lues.size(); ++k) {
     Lue& n = lues[k];
     compterItem(c, n.item);
@@ -402,6 +406,11 @@ Construction lireRenvois(const Texte& t, const Disposition& /*d*/, const std::st
       if (nombreBranches.count({n.section, v})) {
         b.cible = v;
         ++c.fins["renvoi"];
+      } else if (listes.count(n.section)) {
+        // A key whose end-points are lists of species numbers: a lone number that names no
+        // couplet is one more species number.
+        b.nom = n.item.fin;
+        ++c.fins["liste"];
       } else {
         b.nom = n.item.fin;
         b.rompu = true;

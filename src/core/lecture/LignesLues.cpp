@@ -459,7 +459,24 @@ GenreFin genreFin(std::string_view brut) {
   return GenreFin::Aucune;
 }
 
+namespace {
+Coupe couperFinBrut(std::string_view corps, bool nombreNu);
+}  // namespace
+
 Coupe couperFin(std::string_view corps, bool nombreNu) {
+  Coupe c = couperFinBrut(corps, nombreNu);
+  // A short leader of two points left before the end-point ("margin .. 4") is no part of the text.
+  std::size_t f = c.texte.size(), points = 0;
+  while (f > 0 && (c.texte[f - 1] == '.' || c.texte[f - 1] == ' ')) {
+    points += c.texte[f - 1] == '.';
+    --f;
+  }
+  if (points >= 2 && !c.fin.empty()) c.texte = rogne(std::string_view(c.texte).substr(0, f));
+  return c;
+}
+
+namespace {
+Coupe couperFinBrut(std::string_view corps, bool nombreNu) {
   Coupe c;
   std::string s = rogne(corps);
   // A tab: the end-point is the last field.
@@ -573,10 +590,20 @@ Coupe couperFin(std::string_view corps, bool nombreNu) {
       return c;
     }
   }
-  // A colon before a couplet number.
+  // A colon before a couplet number, or before a name that starts with a capital ("Flowers
+  // yellow: Aurea").
   if (const std::size_t p = s.rfind(':'); p != std::string::npos && p + 1 < s.size()) {
     const std::string fin = rogne(std::string_view(s).substr(p + 1));
-    if (genreFin(fin) == GenreFin::Numero) {
+    const GenreFin g = genreFin(fin);
+    if (g == GenreFin::Nom && p > 0 && !fin.empty() && estMajusculeU(a(fin, 0)) && mots(fin).size() <= 6) {
+      c.texte = rogne(std::string_view(s).substr(0, p));
+      c.fin = fin;
+      c.genre = GenreFin::Nom;
+      c.separateur = Separateur::DeuxPoints;
+      c.colonne = caracteres(std::string_view(s).substr(0, p));
+      return c;
+    }
+    if (g == GenreFin::Numero) {
       c.texte = rogne(std::string_view(s).substr(0, p));
       c.fin = fin;
       c.genre = GenreFin::Numero;
@@ -604,6 +631,7 @@ Coupe couperFin(std::string_view corps, bool nombreNu) {
   c.texte = s;
   return c;
 }
+}  // namespace
 
 std::string mobilier(std::string_view brut, std::string* raisonAnglais) {
   const std::string s = rogne(brut);

@@ -207,6 +207,59 @@ const Cas cas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cles, Familles, ::testing::ValuesIn(cas));
 
+// More layouts: a second lead with no label, leads ending in ": Name" with nesting by
+// indentation alone, a name alone far to the right on the next line, species numbers.
+const Cas autresCas[] = {
+    {"only the first lead numbered, a two-point leader",
+     "1. Fronds simple, undivided ........................ 2\n"
+     "   Fronds pinnate or more divided .................. 3\n"
+     "2. Sori linear, along the veins .................... Aspleniella\n"
+     "   Sori round, scattered ........................... Polypodina\n"
+     "3. Sori marginal, covered by the reflexed margin ... Pteridella\n"
+     "   Sori on the lower surface away from the margin .. 4\n"
+     "4. Indusium kidney-shaped .......................... Dryopterina\n"
+     "   Indusium absent ................................. Athyriella\n",
+     4,
+     5,
+     {"Aspleniella", "Pteridella", "Athyriella"}},
+    {"no labels, colon before the name, nesting by indentation",
+     "Leaves opposite:\n"
+     "    Flowers yellow: Aurea\n"
+     "    Flowers purple: Purpurea\n"
+     "Leaves alternate:\n"
+     "    Stem woody:\n"
+     "        Bark smooth: Laevicortex\n"
+     "        Bark furrowed: Sulcicortex\n"
+     "    Stem herbaceous: Herbacea\n",
+     4,
+     5,
+     {"Aurea", "Laevicortex", "Herbacea"}},
+    {"name alone far right on the next line, primes",
+     "1. Antennae clubbed; wings held erect at rest\n"
+     "                                                     Rhopalocera\n"
+     "1'. Antennae filiform or feathery; wings held flat or roof-like at rest .... 2\n"
+     "2. Hind wing with a frenulum ...... 3\n"
+     "2'. Hind wing without a frenulum\n"
+     "                                                     Hepialidae\n"
+     "3. Body stout, hairy .................. Noctuidae\n"
+     "3'. Body slender ........................ Geometridae\n",
+     3,
+     4,
+     {"Rhopalocera", "Hepialidae", "Geometridae"}},
+    {"species numbers as end-points, a lone one among lists",
+     "1. Spikelets one-flowered ......................... 2\n"
+     "1. Spikelets several-flowered ..................... 3\n"
+     "2. Glumes awned ................................... 1, 2, 3\n"
+     "2. Glumes awnless ................................. 4-6\n"
+     "3. Lemmas keeled .................................. 7\n"
+     "3. Lemmas rounded on the back ..................... 8, 9\n",
+     3,
+     4,
+     {"1, 2, 3", "4-6", "7", "8, 9"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AutresCles, Familles, ::testing::ValuesIn(autresCas));
+
 TEST(Lecteur, RapporteLeMobilierDePageCommeLigneDouteuse) {
   const Lecture l = lireAuMieux(lignes(cas[12].texte));
   ASSERT_GE(l.douteuses.size(), 2u);
