@@ -53,6 +53,10 @@ Pos fermeture(std::string_view t, Pos i, Pos n) {
 
 std::vector<Segment> segmentsEmphase(std::string_view t) {
   std::vector<Segment> v;
+  if (t.find_first_of("_*") == std::string_view::npos) {  // no mark: one plain run
+    if (!t.empty()) v.push_back({std::string(t), false});
+    return v;
+  }
   Pos debut = 0;  // start of the plain text not yet added
   for (Pos i = 0; i < t.size(); ++i) {
     if (t[i] != '_' && t[i] != '*') continue;
@@ -73,6 +77,7 @@ std::vector<Segment> segmentsEmphase(std::string_view t) {
 }
 
 std::string sansEmphase(std::string_view texte) {
+  if (texte.find_first_of("_*") == std::string_view::npos) return std::string(texte);
   std::string r;
   for (const Segment& s : segmentsEmphase(texte)) r += s.texte;
   return r;
