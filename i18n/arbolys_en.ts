@@ -795,6 +795,34 @@
         <translation>Title:</translation>
     </message>
     <message>
+        <source>Celle de la clé</source>
+        <translation>The key&apos;s own</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Anglais</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Sans coupure</source>
+        <translation>No wrapping</translation>
+    </message>
+    <message>
+        <source> caractères</source>
+        <translation> characters</translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
         <source>Exporter ...</source>
         <translation>Export ...</translation>
     </message>

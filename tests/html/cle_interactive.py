@@ -193,6 +193,45 @@ with tempfile.TemporaryDirectory() as dossier:
         navigateur.set_window_size(1100, 1000)
         navigateur.get("file://" + page)
 
+        # The real keys beside the sources (never copied here), converted with the detected style:
+        # every name is reached by clicking, walked in the page itself, each couplet opened once.
+        marche = """
+        var vus = Object.create(null), trouves = Object.create(null);
+        function branches() { return document.querySelectorAll("#choix button.branche"); }
+        function descendre() {
+          var r = document.getElementById("resultat");
+          if (!r.hidden) { trouves[r.textContent] = true; return; }
+          var ici = document.getElementById("lieu").textContent;
+          if (vus[ici]) return;
+          vus[ici] = true;
+          for (var i = 0; i < branches().length; i++) {
+            branches()[i].click(); descendre(); document.getElementById("retour").click();
+          }
+        }
+        descendre();
+        var D = JSON.parse(document.getElementById("donnees").textContent);
+        return [Object.keys(trouves), D.noms.map(function (n) { return n[0]; }), document.documentElement.lang];
+        """
+        reelles = os.environ.get("ARBOLYS_REALKEYS", os.path.join(SOURCE, "..", "shared", "realkeys"))
+        for dossier_reel in (reelles, os.path.join(os.path.dirname(os.path.abspath(reelles)), "realkeys-wide")):
+            if not os.path.isdir(dossier_reel):
+                continue
+            for nom in sorted(os.listdir(dossier_reel)):
+                cle = os.path.join(dossier, "reelle.cle")
+                sortie = os.path.join(dossier, "reelle.html")
+                if not nom.endswith(".txt") or subprocess.run(
+                        [CLI, "run", "--style", "auto", os.path.join(dossier_reel, nom), "-o", cle],
+                        capture_output=True).returncode != 0:
+                    continue
+                subprocess.run([CLI, "export", "--format", "html", cle, "-o", sortie], check=True)
+                navigateur.get("file://" + sortie)
+                trouves, noms, langue = navigateur.execute_script(marche)
+                prefixe = "Name found: " if langue == "en" else "Nom trouvé : "
+                trouves = {t[len(prefixe):] for t in trouves if t.startswith(prefixe)}
+                verifier(set(noms) <= trouves, "%s : noms jamais atteints %s" % (nom, sorted(set(noms) - trouves)[:5]))
+                verifier(langue == nom[:2], "%s : langue de la page %s" % (nom, langue))
+        navigateur.get("file://" + page)
+
         capture = os.environ.get("ARBOLYS_CAPTURES")
         if capture:
             choisir("Feuilles alternes")

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -123,6 +124,30 @@ TEST_F(Publication, AfterAnHtmlPageOpenInTheBrowser) {
   BoiteMessage::ajouterReponse(BoiteMessage::Oui);
   f->Exporter1Click();
   EXPECT_EQ(ouverts, QStringList({chemin, autre}));
+}
+
+// The words around the key in the language chosen, the text forms at the width chosen.
+TEST_F(Publication, ExportInTheChosenLanguageAndWidth) {
+  fixerFinal(CleDesordre);
+  dialogue()->findChild<QComboBox*>("format")->setCurrentIndex(3);
+  dialogue()->findChild<QComboBox*>("langue")->setCurrentIndex(2);  // English
+  const QString page = dossier.filePath("cle.html");
+  TExporter::ajouterReponse(1);
+  DialogueFichier::ajouterReponse(page);
+  BoiteMessage::ajouterReponse(BoiteMessage::Non);
+  f->Exporter1Click();
+  EXPECT_TRUE(contenu(page).contains("<html lang=\"en\">"));
+  EXPECT_TRUE(contenu(page).contains("Feuilles opposées"));  // the key's own text as written
+  dialogue()->findChild<QComboBox*>("format")->setCurrentIndex(0);
+  dialogue()->findChild<QComboBox*>("langue")->setCurrentIndex(0);  // the key's
+  dialogue()->findChild<QSpinBox*>("largeur")->setValue(30);
+  const QString texte = dossier.filePath("cle.txt");
+  TExporter::ajouterReponse(1);
+  DialogueFichier::ajouterReponse(texte);
+  f->Exporter1Click();
+  const QString ecrit = QString::fromUtf8(contenu(texte));
+  EXPECT_TRUE(ecrit.startsWith("titre\r\n1. Feuilles opposées ...")) << ecrit.toStdString();
+  for (const QString& ligne : ecrit.split("\r\n")) EXPECT_LE(ligne.size(), 30) << ligne.toStdString();
 }
 
 TEST_F(Publication, CancelledOrFailedExportWritesNothing) {

@@ -110,12 +110,6 @@ std::string enteteSection(const ModeleCle& m, std::size_t k, const OptionsExport
 
 bool avecEntetes(const ModeleCle& m) { return m.sections.size() > 1; }
 
-std::vector<Segment> segmentsCible(std::string_view nomCp1252) {
-  const PartiesNom p = decouperNom(nomCp1252);
-  std::vector<Segment> v = p.segmentsNom;
-  if (!p.autorite.empty()) v.push_back({" " + p.autorite, false});
-  if (!p.remarque.empty()) v.push_back({p.avantRemarque + p.remarque, false});
-  return v;
-}
+std::vector<Segment> segmentsCible(std::string_view nomCp1252) { return decouperNom(nomCp1252).imprime; }
 
 }  // namespace arbolys::exportation

@@ -53,6 +53,10 @@ Pos fermeture(std::string_view t, Pos i, Pos n) {
 
 std::vector<Segment> segmentsEmphase(std::string_view t) {
   std::vector<Segment> v;
+  if (t.find_first_of("_*") == std::string_view::npos) {  // no mark: one plain run
+    if (!t.empty()) v.push_back({std::string(t), false});
+    return v;
+  }
   Pos debut = 0;  // start of the plain text not yet added
   for (Pos i = 0; i < t.size(); ++i) {
     if (t[i] != '_' && t[i] != '*') continue;
@@ -73,6 +77,7 @@ std::vector<Segment> segmentsEmphase(std::string_view t) {
 }
 
 std::string sansEmphase(std::string_view texte) {
+  if (texte.find_first_of("_*") == std::string_view::npos) return std::string(texte);
   std::string r;
   for (const Segment& s : segmentsEmphase(texte)) r += s.texte;
   return r;
@@ -248,7 +253,6 @@ PartiesNom decouperNom(std::string_view fin) {
   std::string_view principal = rogne(s.substr(0, r));
   while (!principal.empty() && (principal.back() == ',' || principal.back() == ';')) principal.remove_suffix(1);
   principal = rogne(principal);
-  if (r < s.size() && s.substr(0, r).find(',', principal.size()) != Nulle) p.avantRemarque = ", ";
   if (principal.empty()) {  // nothing before the remark: the whole is the name
     principal = s;
     r = s.size();
@@ -309,6 +313,7 @@ PartiesNom decouperNom(std::string_view fin) {
   if (!genre) {
     p.nom = std::string(principal);
     ajouterSegment(p.segmentsNom, principal, false);
+    ajouterSegment(p.imprime, s, false);
   } else {
     p.scientifique = true;
     const Pos finNom = i < v.size() ? v[i].debut : principal.size();
@@ -316,18 +321,23 @@ PartiesNom decouperNom(std::string_view fin) {
     p.autorite = std::string(rogne(principal.substr(finNom)));
     const bool italique = !estSuffixeFamille(morceaux.back().first);
     if (!italique) p.scientifique = false;
+    // The words as written, the blanks between them too; italics run over the blanks that stand
+    // between two italic words.
+    Pos finMorceaux = 0;
     for (std::size_t k = 0; k < morceaux.size(); ++k) {
-      if (k > 0) ajouterSegment(p.segmentsNom, " ", italique && morceaux[k - 1].second && morceaux[k].second);
+      const Pos d = static_cast<Pos>(morceaux[k].first.data() - principal.data());
+      if (k > 0 && d > finMorceaux)
+        ajouterSegment(p.segmentsNom, principal.substr(finMorceaux, d - finMorceaux),
+                       italique && morceaux[k - 1].second && morceaux[k].second);
       ajouterSegment(p.segmentsNom, morceaux[k].first, morceaux[k].second && italique);
+      finMorceaux = d + morceaux[k].first.size();
     }
-    // A glued "B.poculifera" is printed glued.
-    if (p.nom.find(' ') == std::string::npos && morceaux.size() == 2) {
-      p.segmentsNom.clear();
-      ajouterSegment(p.segmentsNom, p.nom, italique);
-    }
+    p.imprime = p.segmentsNom;
+    ajouterSegment(p.imprime, s.substr(static_cast<Pos>(principal.data() - s.data()) + finMorceaux), false);
   }
   if (avecMarques) {  // the author's marks decide what is in italics
     p.segmentsNom = marques;
+    p.imprime = marques;
     p.autorite.clear();
     p.remarque.clear();
     while (!p.segmentsNom.empty() && rogne(p.segmentsNom.back().texte).empty()) p.segmentsNom.pop_back();

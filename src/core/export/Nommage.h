@@ -34,8 +34,10 @@ struct PartiesNom {
   std::vector<Segment> segmentsNom;
   std::string autorite;
   std::string remarque;
-  std::string avantRemarque = " ";  // ", " when a comma stood before the remark
-  bool scientifique = false;        // the name reads as a genus or a lower rank (Latin form)
+  // The whole end-point as printed: the name's runs, then the rest (authority, remark) upright,
+  // every character as written.
+  std::vector<Segment> imprime;
+  bool scientifique = false;  // the name reads as a genus or a lower rank (Latin form)
 };
 
 // Splits an end-point by general rules:

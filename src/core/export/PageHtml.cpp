@@ -264,7 +264,10 @@ void ajouterSegmentsHtml(std::string& h, const std::vector<Segment>& v) {
     if (s.emphase) h += "</i>";
   }
 }
-void ajouterRicheHtml(std::string& h, std::string_view cp) { ajouterSegmentsHtml(h, segmentsEmphase(cp)); }
+void ajouterRicheHtml(std::string& h, std::string_view cp) {
+  if (cp.find_first_of("_*") == std::string_view::npos) ajouterHtml(h, cp);
+  else ajouterSegmentsHtml(h, segmentsEmphase(cp));
+}
 
 void noteHtml(std::string& h, const ModeleCle& m, std::size_t l) {
   h += "<p class=\"note\">";

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/ExecutionModale.h"
@@ -58,11 +59,25 @@ TExporter::TExporter(QWidget* parent) : QDialog(parent) {
   titre_->setObjectName(QStringLiteral("titre"));
   titre_->setPlaceholderText(tr("Titre du document (facultatif)"));
 
+  langue_ = new QComboBox(this);
+  langue_->setObjectName(QStringLiteral("langue"));
+  langue_->addItem(tr("Celle de la clé"));
+  langue_->addItem(tr("Français"));
+  langue_->addItem(tr("Anglais"));
+  largeur_ = new QSpinBox(this);
+  largeur_->setObjectName(QStringLiteral("largeur"));
+  largeur_->setRange(0, 400);
+  largeur_->setValue(80);
+  largeur_->setSpecialValueText(tr("Sans coupure"));
+  largeur_->setSuffix(tr(" caractères"));
+
   auto* formulaire = new QFormLayout;
   formulaire->addRow(tr("Format :"), format_);
   formulaire->addRow(tr("Branches :"), branches_);
   formulaire->addRow(QString(), renvois_);
   formulaire->addRow(tr("Titre :"), titre_);
+  formulaire->addRow(tr("Langue :"), langue_);
+  formulaire->addRow(tr("Largeur :"), largeur_);
   auto* boutons = new QDialogButtonBox(this);
   QPushButton* exporter = boutons->addButton(tr("Exporter ..."), QDialogButtonBox::AcceptRole);
   exporter->setDefault(true);
@@ -84,6 +99,8 @@ void TExporter::mettreAJour() {
   branches_->setEnabled(imprime);
   renvois_->setEnabled(imprime);
   titre_->setEnabled(imprime);
+  langue_->setEnabled(imprime);
+  largeur_->setEnabled(f == FormatExport::Crochets || f == FormatExport::Indentee);
 }
 
 int TExporter::executer() { return executerModal(*this, reponses(), format_); }
@@ -95,6 +112,9 @@ exportation::OptionsExport TExporter::options() const {
   o.branches = styles[branches_->currentIndex()];
   o.renvoisArriere = renvois_->isChecked();
   o.titre = titre_->text().trimmed().toStdString();
+  if (langue_->currentIndex() == 1) o.langue = exportation::Langue::Francais;
+  if (langue_->currentIndex() == 2) o.langue = exportation::Langue::Anglais;
+  o.largeur = static_cast<std::size_t>(largeur_->value());
   return o;
 }
 

@@ -1,5 +1,7 @@
 // "Exporter la clé transformée": the format (bracketed, indented, Markdown, HTML page, LaTeX,
-// KeyBase tables), how leads are marked, back-references and the document's title.
+// KeyBase tables), how leads are marked, back-references, the document's title, the language of
+// the words written around the key (the key's own, French or English) and the width of the
+// text forms.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
 
 namespace arbolys::ui {
 
@@ -34,6 +37,8 @@ class TExporter : public QDialog {
   QComboBox* branches_ = nullptr;
   QCheckBox* renvois_ = nullptr;
   QLineEdit* titre_ = nullptr;
+  QComboBox* langue_ = nullptr;
+  QSpinBox* largeur_ = nullptr;
 };
 
 }  // namespace arbolys::ui

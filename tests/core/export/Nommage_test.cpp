@@ -55,10 +55,17 @@ TEST(Nom, EndPointsSplitIntoNameAuthorityAndRemark) {
       {"Manilkara", "Manilkara", "[Manilkara]", "", ""},
       {"plantes aquatiques", "plantes aquatiques", "plantes aquatiques", "", ""},
       {"Malus 'Golden'", "Malus 'Golden'", "[Malus 'Golden']", "", ""},
+      {"B.poculifera var. teusziana", "B.poculifera var. teusziana", "[B.poculifera] var. [teusziana]", "", ""},
+      {"Eucalyptus  acmenoides Schauer", "Eucalyptus  acmenoides", "[Eucalyptus  acmenoides]", "Schauer", ""},
       {"*Rosa* sp. (rose)", "Rosa sp.", "[Rosa] sp. (rose)", "", ""},
   };
   for (const Cas& c : cas) {
     const PartiesNom p = decouperNom(c.fin);
+    std::string imprime;
+    for (const Segment& s : p.imprime) imprime += s.texte;
+    if (std::string_view(c.fin).find_first_of("_*") == std::string_view::npos) {
+      EXPECT_EQ(imprime, c.fin);  // every character as written
+    }
     EXPECT_EQ(p.nom, c.nom) << c.fin;
     EXPECT_EQ(lire(p.segmentsNom), c.imprime) << c.fin;
     EXPECT_EQ(p.autorite, c.autorite) << c.fin;
