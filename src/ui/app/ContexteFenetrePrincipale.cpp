@@ -3,15 +3,16 @@
 
 #include <memory>
 
+#include "core/actions/EtatActions.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
+#include "ui/common/Conversion.h"
 #include "ui/common/PompeEvenements.h"
 
 namespace arbolys::ui {
 
 namespace {
 constexpr int LignesSuivantes = 20;
-constexpr int LongueurSelection = 10;
 }  // namespace
 
 std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
@@ -44,8 +45,14 @@ CouleursOptions ContexteFenetrePrincipale::couleurs() const { return fenetre_.co
 
 void ContexteFenetrePrincipale::selectionnerLigneTransformee(std::size_t ligne) {
   EditeurCle* final = fenetre_.final();
-  final->montrerLigne(static_cast<int>(ligne), LignesSuivantes, LongueurSelection);
+  const int i = static_cast<int>(ligne);
+  final->montrerLigne(i, LignesSuivantes, static_cast<long long>(final->ligne(i).size()));
   final->setFocus();
+}
+
+void ContexteFenetrePrincipale::fixerMaximumRenvois(int maxi) {
+  fenetre_.etatActions().parametres.fixerMaxi(maxi);
+  fenetre_.fixerOrdres(versQStringList(arbolys::ordresAvecMaxi(versLignesCp1252(fenetre_.ordres()), maxi)));
 }
 
 }  // namespace arbolys::ui

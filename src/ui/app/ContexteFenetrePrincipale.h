@@ -19,6 +19,7 @@ class ContexteFenetrePrincipale final : public ContexteCle {
   const arbolys::TParametresActions& parametres() const override;
   CouleursOptions couleurs() const override;
   void selectionnerLigneTransformee(std::size_t ligne) override;
+  void fixerMaximumRenvois(int maxi) override;
 
  private:
   TForm1& fenetre_;
