@@ -1,6 +1,7 @@
 // arbolys-cli renumber, export and import, through the program as users run it.
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,40 @@ TEST_F(CommandesPublication, ImportOfABadTableSaysWhyAndWritesNothing) {
   EXPECT_FALSE(existe("cle.cle"));
 }
 
+TEST_F(CommandesPublication, ImportWithAnUnclosedQuoteNamesItsLineAndWritesNothing) {
+  ecrire("table.tsv", "1\ta\t2\n1\tb\tRosa\n2\t\"c\tPoa\n2\td\tIris\n3\te\tX\n3\tf\tY\n4\tg\tZ\n");
+  const ResultatCli r = lancer({"import", "--format", "keybase", "table.tsv", "-o", "cle.cle"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.erreur.find("table.tsv : ligne 3 : un guillemet ouvre un champ et n'est jamais fermé"), std::string::npos)
+      << r.erreur;
+  EXPECT_FALSE(existe("cle.cle"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SousAsan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SousAsan = true;
+#else
+constexpr bool SousAsan = false;
+#endif
+#else
+constexpr bool SousAsan = false;
+#endif
+
+// 20 rows of 3 million empty columns (60 MB) are read within a few times their size: the
+// program runs with 400 MB of address space.
+TEST_F(CommandesPublication, ImportOfRowsOfEmptyColumnsStaysWithinAFewTimesTheFile) {
+  if (SousAsan) GTEST_SKIP() << "the address sanitizer reserves more than the bound";
+  std::string table = "from\tstatement\tto\n";
+  for (int i = 0; i < 20; ++i) table += (i % 2 == 0 ? "1\ta\tRosa" : "1\tb\tPoa") + std::string(3'000'000, '\t') + "\n";
+  ecrire("table.tsv", table);
+  const ResultatCli r = lancerProgramme(
+      "/bin/sh", {"-c", "ulimit -v 400000 && exec \"$0\" import --format keybase table.tsv -o cle.cle", programme()});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(lire("cle.cle").size(), 10 * std::string("1,0 $ a $ Rosa\r\n1,0 $ b $ Poa\r\n").size());
+}
+
 // The published keys written for KeyBase in shared/realkeys (when that folder is beside the
 // sources, or ARBOLYS_REALKEYS names it): imported, checked, then renumbered and exported to
 // every format without error.
@@ -154,6 +189,71 @@ TEST_F(CommandesPublication, EveryRealKeyConvertedByItsStyleExportsToEveryFormat
     }
     ASSERT_EQ(lancer({"renumber", "cle.cle", "-o", "renumerotee.cle"}).code, 0) << nom;
     EXPECT_EQ(lancer({"export", "--format", "html", "renumerotee.cle", "-o", "sortie"}).code, 0) << nom;
+  }
+  EXPECT_GT(vues, 0);
+}
+
+// Characters of a UTF-8 line.
+std::size_t caracteres(const std::string& ligne) {
+  std::size_t n = 0;
+  for (const char c : ligne)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The real keys of both folders, converted with the detected style, ready to publish: an English
+// key gets no French word of the program's, no emphasis mark is left raw, the tables carry bare
+// names, no bracketed or indented line is wider than the width, and pdflatex sets the LaTeX form
+// without an overfull line. Keys that do not convert are left out (the reader's work).
+TEST_F(CommandesPublication, RealKeysAreReadyToPublish) {
+  const std::filesystem::path reelles = dossierClesReelles();
+  if (!std::filesystem::is_directory(reelles)) GTEST_SKIP() << "no real keys beside the sources";
+  const bool latex = std::system("command -v pdflatex > /dev/null 2>&1") == 0;
+  const std::regex marque("(^|[^A-Za-z0-9_*])[_*][^ _*][^_*]*[_*]($|[^A-Za-z0-9_*])");
+  int vues = 0;
+  for (const std::filesystem::path& source : {reelles, reelles.parent_path() / "realkeys-wide"}) {
+    if (!std::filesystem::is_directory(source)) continue;
+    for (const auto& f : std::filesystem::directory_iterator(source)) {
+      const std::string nom = f.path().filename().string();
+      if (f.path().extension() != ".txt" || nom == "SOURCES.txt") continue;
+      if (lancer({"run", "--style", "auto", f.path().string(), "-o", "cle.cle"}).code != 0) continue;
+      if (lancer({"check", "cle.cle"}).code != 0) continue;
+      ++vues;
+      const bool anglaise = nom.starts_with("en-");
+      for (const std::string& format : TousLesFormats) {
+        ASSERT_EQ(lancer({"export", "--format", format, "cle.cle", "-o", "sortie"}).code, 0) << nom << " " << format;
+        const std::string texte = lire("sortie");
+        for (const char* francais : {"Clé", "Étape", "Recommencer", "Noms encore", "lang=\"fr\"", "[french]"}) {
+          if (anglaise) {
+            EXPECT_EQ(texte.find(francais), std::string::npos) << nom << " " << format << " : " << francais;
+          }
+        }
+        std::size_t debut = 0;
+        while (debut < texte.size()) {
+          std::size_t fin = texte.find('\n', debut);
+          if (fin == std::string::npos) fin = texte.size();
+          std::string ligne = texte.substr(debut, fin - debut);
+          if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+          debut = fin + 1;
+          if (format == "bracketed" || format == "indented") {
+            EXPECT_LE(caracteres(ligne), 80u) << nom << " " << format << " : " << ligne;
+            EXPECT_FALSE(std::regex_search(ligne, marque)) << nom << " " << format << " : " << ligne;
+          }
+          if (format == "keybase" && ligne.find('\t') != std::string::npos) {
+            const std::string vers = ligne.substr(ligne.rfind('\t') + 1);
+            EXPECT_FALSE(std::regex_search(vers, marque)) << nom << " : " << vers;
+            EXPECT_EQ(vers.find(", p."), std::string::npos) << nom << " : " << vers;
+          }
+        }
+        if (format == "latex" && latex) {
+          ecrire("cle.tex", texte);
+          const std::string commande = "cd '" + dossier.string() +
+                                       "' && pdflatex -interaction=nonstopmode -halt-on-error cle.tex > /dev/null 2>&1";
+          EXPECT_EQ(std::system(commande.c_str()), 0) << nom;
+          EXPECT_EQ(lire("cle.log").find("Overfull \\hbox"), std::string::npos) << nom;
+        }
+      }
+    }
   }
   EXPECT_GT(vues, 0);
 }
