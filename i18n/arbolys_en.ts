@@ -732,6 +732,76 @@
         <source>destination</source>
         <translation>destination</translation>
     </message>
+    <message>
+        <source>Retour</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Revient au couplet d&apos;avant (touche Retour arrière)</source>
+        <translation>Goes back to the previous couplet (Backspace key)</translation>
+    </message>
+    <message>
+        <source>Recommencer</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Chemin parcouru</source>
+        <translation>Path so far</translation>
+    </message>
+    <message>
+        <source>vers le couplet %1</source>
+        <translation>to couplet %1</translation>
+    </message>
+    <message>
+        <source>vers la sous-clé %1</source>
+        <translation>to sub-key %1</translation>
+    </message>
+    <message>
+        <source>nom absent</source>
+        <translation>no name given</translation>
+    </message>
+    <message>
+        <source>nom : %1</source>
+        <translation>name: %1</translation>
+    </message>
+    <message>
+        <source>vers %1, introuvable</source>
+        <translation>to %1, which does not exist</translation>
+    </message>
+    <message>
+        <source>Aucun couplet à parcourir.</source>
+        <translation>No couplet to walk through.</translation>
+    </message>
+    <message>
+        <source>Fin du chemin : la ligne ne donne pas de nom.</source>
+        <translation>End of the path: the line gives no name.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nom atteint : %1 (%n choix)</source>
+        <translation>
+            <numerusform>Name reached: %1 (%n choice)</numerusform>
+            <numerusform>Name reached: %1 (%n choices)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couplet %1 : choisir une branche (clic, Entrée ou son numéro)</source>
+        <translation>Couplet %1: choose a lead (click, Enter or its number)</translation>
+    </message>
+    <message>
+        <source>Couplet %1 de la sous-clé %2 : choisir une branche (clic, Entrée ou son numéro)</source>
+        <translation>Couplet %1 of sub-key %2: choose a lead (click, Enter or its number)</translation>
+    </message>
+    <message>
+        <source>Nom atteint</source>
+        <translation>Name reached</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nom(s) encore possible(s)</source>
+        <translation>
+            <numerusform>%n name still possible</numerusform>
+            <numerusform>%n names still possible</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::TErreur</name>
@@ -914,6 +984,18 @@
     <message>
         <source>Statistiques</source>
         <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>L&apos;arbre est vide : le plus grand numéro de cette sous-clé (%1) dépasse le maximum de l&apos;ordre « Les renvois » (%2), qui ne peut dépasser %3.</source>
+        <translation>The tree is empty: the largest number of this sub-key (%1) is above the maximum of the order “Les renvois” (%2), which cannot go beyond %3.</translation>
+    </message>
+    <message>
+        <source>L&apos;arbre est vide : le plus grand numéro de cette sous-clé (%1) dépasse le maximum de l&apos;ordre « Les renvois » (%2).</source>
+        <translation>The tree is empty: the largest number of this sub-key (%1) is above the maximum of the order “Les renvois” (%2).</translation>
+    </message>
+    <message>
+        <source>Porter le maximum à %1</source>
+        <translation>Raise the maximum to %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,7 @@ class ContexteFactice final : public ContexteCle {
   const arbolys::TParametresActions& parametres() const override { return params; }
   CouleursOptions couleurs() const override { return choix; }
   void selectionnerLigneTransformee(std::size_t ligne) override { lignesSelectionnees.push_back(ligne); }
+  void fixerMaximumRenvois(int maxi) override { params.fixerMaxi(maxi); }
 };
 
 }  // namespace arbolys::ui

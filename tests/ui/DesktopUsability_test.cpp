@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -250,13 +251,14 @@ TEST_F(Desktop, VoirToutesLesErreursStopsTheMessagesAndListsEveryBadLine) {
   BoiteMessage::ajouterReponse(BoiteMessage::Ok);
   BoiteMessage::ajouterReponse(BoiteMessage::Autre);
   EXPECT_FALSE(f->VerifierEtExtraire());
-  // The first two messages, unchanged, then the refusal: not the third line's.
-  EXPECT_EQ(BoiteMessage::textesMontres(),
-            (QStringList{QStringLiteral("erreur de syntaxe : \n1 2 $ b"), QStringLiteral("erreur de syntaxe : \n3 x"),
-                         QStringLiteral("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de "
-                                        "dialogue")}));
+  // The first two messages, unchanged; not the third line's, nor the refusal in a box: the list
+  // comes at once, the refusal at its head.
+  EXPECT_EQ(BoiteMessage::textesMontres(), (QStringList{QStringLiteral("erreur de syntaxe : \n1 2 $ b"),
+                                                        QStringLiteral("erreur de syntaxe : \n3 x")}));
   ListeErreursSyntaxe& liste = f->listeErreursSyntaxe();
   ASSERT_TRUE(liste.isVisible());
+  EXPECT_EQ(test::enfant<QLabel>(&liste, "refus")->text(),
+            QStringLiteral("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
   const QAbstractItemModel& m = *liste.vue()->model();
   ASSERT_EQ(m.rowCount(), 3);
   EXPECT_EQ(m.index(0, 0).data().toInt(), 1);
@@ -276,6 +278,23 @@ TEST_F(Desktop, WithoutTheWayOutEveryMessageStillComes) {
   EXPECT_FALSE(f->listeErreursSyntaxe().isVisible());
 }
 
+TEST_F(Desktop, TheExtractionComesUpWithTheFocusAndAClickedNameIsSelectedWholeInBothKeys) {
+  f->show();
+  f->final()->fixerLignes(CleCorrecte);
+  laisserPasser();
+  ASSERT_TRUE(f->VerifierEtExtraire());
+  laisserPasser();
+  TExtraction& extraction = *f->fenetres().extraction;
+  EXPECT_TRUE(extraction.isActiveWindow());
+  // "Viola", line 2.
+  const int viola = textes(*extraction.lesfins()->model()).indexOf(QRegularExpression(QStringLiteral(".*Viola.*")));
+  ASSERT_GE(viola, 0);
+  cliquer(extraction.lesfins(), extraction.lesfins()->model()->index(viola, 0));
+  EXPECT_EQ(f->final()->textCursor().selectedText(), QStringLiteral("2,0 $ Fleurs bleues $ Viola"));
+  EXPECT_EQ(extraction.cle()->currentIndex().row(), 2);
+  extraction.close();
+}
+
 TEST(SyntaxErrorList, TheExtractionWindowOffersTheListToo) {
   BoiteMessage::effacer();
   ContexteFactice contexte;
@@ -284,9 +303,12 @@ TEST(SyntaxErrorList, TheExtractionWindowOffersTheListToo) {
   contexte.fixerLignes({"1,2 $ a", "1 2 $ b", "2,0 $ c $ Rosa"});
   BoiteMessage::ajouterReponse(BoiteMessage::Autre);
   fenetre.FormActivate();
+  // The bad line's message only: the refusal heads the list instead of a second box.
+  EXPECT_EQ(BoiteMessage::textesMontres().size(), 1);
   auto* liste = fenetre.findChild<ListeErreursSyntaxe*>();
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
+  EXPECT_TRUE(test::enfant<QLabel>(liste, "refus")->isVisible());
   liste->vue()->selectRow(0);
   EXPECT_EQ(contexte.lignesSelectionnees, std::vector<std::size_t>{1});
   BoiteMessage::effacer();

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCommandLinkButton>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QThread>
@@ -17,6 +20,7 @@
 
 #include "AffichageQt.h"
 #include "Attente.h"
+#include "Enfant.h"
 #include "ui/analysis/ModeleLignesCouleur.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ContexteCleFactice.h"
@@ -207,6 +211,91 @@ TEST_F(Parcours, ActivationTakesTheKeyAsItStandsAndKeepsTheCaretLine) {
   fenetre.FormActivate();
   EXPECT_EQ(fenetre.cle()->modele()->rowCount(), 4);
   EXPECT_EQ(fenetre.cle()->ligneDuCurseur(), 2);
+}
+
+// --- The walk ---------------------------------------------------------------------------------
+
+QStringList elements(const QListWidget& liste) {
+  QStringList t;
+  for (int i = 0; i < liste.count(); ++i) t.append(liste.item(i)->text());
+  return t;
+}
+
+const std::vector<std::string> CleAParcourir = {"1,2 $ Feuilles opposées",     "1,CS 3 $ Feuilles alternes",
+                                                "2,0 $ Fleurs bleues $ Viola", "2,0 $ Fleurs jaunes $ Bellis",
+                                                "CS3,0 $ Graminées",           "1,0 $ Épis $ Festuca",
+                                                "1,0 $ Panicules $ Poa"};
+
+TEST_F(Parcours, TheLeadsStandSideBySideAndAClickGoesWhereTheLeadLeads) {
+  ouvrir(CleAParcourir);
+  auto* etape = test::enfant<QLabel>(&fenetre, "etapeParcours");
+  EXPECT_TRUE(etape->text().startsWith(QStringLiteral("Couplet 1 : choisir une branche")))
+      << etape->text().toStdString();
+  auto* b1 = test::enfant<QCommandLinkButton>(&fenetre, "branche1");
+  auto* b2 = test::enfant<QCommandLinkButton>(&fenetre, "branche2");
+  EXPECT_EQ(b1->text(), QStringLiteral("1. vers le couplet 2"));
+  EXPECT_EQ(b1->description(), QStringLiteral("Feuilles opposées"));
+  EXPECT_EQ(b2->text(), QStringLiteral("2. vers la sous-clé 3"));
+  // Side by side: one row.
+  EXPECT_EQ(b1->geometry().top(), b2->geometry().top());
+  EXPECT_LT(b1->geometry().left(), b2->geometry().left());
+  auto* noms = test::enfant<QListWidget>(&fenetre, "nomsPossibles");
+  EXPECT_EQ(elements(*noms), (QStringList{"Viola", "Bellis", "Festuca", "Poa"}));
+  EXPECT_EQ(test::enfant<QLabel>(&fenetre, "compteNomsPossibles")->text(),
+            QStringLiteral("4 nom(s) encore possible(s)"));
+
+  QTest::mouseClick(b1, Qt::LeftButton);
+  EXPECT_TRUE(etape->text().startsWith(QStringLiteral("Couplet 2 :")));
+  EXPECT_EQ(elements(*noms), (QStringList{"Viola", "Bellis"}));
+  EXPECT_EQ(elements(*test::enfant<QListWidget>(&fenetre, "cheminParcours")),
+            QStringList{QStringLiteral("1. 1,2 $ Feuilles opposées")});
+  // The key view stands on the couplet reached, its description below it.
+  EXPECT_EQ(fenetre.cle()->ligneDuCurseur(), 2);
+  EXPECT_EQ(fenetre.indice()->text(), QStringLiteral("2"));
+
+  QTest::mouseClick(test::enfant<QCommandLinkButton>(&fenetre, "branche2"), Qt::LeftButton);
+  EXPECT_EQ(etape->text(), QStringLiteral("Nom atteint : Bellis (2 choix)"));
+  EXPECT_EQ(
+      elements(*test::enfant<QListWidget>(&fenetre, "cheminParcours")),
+      (QStringList{QStringLiteral("1. 1,2 $ Feuilles opposées"), QStringLiteral("2. 2,0 $ Fleurs jaunes $ Bellis")}));
+  EXPECT_EQ(fenetre.findChild<QCommandLinkButton*>(QStringLiteral("branche1")), nullptr);
+
+  auto* retour = test::enfant<QPushButton>(&fenetre, "retourParcours");
+  QTest::mouseClick(retour, Qt::LeftButton);
+  QTest::mouseClick(retour, Qt::LeftButton);
+  EXPECT_TRUE(etape->text().startsWith(QStringLiteral("Couplet 1 :")));
+  EXPECT_FALSE(retour->isEnabled());
+}
+
+TEST_F(Parcours, TheKeyboardChoosesByNumberOrEnterAndGoesBackWithBackspace) {
+  ouvrir(CleAParcourir);
+  auto* etape = test::enfant<QLabel>(&fenetre, "etapeParcours");
+  QTest::keyClick(&fenetre, Qt::Key_2);
+  EXPECT_TRUE(etape->text().startsWith(QStringLiteral("Couplet 1 de la sous-clé 3 :"))) << etape->text().toStdString();
+  auto* b2 = test::enfant<QCommandLinkButton>(&fenetre, "branche2");
+  b2->setFocus();
+  QTest::keyClick(b2, Qt::Key_Return);
+  EXPECT_EQ(etape->text(), QStringLiteral("Nom atteint : Poa (2 choix)"));
+  QTest::keyClick(&fenetre, Qt::Key_Backspace);
+  EXPECT_TRUE(etape->text().startsWith(QStringLiteral("Couplet 1 de la sous-clé 3 :")));
+}
+
+TEST_F(Parcours, ARefillKeepsTheWalkAsFarAsTheKeyStillHoldsIt) {
+  ouvrir(CleAParcourir);
+  fenetre.choisirBranche(0);
+  std::vector<std::string> changee = CleAParcourir;
+  changee[2] = "2,0 $ Fleurs bleues $ Viola odorata";
+  contexte.fixerLignes(changee);
+  fenetre.FormActivate();
+  EXPECT_TRUE(test::enfant<QLabel>(&fenetre, "etapeParcours")->text().startsWith(QStringLiteral("Couplet 2 :")));
+  EXPECT_EQ(elements(*test::enfant<QListWidget>(&fenetre, "nomsPossibles")), (QStringList{"Viola odorata", "Bellis"}));
+}
+
+TEST_F(Parcours, EscapeClosesTheWindow) {
+  ouvrir(CleAParcourir);
+  ASSERT_TRUE(fenetre.isVisible());
+  QTest::keyClick(&fenetre, Qt::Key_Escape);
+  EXPECT_FALSE(fenetre.isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,6 +28,7 @@
 
 #include "AffichageQt.h"
 #include "Attente.h"
+#include "Enfant.h"
 #include "core/analysis/ArbreSousCle.h"
 #include "core/analysis/Extraction.h"
 #include "ui/analysis/ImagesArbre.h"
@@ -140,8 +142,12 @@ TEST_F(Fenetre, AnomaliesTabListsTheFaultsAndAClickSelectsTheFirstLine) {
   fenetre.PageControl1()->setCurrentIndex(3);
   fenetre.show();
   contexte.lignesSelectionnees.clear();
+  fenetre.PageControlBas()->setCurrentIndex(1);
   cliquer(liste, liste->model()->index(2, 0));
   EXPECT_EQ(contexte.lignesSelectionnees, std::vector<std::size_t>{5});
+  // The window's own key shows that line too.
+  EXPECT_EQ(fenetre.PageControlBas()->currentIndex(), 0);
+  EXPECT_EQ(fenetre.cle()->currentIndex().row(), 5);
   fenetre.hide();
 
   // A sound key: no anomaly, and the counter is not red.
@@ -532,15 +538,47 @@ TEST_F(Fenetre, ClickOnASubKeyShowsItsTreeAndExtract) {
   EXPECT_EQ(fenetre.SousCle()->modele()->index(0).data().toString(), QStringLiteral("1,2 $ b"));
 }
 
-TEST_F(Fenetre, IndiceAboveMaxiGivesTheMessageAndNoTree) {
+TEST_F(Fenetre, IndiceAboveMaxiSaysWhyTheTreeIsEmptyInTheWindowAndOffersToRaiseTheMaximum) {
   contexte.params.Maxi = 99;
-  extraire({"1,100 $ a", "100,0 $ b $ N"});
-  EXPECT_TRUE(BoiteMessage::textesMontres().contains(
-      QStringLiteral("Attention erreur sur les renvois, supérieur au maximum à la valeur que vous avez annoncé")));
+  extraire({"1,100 $ a", "1,0 $ c $ M", "100,0 $ b $ N", "100,0 $ d $ O"});
+  fenetre.show();
+  laisserPasser();
+  // Activations and updates again and again: never a message box.
+  fenetre.MisejourClick();
+  fenetre.FormActivate();
+  EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty()) << BoiteMessage::textesMontres().join('|').toStdString();
   EXPECT_EQ(fenetre.modeleArbre()->rowCount(), 0);
-  EXPECT_EQ(fenetre.SousCle()->modele()->rowCount(), 2);
-  EXPECT_EQ(fenetre.lignes()->text(), QStringLiteral("Lignes prises en compte : 0 / 2"));
+  EXPECT_EQ(fenetre.SousCle()->modele()->rowCount(), 4);
+  EXPECT_EQ(fenetre.lignes()->text(), QStringLiteral("Lignes prises en compte : 0 / 4"));
   EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Extraction de arbolys"));
+  EXPECT_EQ(fenetre.PageControl1()->currentIndex(), 1);
+  ASSERT_TRUE(fenetre.avisArbre()->isVisible());
+  EXPECT_EQ(test::enfant<QLabel>(&fenetre, "texteAvisArbre")->text(),
+            QStringLiteral("Attention erreur sur les renvois, supérieur au maximum à la valeur que vous avez annoncé\n"
+                           "L'arbre est vide : le plus grand numéro de cette sous-clé (100) dépasse le maximum de "
+                           "l'ordre « Les renvois » (99)."));
+  auto* porter = test::enfant<QPushButton>(&fenetre, "porterMaxi");
+  EXPECT_EQ(porter->text(), QStringLiteral("Porter le maximum à 100"));
+
+  porter->click();
+  EXPECT_EQ(contexte.params.Maxi, 100);
+  EXPECT_FALSE(fenetre.avisArbre()->isVisible());
+  EXPECT_GT(fenetre.modeleArbre()->rowCount(), 0);
+  EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
+  fenetre.hide();
+}
+
+TEST_F(Fenetre, ANumberBeyondWhatTheMaximumCanTakeIsSaidWithoutTheOffer) {
+  contexte.params.Maxi = 99;
+  extraire({"1,12000 $ a", "1,0 $ c $ M", "12000,0 $ b $ N", "12000,0 $ d $ O"});
+  fenetre.show();
+  laisserPasser();
+  ASSERT_TRUE(fenetre.avisArbre()->isVisible());
+  EXPECT_TRUE(
+      test::enfant<QLabel>(&fenetre, "texteAvisArbre")->text().endsWith(QStringLiteral("qui ne peut dépasser 9999.")));
+  EXPECT_FALSE(test::enfant<QPushButton>(&fenetre, "porterMaxi")->isVisible());
+  EXPECT_TRUE(BoiteMessage::textesMontres().isEmpty());
+  fenetre.hide();
 }
 
 }  // namespace

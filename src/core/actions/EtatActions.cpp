@@ -1,5 +1,6 @@
 #include "core/actions/EtatActions.h"
 
+#include <exception>
 #include <vector>
 
 #include "core/actions/CatalogueActions.h"
@@ -58,6 +59,25 @@ void EtatActions::RealiseClick(Cle& cle, Rapport& rapport, Questions& questions)
   rapport.fixerMaximumSimple(static_cast<long long>(cle.size()) - 1);
   ContexteAction c{cle, parametres, rapport, questions};
   if (const catalogue::DescriptionAction* d = catalogue::description(actionCourante)) d->realiser(c);
+}
+
+std::vector<std::string> ordresAvecMaxi(const std::vector<std::string>& ordres, int maxi) {
+  std::vector<std::string> resultat = ordres;
+  const std::string& nom = catalogue::nomOrdre(catalogue::LesRenvois);
+  for (std::string& ordre : resultat) {
+    if (!texte::commencePar(ordre, nom + "(")) continue;
+    EtatActions etat;
+    try {
+      etat.analyser(ordre);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (etat.actionCourante != catalogue::LesRenvois) continue;
+    etat.parametres.fixerMaxi(maxi);
+    etat.V_parametresClick();
+    ordre = etat.ordreCompose();
+  }
+  return resultat;
 }
 
 }  // namespace arbolys

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/actions/CatalogueActions.h"
 #include "core/actions/ContexteAction.h"
@@ -39,5 +40,10 @@ class EtatActions {
   // text goes into the tenth, which no action reads.
   static constexpr int ParametresMax = 10;
 };
+
+// `ordres` with the maximum indice (`Maxi`, bounded to 1..9999) of every "Les renvois" order set
+// to `maxi`, its other parameters as they were; the other orders unchanged. A "Les renvois"
+// order whose parameters cannot be read is left as it is.
+std::vector<std::string> ordresAvecMaxi(const std::vector<std::string>& ordres, int maxi);
 
 }  // namespace arbolys

@@ -1,7 +1,7 @@
 // What the extraction and walk windows need from the main window: its transformed key as it
 // stands (whole, or as a snapshot for work on another thread), the current action parameters
-// (`Rem`, `Devient`, `Maxi`), the five colour choices, and a way to show a line of the
-// transformed key. Both windows read it at each fill, so a change made in the main window
+// (`Rem`, `Devient`, `Maxi`), the five colour choices, a way to show a line of the
+// transformed key, and a way to raise `Maxi`. Both windows read it at each fill, so a change made in the main window
 // shows the next time they are filled.
 #pragma once
 
@@ -33,9 +33,12 @@ class ContexteCle {
   }
   virtual const arbolys::TParametresActions& parametres() const = 0;
   virtual CouleursOptions couleurs() const = 0;
-  // Selects the first 10 characters of line `ligne` of the transformed key, with the lines
-  // that follow it scrolled into view, and gives the key the keyboard focus.
+  // Selects the whole line `ligne` of the transformed key, with the lines that follow it
+  // scrolled into view, and gives the key the keyboard focus within its window.
   virtual void selectionnerLigneTransformee(std::size_t ligne) = 0;
+  // Sets the maximum indice (`Maxi`, 1..9999) of the actions' parameters and of every
+  // "Les renvois" order of the order list, so that the next run keeps it too.
+  virtual void fixerMaximumRenvois(int maxi) = 0;
 };
 
 }  // namespace arbolys::ui

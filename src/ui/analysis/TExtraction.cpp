@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <initializer_list>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
@@ -137,6 +139,7 @@ TExtraction::TExtraction(QWidget* parent)
   connect(anomalies_, &QListView::clicked, this, &TExtraction::anomaliesClick);
   connect(sousCles_, &QListView::clicked, this, &TExtraction::sousClesClick);
   connect(titrecomplet_, &QCheckBox::clicked, this, &TExtraction::sousClesClick);
+  connect(porterMaxi_, &QPushButton::clicked, this, &TExtraction::porterMaximum);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TExtraction::fenetreActiveChangee);
   // Sees the clicks and keys that bring the window back, before the control under them does.
   qApp->installEventFilter(this);
@@ -279,6 +282,22 @@ QWidget* TExtraction::creerPagesHaut() {
   lignes_->setObjectName(QStringLiteral("lignes"));
   da->addWidget(commentaires_);
   da->addWidget(lignes_);
+  // Why the tree is empty, when an indice passes the maximum; shown by construireArbre.
+  avisArbre_ = new QWidget(arbre);
+  avisArbre_->setObjectName(QStringLiteral("avisArbre"));
+  auto* dv = new QHBoxLayout(avisArbre_);
+  dv->setContentsMargins(4, 4, 4, 4);
+  texteAvisArbre_ = new QLabel(avisArbre_);
+  texteAvisArbre_->setObjectName(QStringLiteral("texteAvisArbre"));
+  texteAvisArbre_->setTextFormat(Qt::PlainText);
+  texteAvisArbre_->setWordWrap(true);
+  texteAvisArbre_->setStyleSheet(QStringLiteral("QLabel { color: rgb(176, 0, 0); }"));
+  dv->addWidget(texteAvisArbre_, 1);
+  porterMaxi_ = new QPushButton(avisArbre_);
+  porterMaxi_->setObjectName(QStringLiteral("porterMaxi"));
+  dv->addWidget(porterMaxi_);
+  avisArbre_->setVisible(false);
+  da->addWidget(avisArbre_);
   tree_ = new QTreeView(arbre);
   tree_->setObjectName(QStringLiteral("Tree"));
   modeleArbre_ = new ModeleArbre(tree_);
@@ -437,9 +456,11 @@ void TExtraction::executerExtraction() {
       Saisies::Differees);
   if (!analyse.syntaxeCorrecte()) {
     const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
-    BoiteMessage::information(this, messageMoteur(arbolys::Extraction::MessageSyntaxe()));
+    const QString refus = messageMoteur(arbolys::Extraction::MessageSyntaxe());
+    if (!toutes) BoiteMessage::information(this, refus);
     close();
-    if (toutes) listeErreursSyntaxe().montrer(analyse.erreursSyntaxe);
+    // The list comes at once, the refusal at its head.
+    if (toutes) listeErreursSyntaxe().montrer(analyse.erreursSyntaxe, refus);
     return;
   }
   extraction_ = std::move(analyse.extraction);
@@ -530,7 +551,9 @@ void TExtraction::lesfinsDblClick() {
   const int p = lesfins_->currentIndex().row();
   if (!extraction_ || occupe_ || p < 0) return;
   pageControl1_->setCurrentIndex(0);
-  if (contexte_) contexte_->selectionnerLigneTransformee(arbolys::numeroLigneElement(modeleNoms_->nom(p)));
+  const std::size_t ligne = arbolys::numeroLigneElement(modeleNoms_->nom(p));
+  montrerDansCle(ligne);
+  if (contexte_) contexte_->selectionnerLigneTransformee(ligne);
   extraction_->lesfinsDblClick(static_cast<std::size_t>(p));
   modeleNoms_->modifierNom(p, extraction_->lesfins()[static_cast<std::size_t>(p)]);
   afficherChronologie();
@@ -541,7 +564,18 @@ void TExtraction::anomaliesClick() {
   const int rang = anomalies_->currentIndex().row();
   if (!contexte_ || occupe_ || rang < 0 || rang >= modeleAnomalies_->rowCount()) return;
   const arbolys::Anomalie& a = modeleAnomalies_->anomalie(rang);
-  if (!a.lignes.empty()) contexte_->selectionnerLigneTransformee(a.lignes.front());
+  if (a.lignes.empty()) return;
+  montrerDansCle(a.lignes.front());
+  contexte_->selectionnerLigneTransformee(a.lignes.front());
+}
+
+void TExtraction::montrerDansCle(std::size_t ligne) {
+  // The view "Clé complète" shows every line of the key, one row each.
+  if (static_cast<long long>(ligne) >= cle_->modele()->rowCount()) return;
+  pageControlBas_->setCurrentIndex(0);
+  const QModelIndex rang = cle_->modele()->index(static_cast<int>(ligne), 0);
+  cle_->setCurrentIndex(rang);
+  cle_->scrollTo(rang, QAbstractItemView::PositionAtCenter);
 }
 
 void TExtraction::DeterminationClick() {
@@ -586,7 +620,9 @@ void TExtraction::construireArbre() {
       Saisies::Differees);
   arbolys::ArbreSousCle& arbre = *construit;
   afficherExtrait(extraction, arbre);
-  if (arbre.message) BoiteMessage::information(this, messageMoteur(*arbre.message));
+  // Said in the window, never in a message box: the tree is rebuilt at each activation.
+  if (arbre.message) afficherAvisArbre(messageMoteur(*arbre.message), arbre.echec ? -1 : arbre.plusGrandIndice);
+  else avisArbre_->setVisible(false);
   if (arbre.echec) return;
   const QString libelleCommentaires = messageMoteur(arbre.libelleCommentaires());
   const QString libelleLignes = messageMoteur(arbre.libelleLignes());
@@ -595,6 +631,42 @@ void TExtraction::construireArbre() {
   commentaires_->setText(libelleCommentaires);
   lignes_->setText(libelleLignes);
   setWindowTitle(titre());
+}
+
+void TExtraction::afficherAvisArbre(const QString& message, long long plusGrand) {
+  const int maxi = contexte_ ? contexte_->parametres().Maxi : 0;
+  QString texte = message;
+  maxiPropose_ = 0;
+  if (plusGrand > arbolys::TParametresActions::MaxiMax) {
+    texte += QLatin1Char('\n') + tr("L'arbre est vide : le plus grand numéro de cette sous-clé (%1) dépasse le "
+                                    "maximum de l'ordre « Les renvois » (%2), qui ne peut dépasser %3.")
+                                     .arg(plusGrand)
+                                     .arg(maxi)
+                                     .arg(arbolys::TParametresActions::MaxiMax);
+  } else if (plusGrand > 0) {
+    maxiPropose_ = static_cast<int>(plusGrand);
+    texte += QLatin1Char('\n') + tr("L'arbre est vide : le plus grand numéro de cette sous-clé (%1) dépasse le "
+                                    "maximum de l'ordre « Les renvois » (%2).")
+                                     .arg(plusGrand)
+                                     .arg(maxi);
+  }
+  texteAvisArbre_->setText(texte);
+  porterMaxi_->setText(tr("Porter le maximum à %1").arg(maxiPropose_));
+  porterMaxi_->setVisible(maxiPropose_ > 0);
+  avisArbre_->setVisible(true);
+}
+
+// The maximum of "Les renvois" raised to the key's own largest number: the parameters and the
+// order list take it, and the whole window is filled again (the anomalies count it too).
+void TExtraction::porterMaximum() {
+  if (!contexte_ || maxiPropose_ <= 0 || occupe_) return;
+  contexte_->fixerMaximumRenvois(maxiPropose_);
+  const int element = sousCles_->currentIndex().row();
+  FormActivate();
+  if (element >= 0 && element < modeleSousCles_->rowCount()) {
+    sousCles_->setCurrentIndex(modeleSousCles_->index(element));
+    sousClesClick();
+  }
 }
 
 void TExtraction::afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction,

@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QListView;
+class QPushButton;
 class QStringListModel;
 class QTabWidget;
 class QTableView;
@@ -81,6 +82,7 @@ class TExtraction final : public QMainWindow {
   QLabel* Commentaires() const { return commentaires_; }
   QLabel* lignes() const { return lignes_; }
   QTreeView* Tree() const { return tree_; }
+  QWidget* avisArbre() const { return avisArbre_; }
   QCheckBox* Titrecomplet() const { return titrecomplet_; }
   QTableView* EntreesSorties() const { return entreesSorties_; }
   QTabWidget* PageControlBas() const { return pageControlBas_; }
@@ -111,6 +113,13 @@ class TExtraction final : public QMainWindow {
   // Shows the table; false (after its message) when it could not be filled.
   bool RemplirEntreesSorties(arbolys::EntreesSorties table);
   void construireArbre();
+  // What stops the tree of the chosen sub-key (an indice above `Maxi`: `plusGrand` is the
+  // sub-key's largest), said above the empty tree, with the offer to raise `Maxi`; nothing
+  // hides it.
+  void afficherAvisArbre(const QString& message, long long plusGrand);
+  void porterMaximum();
+  // Line `ligne` of the key selected and brought into sight in the view "Clé complète".
+  void montrerDansCle(std::size_t ligne);
   void afficherExtrait(const std::shared_ptr<arbolys::Extraction>& extraction, const arbolys::ArbreSousCle& arbre);
   void fenetreActiveChangee(QWindow* fenetre);
   void rafraichirSiAttendu();
@@ -148,6 +157,10 @@ class TExtraction final : public QMainWindow {
   QTreeView* tree_ = nullptr;
   ModeleArbre* modeleArbre_ = nullptr;
   QCheckBox* titrecomplet_ = nullptr;
+  QWidget* avisArbre_ = nullptr;
+  QLabel* texteAvisArbre_ = nullptr;
+  QPushButton* porterMaxi_ = nullptr;
+  int maxiPropose_ = 0;
   QTableView* entreesSorties_ = nullptr;
   ModeleEntreesSorties* modeleEntreesSorties_ = nullptr;
   QLabel* compteurAnomalies_ = nullptr;

@@ -2,14 +2,15 @@
 
 #include <memory>
 
+#include "core/actions/EtatActions.h"
 #include "ui/app/Atelier.h"
 #include "ui/app/EditeurCle.h"
+#include "ui/common/Conversion.h"
 
 namespace arbolys::ui {
 
 namespace {
 constexpr int LignesSuivantes = 20;
-constexpr int LongueurSelection = 10;
 }  // namespace
 
 std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
@@ -26,8 +27,15 @@ const arbolys::TParametresActions& ContexteFenetrePrincipale::parametres() const
 }
 
 void ContexteFenetrePrincipale::selectionnerLigneTransformee(std::size_t ligne) {
-  vueTransformee_.montrerLigne(static_cast<int>(ligne), LignesSuivantes, LongueurSelection);
+  // The whole line is selected.
+  const int i = static_cast<int>(ligne);
+  vueTransformee_.montrerLigne(i, LignesSuivantes, static_cast<long long>(vueTransformee_.ligne(i).size()));
   vueTransformee_.setFocus();
+}
+
+void ContexteFenetrePrincipale::fixerMaximumRenvois(int maxi) {
+  atelier_.etatActions().parametres.fixerMaxi(maxi);
+  atelier_.fixerOrdres(versQStringList(arbolys::ordresAvecMaxi(versLignesCp1252(atelier_.ordres()), maxi)));
 }
 
 }  // namespace arbolys::ui

@@ -24,6 +24,7 @@ class ContexteFenetrePrincipale final : public ContexteCle {
   const arbolys::TParametresActions& parametres() const override;
   CouleursOptions couleurs() const override { return couleurs_(); }
   void selectionnerLigneTransformee(std::size_t ligne) override;
+  void fixerMaximumRenvois(int maxi) override;
 
  private:
   Atelier& atelier_;

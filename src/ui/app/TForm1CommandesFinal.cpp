@@ -78,16 +78,17 @@ bool TForm1::VerifierEtExtraire() {
 
 bool TForm1::VerifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) {
   if (!erreurs.empty()) {
-    const bool toutes = signalerErreursSyntaxe(this, erreurs);
-    BoiteMessage::information(
-        this, tr("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"));
-    if (toutes) listeErreursSyntaxe().montrer(erreurs);
+    refuserPourErreursSyntaxe(this, erreurs,
+                              tr("Vous ne devez plus avoir d'erreur de syntaxe pour accéder à cette boite de dialogue"),
+                              [this]() -> ListeErreursSyntaxe& { return listeErreursSyntaxe(); });
     return false;
   }
   TExtraction& extraction = *fenetres_.extraction;
   extraction.FormActivate();
   extraction.show();
   extraction.raise();
+  // The window comes up with the focus (after "Lancer", "Renuméroter" as after its menu item).
+  extraction.activateWindow();
   return true;
 }
 

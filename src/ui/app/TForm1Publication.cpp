@@ -31,9 +31,8 @@ void TForm1::Exporter1Click() {
   const arbolys::Cle& lignes = atelier_.transformee().lignes();
   const auto erreurs = atelier_.verifier();
   if (!erreurs.empty()) {
-    const bool toutes = signalerErreursSyntaxe(this, erreurs);
-    BoiteMessage::information(this, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."));
-    if (toutes) listeErreursSyntaxe().montrer(erreurs);
+    refuserPourErreursSyntaxe(this, erreurs, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."),
+                              [this]() -> ListeErreursSyntaxe& { return listeErreursSyntaxe(); });
     return;
   }
   if (exporter_ == nullptr) exporter_ = new TExporter(this);

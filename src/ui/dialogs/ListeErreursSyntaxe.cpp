@@ -49,6 +49,11 @@ ListeErreursSyntaxe::ListeErreursSyntaxe(std::function<void(std::size_t)> select
   setObjectName(QStringLiteral("ListeErreursSyntaxe"));
   setWindowTitle(tr("Erreurs de syntaxe"));
   resize(640, 360);
+  refus_ = new QLabel(this);
+  refus_->setObjectName(QStringLiteral("refus"));
+  refus_->setWordWrap(true);
+  refus_->setTextFormat(Qt::PlainText);
+  refus_->setVisible(false);
   nombre_ = new QLabel(this);
   modele_ = new ModeleErreursSyntaxe(this);
   vue_ = new QTableView(this);
@@ -62,6 +67,7 @@ ListeErreursSyntaxe::ListeErreursSyntaxe(std::function<void(std::size_t)> select
   vue_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   vue_->horizontalHeader()->setStretchLastSection(true);
   auto* colonne = new QVBoxLayout(this);
+  colonne->addWidget(refus_);
   colonne->addWidget(nombre_);
   colonne->addWidget(vue_, 1);
   connect(vue_, &QTableView::clicked, this, &ListeErreursSyntaxe::choisir);
@@ -71,7 +77,9 @@ ListeErreursSyntaxe::ListeErreursSyntaxe(std::function<void(std::size_t)> select
   });
 }
 
-void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs) {
+void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs, const QString& refus) {
+  refus_->setText(refus);
+  refus_->setVisible(!refus.isEmpty());
   const int nombre = static_cast<int>(erreurs.size());
   modele_->fixer(std::move(erreurs));
   nombre_->setText(tr("%n ligne(s) avec une erreur de syntaxe", nullptr, nombre));
@@ -82,14 +90,14 @@ void ListeErreursSyntaxe::montrer(std::vector<arbolys::LigneErronee> erreurs) {
   activateWindow();
 }
 
-// The first time, in the lower right corner of the window that owns it: the transformed key
-// starts at the top left, where the chosen lines must stay in view.
+// The first time, centred on the window that owns it (never in a corner of the screen).
 void ListeErreursSyntaxe::placer() {
   place_ = true;
   const QWidget* proprietaire = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   if (proprietaire == nullptr || !proprietaire->isVisible()) return;
-  const QRect cadre = proprietaire->geometry();
-  move(std::max(cadre.left(), cadre.right() - width() - 24), std::max(cadre.top(), cadre.bottom() - height() - 48));
+  QRect cadre(QPoint(0, 0), size());
+  cadre.moveCenter(proprietaire->geometry().center());
+  move(cadre.topLeft());
 }
 
 void ListeErreursSyntaxe::choisir(const QModelIndex& index) {
@@ -106,6 +114,12 @@ bool signalerErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErr
     if (BoiteMessage::informationOuAutre(parent, message, toutes) == BoiteMessage::Autre) return true;
   }
   return false;
+}
+
+void refuserPourErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErronee>& erreurs, const QString& refus,
+                               const std::function<ListeErreursSyntaxe&()>& liste) {
+  if (signalerErreursSyntaxe(parent, erreurs)) liste().montrer(erreurs, refus);
+  else BoiteMessage::information(parent, refus);
 }
 
 }  // namespace arbolys::ui

@@ -41,8 +41,9 @@ class ListeErreursSyntaxe final : public QWidget {
   // `selectionner` selects a line (its index) in the transformed key.
   ListeErreursSyntaxe(std::function<void(std::size_t)> selectionner, QWidget* parent = nullptr);
 
-  // Shows the list of `erreurs`, in front.
-  void montrer(std::vector<arbolys::LigneErronee> erreurs);
+  // Shows the list of `erreurs`, in front, headed by `refus` (why the command stopped) when
+  // it is not empty.
+  void montrer(std::vector<arbolys::LigneErronee> erreurs, const QString& refus = {});
 
   QTableView* vue() const { return vue_; }
   ModeleErreursSyntaxe* modele() const { return modele_; }
@@ -52,6 +53,7 @@ class ListeErreursSyntaxe final : public QWidget {
   void placer();
 
   std::function<void(std::size_t)> selectionner_;
+  QLabel* refus_ = nullptr;
   QLabel* nombre_ = nullptr;
   QTableView* vue_ = nullptr;
   ModeleErreursSyntaxe* modele_ = nullptr;
@@ -59,8 +61,13 @@ class ListeErreursSyntaxe final : public QWidget {
 };
 
 // The messages of a failed check, "erreur de syntaxe : " and the line, one per bad line, until
-// the user answers "Voir toutes les erreurs": the messages stop there and the result is true
-// (the caller then shows the list, after its own closing message).
+// the user answers "Voir toutes les erreurs": the messages stop there and the result is true.
 bool signalerErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErronee>& erreurs);
+
+// A command refused for the syntax errors `erreurs`: their messages (signalerErreursSyntaxe),
+// then the refusal `refus` in a message box; or, when the user chose "Voir toutes les
+// erreurs", the list given by `liste` at once, with the refusal at its head and no box.
+void refuserPourErreursSyntaxe(QWidget* parent, const std::vector<arbolys::LigneErronee>& erreurs, const QString& refus,
+                               const std::function<ListeErreursSyntaxe&()>& liste);
 
 }  // namespace arbolys::ui

@@ -1,8 +1,14 @@
 #include "ui/walk/TCleTransformee.h"
 
+#include <QCommandLinkButton>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -13,6 +19,7 @@
 #include "core/actions/TParametresActions.h"
 #include "core/analysis/Extraction.h"
 #include "core/analysis/InformationLigne.h"
+#include "core/analysis/ParcoursCle.h"
 #include "core/text/Traduction.h"
 #include "ui/analysis/VueCleCouleur.h"
 #include "ui/common/BulleTexte.h"
@@ -55,7 +62,7 @@ TCleTransformee::TCleTransformee(QWidget* parent)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("CleTransformee"));
   setWindowTitle(tr("Clé transformée"));
-  resize(640, 520);
+  resize(1000, 560);
 
   trackBar1_ = new QSlider(Qt::Horizontal, this);
   trackBar1_->setObjectName(QStringLiteral("TrackBar1"));
@@ -68,10 +75,20 @@ TCleTransformee::TCleTransformee(QWidget* parent)
   cle_->setObjectName(QStringLiteral("cle"));
   cle_->setFont(QFont(QStringLiteral("Times New Roman"), TailleInitiale));
 
-  auto* d = new QVBoxLayout(this);
+  // The key and its line-by-line description on the left, the walk on the right.
+  auto* separation = new QSplitter(Qt::Horizontal, this);
+  separation->setChildrenCollapsible(false);
+  auto* gauche = new QWidget(separation);
+  auto* d = new QVBoxLayout(gauche);
+  d->setContentsMargins(0, 0, 0, 0);
   d->addWidget(trackBar1_);
   d->addWidget(cle_, 1);
   d->addWidget(creerInformations());
+  separation->addWidget(gauche);
+  separation->addWidget(creerParcours());
+  separation->setSizes({560, 440});
+  auto* tout = new QVBoxLayout(this);
+  tout->addWidget(separation);
 
   connect(trackBar1_, &QSlider::valueChanged, this, &TCleTransformee::TrackBar1Change);
   connect(cle_, &VueCleCouleur::curseurPlace, this, &TCleTransformee::cleClick);
@@ -120,6 +137,7 @@ void TCleTransformee::FormActivate() {
   std::vector<std::size_t> toutes;
   std::vector<arbolys::GenreLigne> genres;
   std::vector<arbolys::Anomalie> anomalies;
+  std::shared_ptr<arbolys::ParcoursCle> parcours;
   try {
     executerEnFond([&] {
       lignes = std::make_shared<const arbolys::Cle>(instantane());
@@ -129,6 +147,8 @@ void TCleTransformee::FormActivate() {
       for (const std::string& l : *lignes) genres.push_back(arbolys::genreLigneParcours(l, p.Rem, p.Devient));
       arbolys::Extraction extraction = arbolys::Extraction::partagee(lignes, p);
       if (extraction.FormActivate()) anomalies = arbolys::ChercherAnomalies(extraction, p);
+      parcours = std::make_shared<arbolys::ParcoursCle>(lignes, p.Rem, p.Devient);
+      if (parcours_) parcours->rejouer(parcours_->chemin());
     });
   } catch (...) {
     remplissage_ = false;
@@ -138,6 +158,9 @@ void TCleTransformee::FormActivate() {
   anomalies_ = std::move(anomalies);
   anomaliesLigne_->clear();
   cle_->remplir(std::move(lignes), std::move(toutes), std::move(genres), contexte_->couleurs());
+  parcours_ = std::move(parcours);
+  // A refill leaves the caret of the key where the user put it.
+  afficherParcours(false);
 }
 
 void TCleTransformee::TrackBar1Change(int position) {
@@ -170,6 +193,186 @@ void TCleTransformee::cleClick() {
   }
   anomaliesLigne_->setText(messages.join(QLatin1Char('\n')));
   anomaliesLigne_->setToolTip(messages.join(QLatin1Char('\n')).toHtmlEscaped());
+}
+
+QWidget* TCleTransformee::creerParcours() {
+  auto* zone = new QWidget(this);
+  zone->setObjectName(QStringLiteral("parcours"));
+  auto* d = new QVBoxLayout(zone);
+  d->setContentsMargins(0, 0, 0, 0);
+  etape_ = etiquette(QString(), Bleu, 16, false, Qt::AlignLeft | Qt::AlignVCenter, zone, true);
+  etape_->setObjectName(QStringLiteral("etapeParcours"));
+  d->addWidget(etape_);
+  branches_ = new QWidget(zone);
+  branches_->setObjectName(QStringLiteral("branchesParcours"));
+  auto* cote = new QHBoxLayout(branches_);
+  cote->setContentsMargins(0, 0, 0, 0);
+  d->addWidget(branches_);
+  auto* boutons = new QHBoxLayout();
+  retour_ = new QPushButton(tr("Retour"), zone);
+  retour_->setObjectName(QStringLiteral("retourParcours"));
+  retour_->setToolTip(tr("Revient au couplet d'avant (touche Retour arrière)"));
+  auto* recommencer = new QPushButton(tr("Recommencer"), zone);
+  recommencer->setObjectName(QStringLiteral("recommencerParcours"));
+  boutons->addWidget(retour_);
+  boutons->addWidget(recommencer);
+  boutons->addStretch(1);
+  d->addLayout(boutons);
+  d->addWidget(new QLabel(tr("Chemin parcouru"), zone));
+  chemin_ = new QListWidget(zone);
+  chemin_->setObjectName(QStringLiteral("cheminParcours"));
+  chemin_->setWordWrap(true);
+  d->addWidget(chemin_, 1);
+  compteNoms_ = new QLabel(zone);
+  compteNoms_->setObjectName(QStringLiteral("compteNomsPossibles"));
+  d->addWidget(compteNoms_);
+  nomsPossibles_ = new QListWidget(zone);
+  nomsPossibles_->setObjectName(QStringLiteral("nomsPossibles"));
+  nomsPossibles_->setUniformItemSizes(true);
+  d->addWidget(nomsPossibles_, 1);
+  connect(retour_, &QPushButton::clicked, this, &TCleTransformee::RetourClick);
+  connect(recommencer, &QPushButton::clicked, this, &TCleTransformee::RecommencerClick);
+  return zone;
+}
+
+namespace {
+// Where a lead goes, as its button says it.
+QString destinationChoix(const arbolys::ChoixParcours& c) {
+  const QString d = ligneAffichee(c.destination, LongueurDansMessage);
+  switch (c.cible) {
+    case arbolys::CibleChoix::Couplet: return TCleTransformee::tr("vers le couplet %1").arg(d);
+    case arbolys::CibleChoix::SousCle: return TCleTransformee::tr("vers la sous-clé %1").arg(d);
+    case arbolys::CibleChoix::Nom:
+      return d.isEmpty() ? TCleTransformee::tr("nom absent") : TCleTransformee::tr("nom : %1").arg(d);
+    case arbolys::CibleChoix::Aucune: return TCleTransformee::tr("vers %1, introuvable").arg(d);
+  }
+  return d;
+}
+}  // namespace
+
+void TCleTransformee::afficherParcours(bool montrerDansLaCle) {
+  // Later: this may run from a button's own click or key.
+  for (QPushButton* b : boutonsBranches_) {
+    b->hide();
+    b->setObjectName(QString());
+    b->removeEventFilter(this);
+    b->deleteLater();
+  }
+  boutonsBranches_.clear();
+  chemin_->clear();
+  nomsPossibles_->clear();
+  const arbolys::ParcoursCle* p = parcours_.get();
+  if (p == nullptr || p->vide()) {
+    etape_->setText(tr("Aucun couplet à parcourir."));
+    compteNoms_->clear();
+    retour_->setEnabled(false);
+    return;
+  }
+  const std::vector<arbolys::ChoixParcours> choix = p->choix();
+  // The path: each lead chosen, with where it went.
+  // The view shows every line of the key, one row each.
+  const long long lignesVue = cle_->modele()->rowCount();
+  int etape = 1;
+  for (const std::size_t ligne : p->chemin()) {
+    const QString texte = static_cast<long long>(ligne) < lignesVue
+                              ? ligneAffichee(cle_->modele()->ligne(static_cast<int>(ligne)), LongueurDansMessage)
+                              : QString();
+    auto* element = new QListWidgetItem(QStringLiteral("%1. %2").arg(etape++).arg(texte), chemin_);
+    element->setData(Qt::UserRole, static_cast<qulonglong>(ligne));
+  }
+  chemin_->scrollToBottom();
+  retour_->setEnabled(!p->chemin().empty());
+  if (p->auNom()) {
+    const QString nom = ligneAffichee(p->nomAtteint(), LongueurDansMessage);
+    etape_->setText(nom.isEmpty()
+                        ? tr("Fin du chemin : la ligne ne donne pas de nom.")
+                        : tr("Nom atteint : %1 (%n choix)", nullptr, static_cast<int>(p->chemin().size())).arg(nom));
+  } else {
+    const QString couplet = ligneAffichee(p->coupletCourant(), LongueurDansMessage);
+    const QString sousCle = ligneAffichee(p->sousCleCourante(), LongueurDansMessage);
+    etape_->setText(sousCle.isEmpty() ? tr("Couplet %1 : choisir une branche (clic, Entrée ou son numéro)").arg(couplet)
+                                      : tr("Couplet %1 de la sous-clé %2 : choisir une branche (clic, Entrée ou son "
+                                           "numéro)")
+                                            .arg(couplet, sousCle));
+  }
+  auto* cote = static_cast<QHBoxLayout*>(branches_->layout());
+  for (std::size_t k = 0; k < choix.size(); ++k) {
+    const arbolys::ChoixParcours& c = choix[k];
+    auto* bouton = new QCommandLinkButton(QStringLiteral("%1. %2").arg(k + 1).arg(destinationChoix(c)),
+                                          ligneAffichee(c.texte, LongueurDansMessage), branches_);
+    bouton->setObjectName(QStringLiteral("branche%1").arg(k + 1));
+    bouton->setEnabled(c.cible != arbolys::CibleChoix::Aucune);
+    bouton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    connect(bouton, &QPushButton::clicked, this, [this, k] { choisirBranche(k); });
+    bouton->installEventFilter(this);
+    cote->addWidget(bouton, 1);
+    boutonsBranches_.push_back(bouton);
+  }
+  std::size_t total = 0;
+  constexpr std::size_t NomsMontres = 500;
+  const std::vector<std::string> noms = p->nomsPossibles(NomsMontres, &total);
+  for (const std::string& n : noms) nomsPossibles_->addItem(ligneAffichee(n, LongueurDansMessage));
+  compteNoms_->setText(p->auNom() ? tr("Nom atteint")
+                                  : tr("%n nom(s) encore possible(s)", nullptr, static_cast<int>(total)));
+  if (!montrerDansLaCle) return;
+  // The key view shows the current couplet's first lead (or the name reached).
+  const std::size_t montree = !choix.empty() ? choix.front().ligne : (p->chemin().empty() ? 0 : p->chemin().back());
+  if (static_cast<long long>(montree) < cle_->modele()->rowCount()) {
+    const QModelIndex rang = cle_->modele()->index(static_cast<int>(montree), 0);
+    cle_->setCurrentIndex(rang);
+    cle_->scrollTo(rang, QAbstractItemView::PositionAtCenter);
+    cleClick();
+  }
+  if (!boutonsBranches_.empty() && isVisible()) boutonsBranches_.front()->setFocus();
+}
+
+void TCleTransformee::choisirBranche(std::size_t k) {
+  if (!parcours_ || !parcours_->choisir(k)) return;
+  afficherParcours(true);
+}
+
+void TCleTransformee::RetourClick() {
+  if (!parcours_ || !parcours_->retour()) return;
+  afficherParcours(true);
+}
+
+void TCleTransformee::RecommencerClick() {
+  if (!parcours_) return;
+  parcours_->recommencer();
+  afficherParcours(true);
+}
+
+void TCleTransformee::keyPressEvent(QKeyEvent* e) {
+  const int touche = e->key();
+  if (touche == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  if (touche >= Qt::Key_1 && touche <= Qt::Key_9 && e->modifiers() == Qt::NoModifier) {
+    choisirBranche(static_cast<std::size_t>(touche - Qt::Key_1));
+    return;
+  }
+  if (touche == Qt::Key_Backspace) {
+    RetourClick();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// Enter on a lead's button chooses it (a button outside a dialog takes only Space).
+bool TCleTransformee::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      for (std::size_t k = 0; k < boutonsBranches_.size(); ++k) {
+        if (boutonsBranches_[k] == objet) {
+          choisirBranche(k);
+          return true;
+        }
+      }
+    }
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TCleTransformee::showEvent(QShowEvent* evenement) {

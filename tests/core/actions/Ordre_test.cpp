@@ -269,3 +269,13 @@ TEST(Composition, ParsingTheComposedOrderGivesBackTheValues) {
 }
 
 }  // namespace
+
+TEST(MaxiDesRenvois, SetsTheMaximumOfEveryLesRenvoisOrderOnly) {
+  const std::vector<std::string> ordres = {"Supprime les espaces()", "Les renvois(... ^99^1)", "Supprimer(#)",
+                                           "Les renvois(->^50^0)", "Les renvois(...^abc^1)"};
+  EXPECT_EQ(ordresAvecMaxi(ordres, 250),
+            (std::vector<std::string>{"Supprime les espaces()", "Les renvois(... ^250^1)", "Supprimer(#)",
+                                      "Les renvois(->^250^0)", "Les renvois(...^abc^1)"}));
+  // Bounded as the dialog bounds it.
+  EXPECT_EQ(ordresAvecMaxi({"Les renvois(... ^99^1)"}, 123456), std::vector<std::string>{"Les renvois(... ^9999^1)"});
+}
