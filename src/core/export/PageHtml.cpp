@@ -2,86 +2,13 @@
 
 #include "core/export/Impression.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Echappement.h"
 
 namespace arbolys::exportation {
 
 namespace {
 
-std::string echapperHtml(std::string_view t) {
-  std::string r;
-  r.reserve(t.size() + 16);
-  for (const char c : t) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
-
-void ajouterUtf8(std::string& out, unsigned char octet) {
-  const char32_t u = cp1252::versUnicode(octet);
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
-// Windows-1252 text appended as escaped HTML in UTF-8, without intermediate strings.
-void ajouterHtml(std::string& h, std::string_view cp) {
-  for (const char c : cp) {
-    switch (c) {
-      case '&': h += "&amp;"; break;
-      case '<': h += "&lt;"; break;
-      case '>': h += "&gt;"; break;
-      case '"': h += "&quot;"; break;
-      case '\'': h += "&#39;"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x80) h += c;
-        else ajouterUtf8(h, static_cast<unsigned char>(c));
-    }
-  }
-}
-
-// A JSON string that can stand inside a <script> element.
-// `texte` in UTF-8, or in Windows-1252 when `enCp1252` is true.
-void chaineJson(std::string& out, std::string_view texte, bool enCp1252 = false) {
-  static const char hex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : texte) {
-    const auto o = static_cast<unsigned char>(c);
-    if (enCp1252 && o >= 0x80) {
-      ajouterUtf8(out, o);
-      continue;
-    }
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '<': out += "\\u003c"; break;
-      case '>': out += "\\u003e"; break;
-      case '&': out += "\\u0026"; break;
-      default:
-        if (o < 0x20 || o == 0x7F) {
-          out += "\\u00";
-          out += hex[o >> 4];
-          out += hex[o & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
+using echappement::Json;
 
 // {"cles":[{"nom":..,"titre":..,"couplets":[{"n":"1","b":[{"t":text,"g":"c|n|s|x","v":..,"r":[notes]}]}]}]}
 void donnees(std::string& j, const ModeleCle& m) {
@@ -90,37 +17,37 @@ void donnees(std::string& j, const ModeleCle& m) {
     const Section& s = m.sections[k];
     if (k > 0) j += ',';
     j += "{\"nom\":";
-    chaineJson(j, m.nomSection(k), true);
+    echappement::ajouterChaineJson(j, u8(m.nomSection(k)), Json::Script);
     j += ",\"titre\":";
-    chaineJson(j, s.titre, true);
+    echappement::ajouterChaineJson(j, u8(s.titre), Json::Script);
     j += ",\"couplets\":[";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
       if (c > 0) j += ',';
       j += "{\"n\":";
-      chaineJson(j, couplet.numero, true);
+      echappement::ajouterChaineJson(j, u8(couplet.numero), Json::Script);
       j += ",\"b\":[";
       for (std::size_t i = 0; i < couplet.branches.size(); ++i) {
         const Branche& b = couplet.branches[i];
         if (i > 0) j += ',';
         j += "{\"t\":";
-        chaineJson(j, b.texte, true);
+        echappement::ajouterChaineJson(j, u8(b.texte), Json::Script);
         if (b.cible == Cible::Couplet && b.couplet != Aucun) {
           j += ",\"g\":\"c\",\"v\":" + std::to_string(b.couplet);
         } else if (b.cible == Cible::SousCle && b.sousCle != Aucun) {
           j += ",\"g\":\"s\",\"v\":" + std::to_string(b.sousCle);
         } else if (b.cible == Cible::Nom) {
           j += ",\"g\":\"n\",\"v\":";
-          chaineJson(j, b.nom, true);
+          echappement::ajouterChaineJson(j, u8(b.nom), Json::Script);
         } else {
           j += ",\"g\":\"x\",\"v\":";
-          chaineJson(j, cibleImprimee(m, s, b));
+          echappement::ajouterChaineJson(j, cibleImprimee(m, s, b), Json::Script);
         }
         if (!b.commentaires.empty()) {
           j += ",\"r\":[";
           for (std::size_t r = 0; r < b.commentaires.size(); ++r) {
             if (r > 0) j += ',';
-            chaineJson(j, m.texteCommentaire(b.commentaires[r]), true);
+            echappement::ajouterChaineJson(j, u8(m.texteCommentaire(b.commentaires[r])), Json::Script);
           }
           j += ']';
         }
@@ -143,8 +70,8 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
     const Section& s = m.sections[k];
     h += "<div class=\"section\" id=\"k" + std::to_string(k) + "\">\n";
     for (const std::size_t l : s.commentairesTitre)
-      h += "<p class=\"note\">" + echapperHtml(u8(m.texteCommentaire(l))) + "</p>\n";
-    if (avecEntetes(m)) h += "<h3>" + echapperHtml(enteteSection(m, k)) + "</h3>\n";
+      h += "<p class=\"note\">" + echappement::html(u8(m.texteCommentaire(l))) + "</p>\n";
+    if (avecEntetes(m)) h += "<h3>" + echappement::html(enteteSection(m, k)) + "</h3>\n";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
       h += "<div class=\"couplet\" id=\"";
@@ -153,24 +80,24 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
       for (std::size_t i = 0; i < couplet.branches.size(); ++i) {
         const Branche& b = couplet.branches[i];
         for (const std::size_t l : b.commentaires)
-          h += "<p class=\"note\">" + echapperHtml(u8(m.texteCommentaire(l))) + "</p>\n";
+          h += "<p class=\"note\">" + echappement::html(u8(m.texteCommentaire(l))) + "</p>\n";
         h += "<p class=\"ligne\"><span class=\"etiq\">";
-        h += echapperHtml(etiquette(s, couplet, i, o));
+        h += echappement::html(etiquette(s, couplet, i, o));
         h += "</span><span class=\"texte\">";
-        ajouterHtml(h, b.texte);
+        echappement::ajouterHtml(h, u8(b.texte));
         h += "</span><span class=\"points\"></span>";
         if (b.cible == Cible::Couplet && b.couplet != Aucun) {
           h += "<a class=\"vers\" href=\"#";
           h += ancre(k, b.couplet);
           h += "\">";
-          ajouterHtml(h, s.couplets[b.couplet].numero);
+          echappement::ajouterHtml(h, u8(s.couplets[b.couplet].numero));
           h += "</a>";
         } else if (b.cible == Cible::Nom) {
           h += "<span class=\"vers nom\">";
-          ajouterHtml(h, b.nom);
+          echappement::ajouterHtml(h, u8(b.nom));
           h += "</span>";
         } else {
-          const std::string cible = echapperHtml(cibleImprimee(m, s, b));
+          const std::string cible = echappement::html(cibleImprimee(m, s, b));
           if (b.cible == Cible::SousCle && b.sousCle != Aucun)
             h += "<a class=\"vers\" href=\"#k" + std::to_string(b.sousCle) + "\">" + cible + "</a>";
           else h += "<span class=\"vers\">" + cible + "</span>";
@@ -182,7 +109,7 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o) {
     h += "</div>\n";
   }
   for (const std::size_t l : m.lignesFinales)
-    h += "<p class=\"note\">" + echapperHtml(u8(m.texteCommentaire(l))) + "</p>\n";
+    h += "<p class=\"note\">" + echappement::html(u8(m.texteCommentaire(l))) + "</p>\n";
 }
 
 constexpr const char* Style = R"css(
@@ -377,8 +304,8 @@ std::string pageHtml(const ModeleCle& m, const OptionsExport& o) {
   h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
        "script-src 'unsafe-inline'\">\n";
   h += "<meta name=\"generator\" content=\"Arbolys\">\n";
-  h += "<title>" + echapperHtml(titre) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
-  h += "<header><h1>" + echapperHtml(titre) + "</h1></header>\n<main>\n";
+  h += "<title>" + echappement::html(titre) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
+  h += "<header><h1>" + echappement::html(titre) + "</h1></header>\n<main>\n";
   h += "<section id=\"interactive\" hidden aria-labelledby=\"titre-interactif\">\n"
        "<h2 id=\"titre-interactif\">Cl\u00e9 interactive</h2>\n"
        "<p class=\"aide\">Choisissez une branche (touches 1 \u00e0 9 au clavier) ; Retour arri\u00e8re revient "
