@@ -84,6 +84,7 @@ struct OptionsExport {
   std::string branches = "dashes";
   bool renvoisArriere = false;
   std::string titre;
+  bool sansEntete = false;
   Marques marques;
 };
 
@@ -93,12 +94,16 @@ int executerExport(const OptionsExport& o) {
   options.branches = *exportation::styleParNom(o.branches);
   options.renvoisArriere = o.renvoisArriere;
   options.titre = o.titre;
+  options.sansEntete = o.sansEntete;
   const ReglagesAnalyse reglages = o.marques.reglages();
   Cle cle;
   int code = Reussi;
   if (!lireCleVerifiee(o.fichier, reglages, cle, code)) return code;
   const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, reglages);
-  return ecrireTexte(o.sortie, exportation::exporter(modele, options)) ? Reussi : Echec;
+  if (!ecrireTexte(o.sortie, exportation::exporter(modele, options))) return Echec;
+  for (const std::string& perte : exportation::pertesExport(modele, options))
+    direSurErreur(cp1252::W("arbolys-cli : ") + perte);
+  return Reussi;
 }
 
 // ---- import -------------------------------------------------------------------------------
@@ -108,17 +113,24 @@ struct OptionsImport {
   std::string sortie;
   std::string format;
   std::string marqueur{defaut::Devient};
+  std::string rem{defaut::Rem};
 };
 
 int executerImport(const OptionsImport& o) {
-  Cle lignes;
-  if (!lireFichier(o.fichier, lignes)) return Echec;
-  const exportation::ImportKeyBase r =
-      exportation::importerKeyBase(lignes, o.format == "keybase-csv", argumentCp1252(o.marqueur));
+  const LectureOctets fichier = lireOctets(o.fichier);
+  if (!fichier.reussi) {
+    direSurErreur(fichier.erreur);
+    return Echec;
+  }
+  const exportation::ImportKeyBase r = exportation::importerKeyBase(fichier.octets, o.format == "keybase-csv",
+                                                                    argumentCp1252(o.marqueur), argumentCp1252(o.rem));
   if (!r.reussi) {
     direSurErreur(cp1252::W("arbolys-cli : ") + cp1252::depuisUtf8(o.fichier) + cp1252::W(" : ") + r.erreur);
     return Echec;
   }
+  if (r.remplaces > 0)
+    direSurErreur(cp1252::W("arbolys-cli : ") + std::to_string(r.remplaces) +
+                  cp1252::W(" caractère(s) sans équivalent en Windows-1252 remplacé(s) par « ? »"));
   return ecrireSortie(o.sortie, r.cle) ? Reussi : Echec;
 }
 
@@ -147,6 +159,7 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
       ->capture_default_str();
   c->add_flag("--backrefs", o->renvoisArriere, "Numéro du couplet d'où l'on vient : 3(1)");
   c->add_option("--title", o->titre, "Titre du document");
+  c->add_flag("--no-header", o->sansEntete, "Tableaux KeyBase sans ligne d'en-tête");
   c->add_option("-o,--output", o->sortie, "Fichier écrit (sortie standard par défaut)");
   ajouterMarques(c, o->marques);
   c->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
@@ -161,6 +174,7 @@ void ajouterCommandeImport(CLI::App& app, int& code) {
       ->required()
       ->check(CLI::IsMember({"keybase", "keybase-csv"}));
   c->add_option("--marker", o->marqueur, "Marque des sous-clés (Devient)")->capture_default_str();
+  c->add_option("--rem", o->rem, "Début des lignes de commentaire (Rem)")->capture_default_str();
   c->add_option("-o,--output", o->sortie, "Clé transformée (sortie standard par défaut)");
   c->add_option("FILE", o->fichier, "Tableau KeyBase (- pour l'entrée standard)")->required();
   c->callback([o, &code] { code = executerImport(*o); });

@@ -81,6 +81,7 @@ const std::unordered_map<std::string_view, std::string_view>& descriptionsAnglai
        "Lead marks: dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)"},
       {"Numéro du couplet d'où l'on vient : 3(1)", "Number of the couplet one comes from: 3(1)"},
       {"Titre du document", "Title of the document"},
+      {"Tableaux KeyBase sans ligne d'en-tête", "KeyBase tables without a heading line"},
       {"Fichier écrit (sortie standard par défaut)", "File written (standard output by default)"},
       {"Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée",
        "Reads a KeyBase table (from, statement, to) and writes the transformed key"},

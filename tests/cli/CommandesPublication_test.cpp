@@ -100,6 +100,40 @@ TEST_F(CommandesPublication, ImportOfABadTableSaysWhyAndWritesNothing) {
   EXPECT_FALSE(existe("cle.cle"));
 }
 
+TEST_F(CommandesPublication, ImportWithAnUnclosedQuoteNamesItsLineAndWritesNothing) {
+  ecrire("table.tsv", "1\ta\t2\n1\tb\tRosa\n2\t\"c\tPoa\n2\td\tIris\n3\te\tX\n3\tf\tY\n4\tg\tZ\n");
+  const ResultatCli r = lancer({"import", "--format", "keybase", "table.tsv", "-o", "cle.cle"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.erreur.find("table.tsv : ligne 3 : un guillemet ouvre un champ et n'est jamais fermé"), std::string::npos)
+      << r.erreur;
+  EXPECT_FALSE(existe("cle.cle"));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SousAsan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SousAsan = true;
+#else
+constexpr bool SousAsan = false;
+#endif
+#else
+constexpr bool SousAsan = false;
+#endif
+
+// 20 rows of 3 million empty columns (60 MB) are read within a few times their size: the
+// program runs with 400 MB of address space.
+TEST_F(CommandesPublication, ImportOfRowsOfEmptyColumnsStaysWithinAFewTimesTheFile) {
+  if (SousAsan) GTEST_SKIP() << "the address sanitizer reserves more than the bound";
+  std::string table = "from\tstatement\tto\n";
+  for (int i = 0; i < 20; ++i) table += (i % 2 == 0 ? "1\ta\tRosa" : "1\tb\tPoa") + std::string(3'000'000, '\t') + "\n";
+  ecrire("table.tsv", table);
+  const ResultatCli r = lancerProgramme(
+      "/bin/sh", {"-c", "ulimit -v 400000 && exec \"$0\" import --format keybase table.tsv -o cle.cle", programme()});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(lire("cle.cle").size(), 10 * std::string("1,0 $ a $ Rosa\r\n1,0 $ b $ Poa\r\n").size());
+}
+
 // The published keys written for KeyBase in shared/realkeys (when that folder is beside the
 // sources, or ARBOLYS_REALKEYS names it): imported, checked, then renumbered and exported to
 // every format without error.

@@ -103,6 +103,17 @@ with tempfile.TemporaryDirectory() as dossier:
         navigateur.find_element(By.ID, "recommencer").click()
         verifier(textes("#chemin li") == [] and lieu() == "Clé principale, couplet 1", "recommencer")
 
+        # Names that are also properties of every JavaScript object are names like the others.
+        speciale = os.path.join(dossier, "proprietes.cle")
+        with open(speciale, "w", encoding="cp1252") as f:
+            f.write("1,0 $ a $ toString\n1,2 $ b\n2,0 $ c $ constructor\n2,0 $ d $ __proto__\n")
+        page2 = os.path.join(dossier, "proprietes.html")
+        subprocess.run([CLI, "export", "--format", "html", speciale, "-o", page2], check=True)
+        navigateur.get("file://" + page2)
+        verifier(sorted(textes("#restants li")) == ["__proto__", "constructor", "toString"],
+                 "noms qui sont des propriétés d'objet : %s" % textes("#restants li"))
+        navigateur.get("file://" + page)
+
         capture = os.environ.get("ARBOLYS_CAPTURES")
         if capture:
             choisir("Feuilles alternes")

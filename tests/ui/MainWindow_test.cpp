@@ -167,7 +167,7 @@ TEST_F(MainWindow, TheQueFaireButtonsChangeTheLineAsked) {
   TRetourLigne::ajouterReponse(ChoixLigneSansNumero::Supprimer);
   TRetourLigne::ajouterReponse(ChoixLigneSansNumero::Remonter);
   f->MiseEnFormeClick();
-  EXPECT_EQ(lignes(f->final()), QStringList({"1 Feuilles entieres", "", "", "2 Tiges veluesautre suite"}));
+  EXPECT_EQ(lignes(f->final()), QStringList({"1 Feuilles entieres", "", "", "2 Tiges velues autre suite"}));
   EXPECT_EQ(sec().retourLigne->ligne()->text(), "autre suite");
 }
 

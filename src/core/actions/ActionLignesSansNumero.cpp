@@ -30,7 +30,7 @@ void supprimerLigne(Cle& cle, std::size_t t) { cle[t].clear(); }
 // gathers into its last line. The text is moved, not copied, so a long run stays linear.
 void remonterLigne(Cle& cle, std::size_t t) {
   if (t == 0) return;
-  cle[t - 1].append(cle[t]);
+  joindreSuite(cle[t - 1], cle[t]);
   cle[t] = std::move(cle[t - 1]);
   cle[t - 1].clear();
 }
@@ -40,7 +40,7 @@ void prendreMemeNumero(Cle& cle, std::size_t t, const std::string& debut) {
   if (commencePar(cle[t], debut)) {
     cle[t].insert(0, PrefixeNumero(cle[t - 1]));
   } else {
-    cle[t - 1].append(cle[t]);
+    joindreSuite(cle[t - 1], cle[t]);
     cle[t].clear();
   }
 }
@@ -76,6 +76,21 @@ void traiterLigneSansNumero(ContexteAction& c, std::size_t i) {
 }
 
 }  // namespace
+
+void joindreSuite(std::string& ligne, std::string_view suite) {
+  const auto blanc = [](char c) { return c == ' ' || c == texte::Tab; };
+  // A letter byte: ASCII letters, and any byte of a character beyond ASCII (accented letters
+  // in UTF-8 or Windows-1252).
+  const auto lettre = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80;
+  };
+  const bool sansBlanc = ligne.empty() || suite.empty() || blanc(ligne.back()) || blanc(suite.front());
+  const bool coupure =
+      ligne.size() >= 2 && ligne.back() == '-' && lettre(ligne[ligne.size() - 2]) && lettre(suite.front());
+  if (!sansBlanc && !coupure) ligne.push_back(' ');
+  ligne.append(suite);
+}
 
 std::string PrefixeNumero(std::string_view p) {
   std::size_t d = 0;

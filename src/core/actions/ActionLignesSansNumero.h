@@ -26,6 +26,12 @@ enum SiPasNbChoix : int {
 
 void actionPasDeNumeroAuDebut(ContexteAction& c);
 
+// Line `suite` joined to the end of `ligne`, as a lead's text that ran over onto the next line:
+// with one blank between them, unless either side already has a blank or a tab there, either
+// is empty, or `ligne` ends with a hyphen between two letters (a word split at the line's end,
+// joined back with its hyphen kept, as the author wrote it).
+void joindreSuite(std::string& ligne, std::string_view suite);
+
 // The number prefix of a text: its leading digits and the one character after them (the whole
 // text when nothing follows the digits); empty when the text does not begin with a digit.
 std::string PrefixeNumero(std::string_view p);

@@ -290,6 +290,7 @@ class Recherche {
     chercherMemesCibles(s);
     chercherNomsPlusieursFois(s);
     chercherDepassements(s);
+    chercherNomsVides(s);
   }
 
   // Loops: the strongly connected couplets (Tarjan's search, on a stack of the heap), then,
@@ -584,7 +585,9 @@ class Recherche {
     for (std::uint32_t c = 0; c < couplets_.size(); ++c) {
       if (debuts_[c + 1] - debuts_[c] < 2) continue;
       const Branche& premiere = branches_[ordre_[debuts_[c]]];
-      bool meme = premiere.cible != Cible::Vide && (premiere.cible != Cible::Couplet || premiere.vers != Aucun);
+      // Leads that name no name (nom-vide) say nothing of where they end.
+      bool meme = premiere.cible != Cible::Vide && (premiere.cible != Cible::Couplet || premiere.vers != Aucun) &&
+                  (premiere.cible != Cible::Nom || !textesNoms_[premiere.nom]->empty());
       for (std::uint32_t k = debuts_[c] + 1; k < debuts_[c + 1] && meme; ++k) {
         const Branche& b = branches_[ordre_[k]];
         meme = b.cible == premiere.cible && b.vers == premiere.vers && b.nom == premiere.nom &&
@@ -685,6 +688,19 @@ class Recherche {
     ajouter(GenreAnomalie::DepasseMaxi, s.element, std::move(lignes), std::move(numeros), std::move(m), std::move(e));
   }
 
+  // A lead that ends on a name but names none: the extraction would list it as a bare number.
+  void chercherNomsVides(const SousCleLue& s) {
+    for (const Branche& b : branches_) {
+      if (b.cible != Cible::Nom || !textesNoms_[b.nom]->empty()) continue;
+      const std::string ligne = std::to_string(b.ligne);
+      ajouter(GenreAnomalie::NomVide, s.element, {b.ligne}, {numero(b.couplet)},
+              "La ligne " + ligne + " (couplet " + numero(b.couplet) +
+                  W(") mène à un nom, mais rien ne suit le second « $ » : le nom manque."),
+              "Line " + ligne + " (couplet " + numero(b.couplet) +
+                  W(") ends on a name, but nothing follows the second “$”: the name is missing."));
+    }
+  }
+
   void chercherSousClesOrphelines() {
     for (std::size_t i = 1; i < lues_.size(); ++i) {
       if (sousClesAtteintes_[i]) continue;
@@ -735,6 +751,7 @@ std::string_view nomGenre(GenreAnomalie genre) {
     case GenreAnomalie::NomPlusieursFois: return "nom-plusieurs-fois";
     case GenreAnomalie::DepasseMaxi: return "depasse-maxi";
     case GenreAnomalie::AtteintParLeBas: return "atteint-par-le-bas";
+    case GenreAnomalie::NomVide: return "nom-vide";
   }
   return "";
 }

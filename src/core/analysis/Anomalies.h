@@ -1,7 +1,8 @@
 // Structural faults of a transformed key ("anomalies"): loops, couplets of one or of many
 // leads, renvois to couplets or sub-keys that do not exist, couplets and sub-keys that nothing
 // reaches, couplet numbers used twice, couplets whose leads all go to one place, couplets and
-// names reached more than once, numbers above `Maxi`, couplets reached only from below.
+// names reached more than once, numbers above `Maxi`, couplets reached only from below, leads
+// ending on a name with no name written.
 //
 // Each sub-key (the range of an item of the sub-keys list; the start of the key is item 0) is
 // read apart, over its couplet lines (comments, headings and lines that are not in the strict
@@ -42,6 +43,7 @@ enum class GenreAnomalie : std::uint8_t {
   NomPlusieursFois,
   DepasseMaxi,
   AtteintParLeBas,
+  NomVide,  // a lead ending on a name ("n,0 $ text $") with nothing after its second "$"
 };
 
 enum class Gravite : std::uint8_t { Erreur, Avertissement };

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/export/ImportKeyBase.h"
 #include "core/export/Impression.h"
 #include "core/export/PageHtml.h"
 #include "core/text/Cp1252.h"
@@ -114,7 +115,11 @@ std::string echapperMarkdown(std::string_view t) {
   std::string r;
   r.reserve(t.size() + 8);
   for (const char c : t) {
-    if (std::string_view("\\`*_[]<>|#").find(c) != std::string_view::npos) r += '\\';
+    if (c == '&') {  // "&amp;" stays as written, never read as an entity
+      r += "&amp;";
+      continue;
+    }
+    if (std::string_view("\\`*_[]<>|#~").find(c) != std::string_view::npos) r += '\\';
     r += c;
   }
   return r;
@@ -249,15 +254,58 @@ std::string latex(const ModeleCle& m, const OptionsExport& o) {
 
 // ---- KeyBase ------------------------------------------------------------------------------
 
-// The names of the keys in the "subkey" column: the sub-key's title when it is unique, else
-// "Clé N" (Windows-1252).
+bool estEtiquetteCle(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return (c >= '0' && c <= '9') || c == '/'; });
+}
+
+// True when the comment line `l` carries the shortcut of the lead after it.
+bool estRaccourci(const ModeleCle& m, std::size_t l) {
+  const std::string& ligne = (*m.cle)[l];
+  return texte::commencePar(ligne, m.reglages.Rem) && m.texteCommentaire(l).starts_with(PrefixeRaccourci);
+}
+
+// The shortcut of a lead: its comment line just before it, when it ends on a name.
+std::string raccourci(const ModeleCle& m, const Branche& b) {
+  if (b.cible != Cible::Nom || b.commentaires.empty() || !estRaccourci(m, b.commentaires.back())) return {};
+  return m.texteCommentaire(b.commentaires.back()).substr(PrefixeRaccourci.size());
+}
+
+// What a "to" cell holding `texte` would be read back as, other than a name.
+struct LectureVers {
+  const std::unordered_set<std::string>* sousCles;
+  std::string_view devient;
+
+  bool ambigu(const Section& s, std::string_view t, const std::unordered_set<std::string>& etiquettes) const {
+    if (t.empty() || t[0] == '\'' || celluleAFormule(t) || estEtiquetteCle(t)) return true;
+    if (!devient.empty() && t.starts_with(devient)) return true;
+    if (t.back() == '}' && t.find('{') != std::string_view::npos) return true;
+    (void)s;
+    return etiquettes.count(std::string(t)) > 0 || sousCles->count(std::string(t)) > 0;
+  }
+};
+
+// The names of the keys in the "subkey" column (Windows-1252): the sub-key's title when the
+// table can carry it as it is, else "Clé N: title" ("Clé N" without a title).
 std::vector<std::string> nomsKeyBase(const ModeleCle& m) {
   std::vector<std::string> noms(m.sections.size());
   std::unordered_map<std::string, int> vus;
-  for (std::size_t k = 1; k < m.sections.size(); ++k) ++vus[m.sections[k].titre];
+  std::unordered_set<std::string> nomsAtteints;
+  for (std::size_t k = 0; k < m.sections.size(); ++k) {
+    if (k > 0) ++vus[m.sections[k].titre];
+    for (const Couplet& c : m.sections[k].couplets) {
+      nomsAtteints.insert(c.numero);
+      for (const Branche& b : c.branches)
+        if (b.cible == Cible::Nom) nomsAtteints.insert(b.nom);
+    }
+  }
+  const std::string prefixe = cp1252::W("Clé ");
   for (std::size_t k = 1; k < m.sections.size(); ++k) {
     const std::string& t = m.sections[k].titre;
-    noms[k] = (!t.empty() && vus[t] == 1) ? t : m.nomSection(k);
+    const bool tel = !t.empty() && vus[t] == 1 && !nomsAtteints.count(t) && !celluleAFormule(t) && t[0] != '\'' &&
+                     !estEtiquetteCle(t) && !t.starts_with(prefixe) &&
+                     !(!m.reglages.Devient.empty() && t.starts_with(m.reglages.Devient)) &&
+                     !(t.back() == '}' && t.find('{') != std::string::npos);
+    noms[k] = tel ? t : m.nomSection(k) + (t.empty() ? std::string() : ": " + t);
   }
   return noms;
 }
@@ -277,41 +325,79 @@ void champ(std::string& out, std::string_view valeur, char separateur, bool touj
   out += '"';
 }
 
-std::string keybase(const ModeleCle& m, bool csv) {
+// A cell as a spreadsheet will show it: one "'" before what it would take as a formula.
+std::string sansFormule(std::string v) {
+  if (celluleAFormule(v)) v.insert(0, 1, '\'');
+  return v;
+}
+
+bool avecRaccourcis(const ModeleCle& m) {
+  for (const Section& s : m.sections)
+    for (const Couplet& c : s.couplets)
+      for (const Branche& b : c.branches)
+        if (!raccourci(m, b).empty()) return true;
+  return false;
+}
+
+std::string keybase(const ModeleCle& m, bool csv, bool sansEntete) {
   const char sep = csv ? ',' : '\t';
   const std::vector<std::string> noms = nomsKeyBase(m);
   const bool sousCles = m.sections.size() > 1;
+  const bool raccourcis = avecRaccourcis(m);
+  std::unordered_set<std::string> nomsSousCles(noms.begin() + 1, noms.end());
+  const LectureVers lecture{&nomsSousCles, m.reglages.Devient};
   std::string out;
-  const auto ligne = [&](const std::vector<std::string>& champs) {
+  out.reserve(m.cle->size() * 64);
+  std::vector<std::string> champs;
+  const auto ligne = [&] {
     for (std::size_t i = 0; i < champs.size(); ++i) {
       if (i > 0) out += sep;
       champ(out, champs[i], sep, csv);
     }
     out += '\n';
   };
-  if (sousCles) ligne({"subkey", "from", "statement", "to"});
-  else ligne({"from", "statement", "to"});
+  // KeyBase reads a "shortcut" or "subkey" column only under its heading.
+  if (!sansEntete || sousCles || raccourcis) {
+    champs = {"from", "statement", "to"};
+    if (raccourcis) champs.push_back("shortcut");
+    if (sousCles) champs.push_back("subkey");
+    ligne();
+  }
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
+    std::unordered_set<std::string> etiquettes;
+    for (const Couplet& c : s.couplets) etiquettes.insert(c.numero);
     for (const Couplet& c : s.couplets) {
       for (const Branche& b : c.branches) {
         std::string vers;
         switch (b.cible) {
           case Cible::Couplet: vers = b.couplet != Aucun ? s.couplets[b.couplet].numero : b.numeroCible; break;
-          case Cible::Nom: vers = b.nom; break;
+          case Cible::Nom: vers = lecture.ambigu(s, b.nom, etiquettes) ? "'" + b.nom : b.nom; break;
           case Cible::SousCle: vers = b.sousCle != Aucun ? noms[b.sousCle] : m.reglages.Devient + b.numeroCible; break;
           case Cible::Vide: break;
         }
-        std::vector<std::string> champs;
-        if (sousCles) champs.push_back(u8(noms[k]));
-        champs.push_back(u8(c.numero));
-        champs.push_back(u8(b.texte));
+        champs.clear();
+        champs.push_back(sansFormule(u8(c.numero)));
+        champs.push_back(sansFormule(u8(b.texte)));
         champs.push_back(u8(vers));
-        ligne(champs);
+        if (raccourcis) champs.push_back(sansFormule(u8(raccourci(m, b))));
+        if (sousCles) champs.push_back(sansFormule(u8(noms[k])));
+        ligne();
       }
     }
   }
   return out;
+}
+
+// Comment lines and odd lines, which no table carries (a shortcut's line excepted).
+std::size_t lignesHorsTableau(const ModeleCle& m) {
+  std::size_t n = m.lignesFinales.size();
+  for (const Section& s : m.sections) {
+    n += s.commentairesTitre.size();
+    for (const Couplet& c : s.couplets)
+      for (const Branche& b : c.branches) n += b.commentaires.size() - (raccourci(m, b).empty() ? 0 : 1);
+  }
+  return n;
 }
 
 }  // namespace
@@ -358,10 +444,23 @@ std::string exporter(const ModeleCle& modele, const OptionsExport& options) {
     case FormatExport::Markdown: return markdown(modele, options);
     case FormatExport::Html: return pageHtml(modele, options);
     case FormatExport::Latex: return latex(modele, options);
-    case FormatExport::KeyBase: return keybase(modele, false);
-    case FormatExport::KeyBaseCsv: return keybase(modele, true);
+    case FormatExport::KeyBase: return keybase(modele, false, options.sansEntete);
+    case FormatExport::KeyBaseCsv: return keybase(modele, true, options.sansEntete);
   }
   return {};
+}
+
+std::vector<std::string> pertesExport(const ModeleCle& modele, const OptionsExport& options) {
+  std::vector<std::string> pertes;
+  if (options.format != FormatExport::KeyBase && options.format != FormatExport::KeyBaseCsv) return pertes;
+  const std::size_t n = lignesHorsTableau(modele);
+  if (n > 0)
+    pertes.push_back(cp1252::W("le tableau ne peut pas garder les commentaires : ") + std::to_string(n) +
+                     cp1252::W(n == 1 ? " ligne non écrite" : " lignes non écrites"));
+  if (options.sansEntete && (modele.sections.size() > 1 || avecRaccourcis(modele)))
+    pertes.push_back(
+        cp1252::W("les colonnes « subkey » et « shortcut » demandent une ligne d'en-tête : le tableau en a une"));
+  return pertes;
 }
 
 EcritureLignes ecrireExport(const std::string& chemin, std::string_view texte) {

@@ -2,6 +2,11 @@
 // indented, Markdown, LaTeX), a self-contained HTML page with an interactive key, and the
 // "from, statement, to" tables that KeyBase imports. Sub-keys are kept: headed sections in the
 // printed forms, followed into in the interactive key, a "subkey" column in the tables.
+// KeyBase tables are written so that importKeyBase gives the key back: a cell a spreadsheet
+// would take as a formula gets one "'" before it, and so does a name that would be read back
+// as something else (a couplet or sub-key, a shortcut, an empty target); a lead's shortcut
+// comes from its "Rem shortcut: X" comment line; a sub-key title that the "subkey" column
+// cannot carry as it is becomes "Clé N: title".
 #pragma once
 
 #include <optional>
@@ -27,6 +32,7 @@ struct OptionsExport {
   StyleBranches branches = StyleBranches::Tirets;
   bool renvoisArriere = false;  // "3(1)": the couplet that leads here, after the number
   std::string titre;            // UTF-8; the document's title (none when empty)
+  bool sansEntete = false;      // KeyBase tables: no heading line (one is kept for sub-keys and shortcuts)
 };
 
 // The formats by their command-line names: bracketed, indented, markdown, html, latex,
@@ -38,6 +44,9 @@ const std::vector<std::string>& nomsFormats();
 std::string extensionFormat(FormatExport format);
 
 std::string exporter(const ModeleCle& modele, const OptionsExport& options);
+// What `exporter` cannot carry of this key in this format, each said once (Windows-1252,
+// French): "le tableau ne peut pas garder les commentaires : 3 lignes non écrites".
+std::vector<std::string> pertesExport(const ModeleCle& modele, const OptionsExport& options);
 
 // Writes an exported text to `chemin` ("-" for standard output) the way every file of the
 // program is written (temporary file, then rename), each line ending in CR LF.

@@ -197,7 +197,8 @@ constexpr const char* Script = R"js(
   }
   // Names reachable from couplet c of key k, sub-keys followed.
   function nomsPossibles(k, c) {
-    var vus = {}, noms = {}, liste = [], pile = [[k, c]];
+    // Maps without a prototype: a name such as "toString" or "__proto__" is a key like any other.
+    var vus = Object.create(null), noms = Object.create(null), liste = [], pile = [[k, c]];
     while (pile.length) {
       var e = pile.pop(), cle = D.cles[e[0]];
       if (!cle || !cle.couplets[e[1]]) continue;

@@ -184,23 +184,23 @@ LectureLignes decoderContenu(std::string_view contenu) {
   return r;
 }
 
-LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
+LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum) {
   std::string contenu;
   int numero = 0;
   CompteurLignes compteur;
   const auto echecLecture = [&] {
-    LectureLignes r;
+    LectureOctets r;
     r.erreur = compteur.depassement != Depassement::Aucun ? messageDepassement(chemin, compteur, tailleMaximum)
                                                           : messageLecture(chemin, numero);
     return r;
   };
   if (chemin == "-") {
     if (!lireTout(STDIN_FILENO, contenu, numero, compteur, tailleMaximum)) return echecLecture();
-    return decoderContenu(contenu);
+    return {true, std::move(contenu), {}};
   }
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    LectureLignes r;
+    LectureOctets r;
     r.erreur = messageLecture(chemin, errno);
     return r;
   }
@@ -208,7 +208,7 @@ LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
   if (::fstat(fd, &etat) == 0) {
     if (S_ISDIR(etat.st_mode)) {
       ::close(fd);
-      LectureLignes r;
+      LectureOctets r;
       r.erreur = messageLecture(chemin, EISDIR);
       return r;
     }
@@ -225,7 +225,17 @@ LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
   const bool lu = lireTout(fd, contenu, numero, compteur, tailleMaximum);
   ::close(fd);
   if (!lu) return echecLecture();
-  return decoderContenu(contenu);
+  return {true, std::move(contenu), {}};
+}
+
+LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
+  LectureOctets o = lireOctets(chemin, tailleMaximum);
+  if (!o.reussi) {
+    LectureLignes r;
+    r.erreur = std::move(o.erreur);
+    return r;
+  }
+  return decoderContenu(o.octets);
 }
 
 namespace {

@@ -37,6 +37,12 @@ struct LectureLignes {
   std::string erreur;         // the system's reason when it failed (Windows-1252, French)
 };
 
+struct LectureOctets {
+  bool reussi = false;
+  std::string octets;  // the file as it is, not decoded
+  std::string erreur;  // as LectureLignes::erreur
+};
+
 struct EcritureLignes {
   bool reussi = false;
   std::string erreur;
@@ -53,6 +59,8 @@ LectureLignes decoderContenu(std::string_view contenu);
 // than 16 Mi lines) is refused with a message that says which, as soon as it passes it; a
 // regular file larger than `tailleMaximum` is refused before anything is read.
 LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
+// The same reading, bounds and messages, giving the bytes undecoded (for files of other tools).
+LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
 
 EcritureLignes ecrireLignes(const std::string& chemin, const Cle& lignes);
 // For large writers (the log): `produire` is given an appender and calls it once per line.

@@ -62,6 +62,24 @@ const EntreeCatalogue Catalogue[] = {
     {"%1 valeurs, %2", "%1 values, %2"},
     {"erreurs non comptées", "errors not counted"},
     {"Anomalies (%1) :", "Anomalies (%1):"},
+    // export: tables of other tools
+    {"arbolys-cli : %1 : %2", "arbolys-cli: %1: %2"},
+    {"arbolys-cli : le tableau ne peut pas garder les commentaires : %1 lignes non écrites",
+     "arbolys-cli: a table cannot keep comments: %1 lines not written"},
+    {"arbolys-cli : le tableau ne peut pas garder les commentaires : %1 ligne non écrite",
+     "arbolys-cli: a table cannot keep comments: %1 line not written"},
+    {"arbolys-cli : les colonnes « subkey » et « shortcut » demandent une ligne d'en-tête : le tableau en a une",
+     "arbolys-cli: the \"subkey\" and \"shortcut\" columns need a heading line: the table has one"},
+    {"ligne %1 : un guillemet ouvre un champ et n'est jamais fermé ; rien n'est importé",
+     "line %1: a quote opens a field and never closes; nothing is imported"},
+    {"ligne %1 : caractère nul ; ce n'est pas un tableau de texte (UTF-16 ou UTF-32 sans marque d'ordre des octets ?)",
+     "line %1: NUL character; this is no text table (UTF-16 or UTF-32 without a byte order mark?)"},
+    {"le fichier n'est pas un texte %1 valide (octet %2)", "the file is no valid %1 text (byte %2)"},
+    {"ligne %1 : pas de numéro de couplet (colonne « from »)", "line %1: no couplet number (\"from\" column)"},
+    {"le tableau ne contient aucune ligne de clé", "the table holds no key row"},
+    {"en-tête sans colonne « statement » ou « to »", "heading without a \"statement\" or \"to\" column"},
+    {"arbolys-cli : %1 caractère(s) sans équivalent en Windows-1252 remplacé(s) par « ? »",
+     "arbolys-cli: %1 character(s) with no Windows-1252 equivalent replaced by \"?\""},
 };
 
 struct Morceau {

@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                  cle({"12 Feuilles", "", "13 Tiges"})},
         CasChoix{"BlankBeforeTheNumber", 0, "-", cle({" 12 Feuilles"}), cle({""})},
         CasChoix{"RemonteGathersIntoTheLast", 1, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
-                 cle({"", "", "12 Feuillesrondeset vertes", "13 Tiges"})},
-        CasChoix{"RemonteFirstLineLeft", 1, "-", cle({"Feuilles", "rondes"}), cle({"", "Feuillesrondes"})},
+                 cle({"", "", "12 Feuilles rondes et vertes", "13 Tiges"})},
+        CasChoix{"RemonteFirstLineLeft", 1, "-", cle({"Feuilles", "rondes"}), cle({"", "Feuilles rondes"})},
         CasChoix{"SameNumberJoinedToTheNumberedLine", 2, "-", cle({"12 Feuilles", "rondes", "et vertes", "13 Tiges"}),
-                 cle({"12 Feuillesrondes", "et vertes", "", "13 Tiges"})},
+                 cle({"12 Feuilles rondes", "et vertes", "", "13 Tiges"})},
         CasChoix{"SameNumberFirstLineLeft", 2, "-", cle({"Feuilles", "12 Tiges"}), cle({"Feuilles", "12 Tiges"})},
         CasChoix{"SameNumberWithBlank", 2, "-", cle({"12 Feuilles opposées", "- Feuilles rondes"}),
                  cle({"12 Feuilles opposées", "12 - Feuilles rondes"})},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasChoix{"SameNumberWithoutNumberAbove", 2, "-", cle({"Feuilles", "- rondes"}), cle({"Feuilles", "- rondes"})},
         CasChoix{"SameNumberDigitsOnly", 2, "-", cle({"12", "- rondes"}), cle({"12", "12- rondes"})},
         CasChoix{"SameNumberOtherMark", 2, "*", cle({"3) Tige", "*velue", "-lisse"}),
-                 cle({"3) Tige", "3)*velue-lisse", ""})},
+                 cle({"3) Tige", "3)*velue -lisse", ""})},
         CasChoix{"CommentWithoutTab", 3, "-", cle({"Voir\taussi"}), cle({"Rem Voiraussi"})}),
     [](const auto& info) { return std::string(info.param.nom); });
 
@@ -137,7 +137,7 @@ TEST(LignesSansNumero, AsksForEveryLineWithoutNumberAndAppliesTheAnswer) {
                                          Choix::Supprimer};
   b.lancer(4);
 
-  EXPECT_EQ(b.cle, cle({"Feuilles", "", "12 Tigesrondes", "12 - vertes", "Rem  voirici", "13 Fleurs", ""}));
+  EXPECT_EQ(b.cle, cle({"Feuilles", "", "12 Tiges rondes", "12 - vertes", "Rem  voirici", "13 Fleurs", ""}));
 
   const auto& q = b.questions.questionsLigneSansNumero;
   ASSERT_EQ(q.size(), 5u);
@@ -148,12 +148,41 @@ TEST(LignesSansNumero, AsksForEveryLineWithoutNumberAndAppliesTheAnswer) {
   EXPECT_FALSE(q[0].remonterPermis);
   // Each question shows the lines as the earlier answers left them.
   EXPECT_EQ(q[2].index, 3u);
-  EXPECT_EQ(q[2].avant, "12 Tigesrondes");
+  EXPECT_EQ(q[2].avant, "12 Tiges rondes");
   EXPECT_TRUE(q[2].remonterPermis);
   EXPECT_EQ(q[4].index, 6u);
   EXPECT_EQ(q[4].avant, "13 Fleurs");
   EXPECT_EQ(q[4].apres, "");
 }
+
+struct CasJonction {
+  const char* nom;
+  std::string ligne;
+  std::string suite;
+  std::string jointes;
+};
+
+class Jonction : public ::testing::TestWithParam<CasJonction> {};
+
+TEST_P(Jonction, JoinsAContinuationLineWithOneBlank) {
+  const CasJonction& c = GetParam();
+  std::string ligne = c.ligne;
+  joindreSuite(ligne, c.suite);
+  EXPECT_EQ(ligne, c.jointes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Jonction,
+    ::testing::Values(CasJonction{"OneBlankBetweenWords", "12 Feuilles", "ovales", "12 Feuilles ovales"},
+                      CasJonction{"BlankAlreadyAtTheEnd", "12 Feuilles ", "ovales", "12 Feuilles ovales"},
+                      CasJonction{"TabAlreadyAtTheEnd", "12 Feuilles\t", "ovales", "12 Feuilles\tovales"},
+                      CasJonction{"BlankAlreadyAtTheStart", "12 Feuilles", " ovales", "12 Feuilles ovales"},
+                      CasJonction{"WordSplitByAHyphen", "12 Feuilles lan-", "céolées", "12 Feuilles lan-céolées"},
+                      CasJonction{"HyphenAfterADigitIsNoSplit", "12 Feuilles 3-", "5 mm", "12 Feuilles 3- 5 mm"},
+                      CasJonction{"DashAloneIsNoSplit", "12 Feuilles -", "ovales", "12 Feuilles - ovales"},
+                      CasJonction{"EmptyLine", "", "ovales", "ovales"},
+                      CasJonction{"EmptyContinuation", "12 Feuilles", "", "12 Feuilles"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasBouton {
   const char* nom;
@@ -176,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BoutonQueFaire,
     ::testing::Values(
         CasBouton{"Supprimer", Choix::Supprimer, 1, cle({"12 a", "b"}), cle({"12 a", ""})},
-        CasBouton{"Remonter", Choix::Remonter, 1, cle({"12 a", "b"}), cle({"", "12 ab"})},
+        CasBouton{"Remonter", Choix::Remonter, 1, cle({"12 a", "b"}), cle({"", "12 a b"})},
         CasBouton{"SameNumberWithMark", Choix::MemeNumero, 1, cle({"12 a", "-b"}), cle({"12 a", "12 -b"})},
-        CasBouton{"SameNumberWithoutMark", Choix::MemeNumero, 1, cle({"12 a", "b"}), cle({"12 ab", ""})},
+        CasBouton{"SameNumberWithoutMark", Choix::MemeNumero, 1, cle({"12 a", "b"}), cle({"12 a b", ""})},
         CasBouton{"RemarkWithAnExtraBlank", Choix::Remarque, 0, cle({"Voir\taussi"}), cle({"Rem  Voiraussi"})},
         CasBouton{"Fermer", Choix::Fermer, 1, cle({"12 a", "b"}), cle({"12 a", "b"})},
         // The dialog disables these on the first line; the engine refuses them there too.

@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"ReachedOnlyFromBelow",
             {"1,0 $ a $ Rosa", "1,2 $ b", "3,0 $ c $ Viola", "3,0 $ d $ Poa", "2,3 $ e", "2,0 $ f $ Carex"},
             {{G::AtteintParLeBas, {2, 4}, {"3", "2"}}}},
+        Cas{"NameMissingAfterTheSecondDollar",
+            // Two leads without a name do not end on "the same name".
+            {"1,0 $ a $ Rosa", "1,2 $ b", "2,0 $ c $ ", "2,0 $ d $\t"},
+            {{G::NomVide, {2}, {"2"}}, {G::NomVide, {3}, {"2"}}}},
         Cas{"LeadingZerosNameTheSameCouplet",
             {"01,2 $ a", "1,0 $ b $ Rosa", "2,0 $ c $ Viola", "002,0 $ d $ Poa"},
             {}}),
@@ -160,6 +164,9 @@ TEST(Anomalies, SentencesSayWhatIsWrongAndWhere) {
        W("In the main key, line 0 bears the number 100, larger than the maximum indice (99): it is the second "
          "parameter of the order “Les renvois”; raise it (9999 at most) or correct the number. 3 lines exceed this "
          "maximum.")},
+      {{"1,0 $ a $ Rosa", "1,2 $ b", "2,0 $ c $ Viola", "2,0 $ d $ "},
+       W("La ligne 3 (couplet 2) mène à un nom, mais rien ne suit le second « $ » : le nom manque."),
+       W("Line 3 (couplet 2) ends on a name, but nothing follows the second “$”: the name is missing.")},
       {{"1,0 $ a $ Rosa", "1,2 $ b", "3,0 $ c $ Viola", "3,0 $ d $ Poa", "2,3 $ e", "2,0 $ f $ Carex"},
        W("Le couplet 3 (ligne 2) n'est atteint que depuis plus bas (ligne 4) : c'est pourquoi les noms qui en "
          "dépendent sont marqués « --> ERREUR ». « Trier » (menu « Clé transformée ») range les couplets par numéro "
@@ -191,6 +198,8 @@ TEST(Anomalies, SeverityFollowsTheKind) {
   EXPECT_EQ(compterErreurs(a), 1u);
   EXPECT_EQ(nomGravite(a[2].gravite), "erreur");
   EXPECT_EQ(nomGenre(a[2].genre), "renvoi-absent");
+  EXPECT_EQ(nomGenre(GenreAnomalie::NomVide), "nom-vide");
+  EXPECT_EQ(graviteDe(GenreAnomalie::NomVide), Gravite::Erreur);
   EXPECT_EQ(anomaliesDeLaLigne(a, 3), (std::vector<std::size_t>{0, 1}));
   EXPECT_TRUE(anomaliesDeLaLigne(a, 0).empty());
 }

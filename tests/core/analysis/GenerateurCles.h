@@ -87,8 +87,21 @@ class GenerateurCles {
   std::string ligne(int j) {
     const std::string r = renvoi(j);
     std::string l = indice(j) + "," + r + " $ " + texteLibre();
-    if (r == "0") l += tirage(6) == 0 ? "" : " $ " + mot() + " " + mot();
+    if (r == "0") {
+      const bool sansNom = tirage(6) == 0;
+      // A sound key names a name on every lead that ends on one.
+      if (!sansNom || (!o_.rompus && nomVide(l))) l += " $ " + mot() + " " + mot();
+    }
     return l;
+  }
+
+  // Nothing but blanks after the line's second "$" (after its first when it has one only).
+  static bool nomVide(const std::string& l) {
+    std::size_t d = l.find('$');
+    if (d == std::string::npos) return false;
+    const std::size_t second = l.find('$', d + 1);
+    if (second != std::string::npos) d = second;
+    return l.find_first_not_of(" \t", d + 1) == std::string::npos;
   }
 
   void section(Cle& cle, int) {

@@ -80,6 +80,27 @@ TEST(Export, EmptyKeyGivesAnEmptyTableAndAPageWithoutCouplets) {
             std::string::npos);
 }
 
+// Texts that Markdown would read as markup stay text: a comment of tildes or backticks opens no
+// code fence, and "&amp;" is printed as written, not as "&".
+TEST(Export, MarkdownKeepsFencesAndEntitiesAsText) {
+  struct Cas {
+    Cle cle;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {{"Rem ~~~", "1,0 $ a $ Rosa", "1,0 $ b $ Poa"}, "\\~\\~\\~\n"},
+      {{"Rem ```", "1,0 $ a $ Rosa", "1,0 $ b $ Poa"}, "\\`\\`\\`\n"},
+      {{"1,0 $ a $ Rosa &amp; canina", "1,0 $ b $ Poa"}, "*Rosa &amp;amp; canina*"},
+      {{"1,0 $ tiges ~~grêles~~ & velues $ Rosa", "1,0 $ b $ Poa"}, "tiges \\~\\~grêles\\~\\~ &amp; velues"},
+  };
+  for (const Cas& c : cas) {
+    Cle cle;
+    for (const auto& l : c.cle) cle.push_back(cp1252::depuisUtf8(l));
+    const std::string md = exporter(ModeleCle::construire(cle, reglagesParDefaut()), options(FormatExport::Markdown));
+    EXPECT_NE(md.find(c.attendu), std::string::npos) << md;
+  }
+}
+
 TEST(Export, FormatNamesOfTheCommandLine) {
   for (const auto& nom : nomsFormats()) EXPECT_TRUE(formatParNom(nom).has_value()) << nom;
   EXPECT_FALSE(formatParNom("pdf").has_value());

@@ -25,7 +25,12 @@ TEST(Echappement, JsonStringsInAFileAndInAScriptElement) {
       {std::string(1, '\0'), "\"\\u0000\"", "\"\\u0000\""},
       {"</script>&", "\"</script>&\"", "\"\\u003c/script\\u003e\\u0026\""},
       {"\x7F", "\"\x7F\"", "\"\\u007f\""},
-      {"Gramin\xC3\xA9" "es", "\"Gramin\xC3\xA9" "es\"", "\"Gramin\xC3\xA9" "es\""},
+      {"Gramin\xC3\xA9"
+       "es",
+       "\"Gramin\xC3\xA9"
+       "es\"",
+       "\"Gramin\xC3\xA9"
+       "es\""},
   };
   for (const Cas& c : cas) {
     EXPECT_EQ(json(c.texte, Json::Fichier), c.fichier) << c.texte;
