@@ -106,6 +106,37 @@
     </message>
 </context>
 <context>
+    <name>arbolys::ui::Atelier</name>
+    <message>
+        <source>Modification</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ouvre</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Efface tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Trier</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Renuméroter</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::BarreFenetrePrincipale</name>
     <message>
         <source>Impossible de supprimer le fichier « %1 » : </source>
@@ -1160,6 +1191,52 @@
         <source>Classe les styles de clé de la bibliothèque pour la clé d&apos;origine</source>
         <translation>Ranks the library&apos;s key styles for the source key</translation>
     </message>
+    <message>
+        <source>Clé (texte ou clé transformée)|*.txt *.cle|Tous les fichiers|*</source>
+        <translation>Key (text or transformed key)|*.txt *.cle|All files|*</translation>
+    </message>
+    <message>
+        <source>Clé de détermination|*.cle|Tous les fichiers|*</source>
+        <translation>Identification key|*.cle|All files|*</translation>
+    </message>
+    <message>
+        <source>« %1 » est une clé transformée enregistrée.
+
+Oui : l&apos;ouvrir comme clé transformée, pour reprendre le travail.
+Non : l&apos;ouvrir comme clé d&apos;origine.</source>
+        <translation>“%1” is a saved transformed key.
+
+Yes: open it as the transformed key, to resume the work.
+No: open it as a source key.</translation>
+    </message>
+    <message>
+        <source>Ouvrir ...</source>
+        <translation>Open ...</translation>
+    </message>
+    <message>
+        <source>Ouvre une clé transformée enregistrée (.cle) pour reprendre le travail</source>
+        <translation>Opens a saved transformed key (.cle) to resume the work</translation>
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation>Ed&amp;it</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Annuler : %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Rétablir : %1</source>
+        <translation>Redo: %1</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::THistorique</name>
@@ -1330,6 +1407,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::VueDocument</name>
+    <message>
+        <source>Modification</source>
+        <translation>Edit</translation>
     </message>
 </context>
 </TS>
