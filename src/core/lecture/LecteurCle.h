@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/text/Texte.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::lecture {
 
@@ -85,11 +86,11 @@ struct Lecture {
 
 // One reading of `lignes`. `marqueCommentaire` begins every comment line ("Rem "), `marqueSousCle`
 // every sub-key heading ("CS").
-Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire = "Rem ",
-             const std::string& marqueSousCle = "CS");
+Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire = std::string(defaut::Rem),
+             const std::string& marqueSousCle = std::string(defaut::Devient));
 // Every reading tried, the most coherent kept.
-Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire = "Rem ",
-                    const std::string& marqueSousCle = "CS");
+Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire = std::string(defaut::Rem),
+                    const std::string& marqueSousCle = std::string(defaut::Devient));
 // Every disposition the reader tries, in the order it tries them.
 std::vector<Disposition> dispositions();
 
