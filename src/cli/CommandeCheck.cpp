@@ -352,9 +352,9 @@ std::string couvertureJson(const exportation::Couverture& c) {
     const exportation::PaireProche& p = c.proches[i];
     if (i > 0) out += ',';
     out += "{\"list\":";
-    chaineJson(out, p.nomListe);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(p.nomListe));
     out += ",\"key\":";
-    chaineJson(out, p.nomCle);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(p.nomCle));
     out += ",\"kind\":\"";
     out += p.genre == exportation::GenreProche::Auteur        ? "authority"
            : p.genre == exportation::GenreProche::GenreAbrege ? "abbreviated-genus"
@@ -390,51 +390,53 @@ std::string couvertureTexte(const exportation::Couverture& c, bool anglais) {
   for (const exportation::PaireProche& p : c.proches)
     t += "    " + versUtf8(p.nomListe) + " ~ " + versUtf8(p.nomCle) + " (" +
          exportation::nomGenreProche(p.genre, anglais) + ")\n";
+  return t;
+}
 
-  // The figures table's problems, one line each, in the report's language (UTF-8).
-  std::string rapportFigures(const Publication& p) {
-    if (p.tableFigures.empty()) return {};
-    const bool anglais = traduction::langue() == traduction::Langue::Anglais;
-    std::string t = "\n" + std::string(anglais ? "Figures (" : "Figures (") + p.tableFigures +
-                    ") : " + std::to_string(p.figures.size()) + (anglais ? " problem(s)\n" : " problème(s)\n");
-    for (const auto& f : p.figures)
-      t += (anglais ? "  line " : "  ligne ") + std::to_string(f.ligne) + " : " + messageFigure(f) + "\n";
-    return t;
-  }
+// The figures table's problems, one line each, in the report's language (UTF-8).
+std::string rapportFigures(const Publication& p) {
+  if (p.tableFigures.empty()) return {};
+  const bool anglais = traduction::langue() == traduction::Langue::Anglais;
+  std::string t = "\n" + std::string(anglais ? "Figures (" : "Figures (") + p.tableFigures +
+                  ") : " + std::to_string(p.figures.size()) + (anglais ? " problem(s)\n" : " problème(s)\n");
+  for (const auto& f : p.figures)
+    t += (anglais ? "  line " : "  ligne ") + std::to_string(f.ligne) + " : " + messageFigure(f) + "\n";
+  return t;
+}
 
-  int executerCheck(const OptionsCheck& o) {
-    Cle cle;
-    if (!lireFichier(o.fichier, cle)) return Echec;
-    TParametresActions p;
-    if (!lireParametres(o, p)) return Echec;
-    const Publication pub = publication(cle, p, o.figures, o.fichier);
-    std::optional<exportation::Couverture> couverture;
-    if (!o.listeNoms.empty()) {
-      Cle lignesListe;
-      if (!lireFichier(o.listeNoms, lignesListe)) return Echec;
-      if (VerifierSyntaxe(cle, p.Rem, p.Devient).empty()) {
-        const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, ReglagesAnalyse(p));
-        couverture =
-            exportation::comparerNoms(exportation::nomsAtteints(modele), exportation::lireListeNoms(lignesListe));
-      }
+int executerCheck(const OptionsCheck& o) {
+  Cle cle;
+  if (!lireFichier(o.fichier, cle)) return Echec;
+  TParametresActions p;
+  if (!lireParametres(o, p)) return Echec;
+  const Publication pub = publication(cle, p, o.figures, o.fichier);
+  std::optional<exportation::Couverture> couverture;
+  if (!o.listeNoms.empty()) {
+    Cle lignesListe;
+    if (!lireFichier(o.listeNoms, lignesListe)) return Echec;
+    if (VerifierSyntaxe(cle, p.Rem, p.Devient).empty()) {
+      const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, ReglagesAnalyse(p));
+      couverture =
+          exportation::comparerNoms(exportation::nomsAtteints(modele), exportation::lireListeNoms(lignesListe));
     }
-    const AnalyseCle r = analyserCle(std::move(cle), p);
-    std::string sortie;
-    if (o.json) {
-      sortie = json(r, &pub);
-      if (couverture) sortie.insert(sortie.size() - 2, couvertureJson(*couverture));
-    } else {
-      sortie = cp1252::versUtf8(rapport(r)) + rapportFigures(pub);
-      if (couverture) sortie += couvertureTexte(*couverture, traduction::langue() == traduction::Langue::Anglais);
-    }
-    // The readable report shows the key's text on the terminal: its control characters are escaped.
-    if (!ecrireSortieStandard(o.json ? sortie : pourTerminal(sortie))) return Echec;
-    if (!r.syntaxeCorrecte() || r.echec || !pub.figures.empty()) return Fautif;
-    if (o.strict && couverture && !couverture->couverte()) return Fautif;
-    // --strict: a fault that breaks the key fails the check too.
-    if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
-    return Reussi;
   }
+  const AnalyseCle r = analyserCle(std::move(cle), p);
+  std::string sortie;
+  if (o.json) {
+    sortie = json(r, &pub);
+    if (couverture) sortie.insert(sortie.size() - 2, couvertureJson(*couverture));
+  } else {
+    sortie = cp1252::versUtf8(rapport(r)) + rapportFigures(pub);
+    if (couverture) sortie += couvertureTexte(*couverture, traduction::langue() == traduction::Langue::Anglais);
+  }
+  // The readable report shows the key's text on the terminal: its control characters are escaped.
+  if (!ecrireSortieStandard(o.json ? sortie : pourTerminal(sortie))) return Echec;
+  if (!r.syntaxeCorrecte() || r.echec || !pub.figures.empty()) return Fautif;
+  if (o.strict && couverture && !couverture->couverte()) return Fautif;
+  // --strict: a fault that breaks the key fails the check too.
+  if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
+  return Reussi;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "core/export/ArbreCle.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Echappement.h"
 
 namespace arbolys::exportation {
 
@@ -45,24 +46,6 @@ bool parcourirChemins(const Section& section, std::uint64_t maxVisites, SurNom&&
     }
   }
   return true;
-}
-
-void chaineJson(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char tampon[8];
-      std::snprintf(tampon, sizeof tampon, "\\u%04x", u);
-      out += tampon;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 std::string decimal(double v) {
@@ -210,9 +193,9 @@ std::string jsonStatistiques(const StatistiquesCle& stats) {
     const StatistiquesSection& s = stats.sections[i];
     if (i) j += ',';
     j += "{\"subkey\":";
-    chaineJson(j, enUtf8(s.numero));
+    echappement::ajouterChaineJson(j, enUtf8(s.numero));
     j += ",\"title\":";
-    chaineJson(j, enUtf8(s.titre));
+    echappement::ajouterChaineJson(j, enUtf8(s.titre));
     j += ",\"couplets\":" + std::to_string(s.couplets) + ",\"leads\":" + std::to_string(s.branches) +
          ",\"end_points\":" + std::to_string(s.pointsFinaux) +
          ",\"distinct_names\":" + std::to_string(s.nomsDistincts) + ",\"polytomies\":" + std::to_string(s.polytomies) +
@@ -228,10 +211,10 @@ std::string jsonStatistiques(const StatistiquesCle& stats) {
       j += "{\"steps\":" + std::to_string(l.etapes) + ",\"couplets\":[";
       for (std::size_t c = 0; c < l.couplets.size(); ++c) {
         if (c) j += ',';
-        chaineJson(j, enUtf8(l.couplets[c]));
+        echappement::ajouterChaineJson(j, enUtf8(l.couplets[c]));
       }
       j += "],\"name\":";
-      chaineJson(j, enUtf8(l.nom));
+      echappement::ajouterChaineJson(j, enUtf8(l.nom));
       j += '}';
     }
     j += "],\"truncated\":";
