@@ -131,13 +131,41 @@ std::vector<CleDEssai> clesDEssai() {
     o.arbre = graine % 6 == 1;
     cles.push_back({"generated key " + std::to_string(graine), test::genererCle(o), o.rompus});
   }
+  for (std::uint32_t graine = 13; graine <= 16; ++graine) {  // sound keys, sub-keys and comments
+    test::OptionsGeneration o;
+    o.graine = graine;
+    o.couplets = 60;
+    o.sousCles = graine % 3;
+    o.commentaires = true;
+    o.arbre = true;
+    cles.push_back({"sound generated key " + std::to_string(graine), test::genererCle(o), false});
+  }
   return cles;
+}
+
+// True when every couplet but the first of each key is reached by exactly one lead: SDD gives
+// a lead one parent, so only such keys come back whole from it.
+bool arborescente(const Cle& cle) {
+  const ModeleCle m = ModeleCle::construire(cle, reglagesParDefaut());
+  for (const Section& s : m.sections) {
+    std::vector<int> atteint(s.couplets.size(), 0);
+    for (const Couplet& c : s.couplets)
+      for (const Branche& b : c.branches)
+        if (b.cible == Cible::Couplet && b.couplet != Aucun) ++atteint[b.couplet];
+    for (std::size_t c = 1; c < atteint.size(); ++c)
+      if (atteint[c] != 1) return false;
+    if (!atteint.empty() && atteint[0] != 0) return false;
+  }
+  return true;
 }
 
 class AllerRetour : public testing::TestWithParam<FormatExport> {};
 
 TEST_P(AllerRetour, EveryNameKeepsItsPathAndEveryFaultComesBack) {
+  std::size_t essayees = 0;
   for (const auto& [nom, cle, rompue] : clesDEssai()) {
+    if (GetParam() == FormatExport::Sdd && !arborescente(cle)) continue;
+    ++essayees;
     const Cle retour = allerRetour(cle, GetParam());
     {
       const auto a = chemins(retour), b = chemins(cle);
@@ -156,10 +184,12 @@ TEST_P(AllerRetour, EveryNameKeepsItsPathAndEveryFaultComesBack) {
       EXPECT_EQ(d1, d2) << nom;
     }
   }
+  EXPECT_GE(essayees, 4u);  // the sound keys at least
 }
 
 INSTANTIATE_TEST_SUITE_P(FormatsDEchange, AllerRetour,
-                         testing::Values(FormatExport::KeyBase, FormatExport::KeyBaseCsv, FormatExport::TaxPub),
+                         testing::Values(FormatExport::KeyBase, FormatExport::KeyBaseCsv, FormatExport::TaxPub,
+                                         FormatExport::Sdd),
                          [](const testing::TestParamInfo<FormatExport>& i) {
                            return std::string(i.param == FormatExport::KeyBase      ? "KeyBase"
                                               : i.param == FormatExport::KeyBaseCsv ? "KeyBaseCsv"
