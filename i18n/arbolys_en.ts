@@ -106,6 +106,37 @@
     </message>
 </context>
 <context>
+    <name>arbolys::ui::Atelier</name>
+    <message>
+        <source>Modification</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ouvre</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Efface tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Trier</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Renuméroter</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation>Run</translation>
+    </message>
+</context>
+<context>
     <name>arbolys::ui::BarreFenetrePrincipale</name>
     <message>
         <source>Impossible de supprimer le fichier « %1 » : </source>
@@ -490,6 +521,34 @@
     <message>
         <source>Une branche finie par « : » suivie de lignes sans numéro : ces lignes sont ses sous-couplets, deux branches à la fois, chacune finie par un nom (« 3. Genre. ») ou par « : ».</source>
         <translation>A lead ending with « : » followed by unnumbered lines: these lines are its nested couplets, two leads at a time, each ending on a name (« 3. Genus. ») or with « : ».</translation>
+    </message>
+    <message>
+        <source>Couplets (aucun choix : trouvés par la lecture)</source>
+        <translation>Couplets (no choice: found by the reading)</translation>
+    </message>
+    <message>
+        <source>Couplets numérotés, chaque branche finie par un renvoi ou un nom</source>
+        <translation>Numbered couplets, each lead ending on a reference or a name</translation>
+    </message>
+    <message>
+        <source>Clé emboîtée : la même étiquette devant chaque branche d&apos;un groupe (A. ... A.)</source>
+        <translation>Nested key: the same label before every lead of a group (A. ... A.)</translation>
+    </message>
+    <message>
+        <source>Clé emboîtée : les branches d&apos;un groupe ont des étiquettes d&apos;une même sorte ([*], [*][*])</source>
+        <translation>Nested key: the leads of a group carry labels of one kind ([*], [*][*])</translation>
+    </message>
+    <message>
+        <source>Branches sur plusieurs lignes (aucun choix : trouvé par la lecture)</source>
+        <translation>Leads over several lines (no choice: found by the reading)</translation>
+    </message>
+    <message>
+        <source>Une ligne par branche, sauf les suites qui commencent par une minuscule</source>
+        <translation>One line per lead, except run-on lines that start in lower case</translation>
+    </message>
+    <message>
+        <source>Une branche va jusqu&apos;à sa fin, à l&apos;étiquette suivante ou à la fin d&apos;une phrase</source>
+        <translation>A lead runs to its end-point, to the next label or to the end of a sentence</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1219,52 @@
         <source>Classe les styles de clé de la bibliothèque pour la clé d&apos;origine</source>
         <translation>Ranks the library&apos;s key styles for the source key</translation>
     </message>
+    <message>
+        <source>Clé (texte ou clé transformée)|*.txt *.cle|Tous les fichiers|*</source>
+        <translation>Key (text or transformed key)|*.txt *.cle|All files|*</translation>
+    </message>
+    <message>
+        <source>Clé de détermination|*.cle|Tous les fichiers|*</source>
+        <translation>Identification key|*.cle|All files|*</translation>
+    </message>
+    <message>
+        <source>« %1 » est une clé transformée enregistrée.
+
+Oui : l&apos;ouvrir comme clé transformée, pour reprendre le travail.
+Non : l&apos;ouvrir comme clé d&apos;origine.</source>
+        <translation>“%1” is a saved transformed key.
+
+Yes: open it as the transformed key, to resume the work.
+No: open it as a source key.</translation>
+    </message>
+    <message>
+        <source>Ouvrir ...</source>
+        <translation>Open ...</translation>
+    </message>
+    <message>
+        <source>Ouvre une clé transformée enregistrée (.cle) pour reprendre le travail</source>
+        <translation>Opens a saved transformed key (.cle) to resume the work</translation>
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation>Ed&amp;it</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Annuler : %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Rétablir : %1</source>
+        <translation>Redo: %1</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::THistorique</name>
@@ -1330,6 +1435,13 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>arbolys::ui::VueDocument</name>
+    <message>
+        <source>Modification</source>
+        <translation>Edit</translation>
     </message>
 </context>
 </TS>

@@ -201,15 +201,15 @@ TEST_F(Desktop, ClosingRefusedKeepsTheOtherWindowsOpen) {
 TEST_F(Desktop, MenusHaveTheirAcceleratorsAndAltOpensThem) {
   QStringList titres;
   for (QAction* a : f->menuBar()->actions()) titres.append(a->text());
-  EXPECT_EQ(titres,
-            (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
-                         QStringLiteral("&Transformation"), QStringLiteral("&Paramètres"), QStringLiteral("&Aide")}));
+  EXPECT_EQ(titres, (QStringList{QStringLiteral("&Clé d'origine"), QStringLiteral("C&lé transformée"),
+                                 QStringLiteral("É&dition"), QStringLiteral("&Transformation"),
+                                 QStringLiteral("&Paramètres"), QStringLiteral("&Aide")}));
 
   f->show();
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   f->cle()->setFocus();
-  QMenu* transformation = f->menuBar()->actions().at(2)->menu();
+  QMenu* transformation = f->menuBar()->actions().at(3)->menu();
   QSignalSpy ouverture(transformation, &QMenu::aboutToShow);
   QTest::keyClick(f->windowHandle(), Qt::Key_T, Qt::AltModifier);
   laisserPasser();
@@ -505,7 +505,7 @@ TEST_F(Desktop, MettreCommeCommentaireIsOneUndoStep) {
   f->Mettrecommecommentaire1Click();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"Rem 1 a", "", "Rem b", "Rem 2 c"}));
   EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->text(), QStringLiteral("Ligne : 0  à la ligne : 3"));
-  f->cle()->undo();
+  f->AnnulerClick();
   EXPECT_EQ(f->cle()->lignes(), (arbolys::Cle{"1 a", "", "Rem b", "2 c"}));
 }
 

@@ -337,7 +337,7 @@ class ApercuDesOrdres : public StylesDeCle {
     ASSERT_NE(dlg, nullptr);
     f->cle()->fixerLignes(versLignesCp1252(
         {"#1 Feuilles opposées", "#Feuilles alternées", "2 Fleurs jaunes", "Fleurs blanches", "3 Tiges velues"}));
-    dlg->setWindowTitle(QStringLiteral("Ajouter"));
+    dlg->fixerMode(Tactions::Mode::Ajout);
     dlg->fixerListePrincipale(
         {QStringLiteral("Supprimer(#)"), QStringLiteral("Remplacement simple(Feuilles^Folioles)")}, -1);
     Tactions::ajouterReponse(2);

@@ -2,6 +2,7 @@
 // every text a widget shows is compared with the translation's French source texts; the
 // language is the system's or the one chosen, kept across restarts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,9 +26,11 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QXmlStreamReader>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "commun/SansAttente.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
 #include "ui/app/Fenetres.h"
@@ -238,9 +241,9 @@ TEST_F(Langues, MenusInEachLanguage) {
     return t;
   };
   EXPECT_EQ(titres(Langue::Francais).join(QLatin1Char('|')).toStdString(),
-            "&Clé d'origine|C&lé transformée|&Transformation|&Paramètres|&Aide");
+            "&Clé d'origine|C&lé transformée|É&dition|&Transformation|&Paramètres|&Aide");
   EXPECT_EQ(titres(Langue::Anglais).join(QLatin1Char('|')).toStdString(),
-            "&Source key|T&ransformed key|&Transformation|S&ettings|&Help");
+            "&Source key|T&ransformed key|Ed&it|&Transformation|S&ettings|&Help");
 }
 
 TEST(LangueDuSysteme, FrenchForFrLocalesEnglishOtherwise) {
@@ -271,6 +274,16 @@ TEST(LangueDuSysteme, FrenchForFrLocalesEnglishOtherwise) {
   qputenv("LC_ALL", avant[0]);
   qputenv("LC_MESSAGES", avant[1]);
   qputenv("LANG", avant[2]);
+}
+
+// A named pipe in place of the choice is never opened: no choice is read, none is written, the
+// pipe stays.
+TEST_F(Langues, ANamedPipeInPlaceOfTheChoiceIsNeverWaitedOn) {
+  const std::string tube = QFile::encodeName(fichierLangue()).toStdString();
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  EXPECT_FALSE(test::sansAttente([] { return langueEnregistree().has_value(); }, {tube}));
+  EXPECT_FALSE(test::sansAttente([] { return enregistrerLangue(Langue::Anglais); }, {tube}));
+  EXPECT_TRUE(std::filesystem::is_fifo(tube));
 }
 
 TEST_F(Langues, TheChoiceSurvivesARestart) {

@@ -100,7 +100,7 @@ TEST_F(MainWindow, RunCorrectsTheSuspiciousLineInTheTransformedKeyOnly) {
   EXPECT_EQ(f->cle()->textCursor().selectedText(), "3,3# tige ");
   EXPECT_TRUE(f->final()->isVisible() || !f->isVisible());
   EXPECT_FALSE(f->final()->isHidden());
-  EXPECT_TRUE(f->panel2()->isHidden());
+  EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("Panel2"))->isHidden());
   EXPECT_FALSE(f->lancementEnCours());
   EXPECT_FALSE(f->final()->isReadOnly());
   EXPECT_EQ(f->windowTitle(), "Arbolys []");
@@ -157,7 +157,7 @@ TEST_F(MainWindow, AnUnreadableOrderStopsTheRunWithItsMessage) {
   ASSERT_EQ(textes.size(), 1);
   EXPECT_TRUE(textes[0].contains("n'est pas une valeur entière correcte")) << textes[0].toStdString();
   EXPECT_EQ(lignes(f->final()), QStringList({"1 a", "1 b"}));
-  EXPECT_TRUE(f->panel2()->isHidden());
+  EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("Panel2"))->isHidden());
   EXPECT_FALSE(f->lancementEnCours());
 }
 
@@ -513,14 +513,15 @@ TEST_F(MainWindow, MenusNamedWithTheirPicture) {
                               {"MiseEnForme", "Lancer", 20},
                               {"Charger1", "Ouvrir", 28},
                               {"Aide2", "Aide", 26},
-                              {"Sauvesous2", "Sauve sous ...", -1}};
+                              {"Sauvesous2", "Sauve sous ...", -1},
+                              {"Ouvrir2", "Ouvrir ...", -1}};
   for (const Attendu& a : attendus) {
     QAction* action = f->action(a.nom);
     ASSERT_NE(action, nullptr) << a.nom;
     EXPECT_EQ(action->text(), QString::fromUtf8(a.texte));
     EXPECT_EQ(action->property("image").toInt(), a.image) << a.nom;
   }
-  EXPECT_EQ(f->actionsMenu().size(), 35);
+  EXPECT_EQ(f->actionsMenu().size(), 36);
   EXPECT_EQ(f->action("Aide2")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(f->action("Visualiserparamtrage1")->isChecked());
   EXPECT_FALSE(f->action("Modeexpert1")->isChecked());
@@ -540,7 +541,7 @@ TEST_F(MainWindow, ParameterAreaAndLayout) {
 TEST_F(MainWindow, InitialState) {
   EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("version"))->text(), "Version 1.03.06   (2007)");
   EXPECT_EQ(f->total()->maximum(), 23);
-  EXPECT_TRUE(f->panel2()->isHidden());
+  EXPECT_TRUE(test::enfant<QWidget>(f, QStringLiteral("Panel2"))->isHidden());
   const CouleursOptions c = f->couleurs();
   EXPECT_EQ(c.rem, QColor("lime"));
   EXPECT_EQ(c.nom, QColor("blue"));

@@ -80,8 +80,8 @@ TEST_F(FenetrePrincipaleTexteBrut, OrderLabelDuringTheRun) {
   f->fixerOrdres({ordre});
   TErreur::activerModeTest(true);
   f->MiseEnFormeClick();
-  EXPECT_EQ(f->label21()->text(), ordre);
-  EXPECT_EQ(f->label21()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("Label21"))->text(), ordre);
+  EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("Label21"))->textFormat(), Qt::PlainText);
   EXPECT_EQ(test::enfant<QLabel>(f, QStringLiteral("LC_cle"))->textFormat(), Qt::PlainText);
 }
 

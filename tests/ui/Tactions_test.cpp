@@ -42,7 +42,7 @@ class TactionsTest : public ::testing::Test {
 
   // Prepares the dialog as the main window opens it, then shows it without waiting.
   void ouvrir(const QString& mode, const QStringList& liste, int selection) {
-    dlg.setWindowTitle(mode);
+    dlg.fixerMode(mode == QStringLiteral("Correction") ? Tactions::Mode::Correction : Tactions::Mode::Ajout);
     dlg.fixerListePrincipale(liste, selection);
     Tactions::ajouterReponse(2);
     ASSERT_EQ(dlg.executer(), 2);
@@ -268,7 +268,7 @@ TEST_F(TactionsTest, CorrectionModeWritesTheOrderAndClosesWithOne) {
   const QStringList liste{QStringLiteral("Supprimer(#)"), QStringLiteral("Numérotation(0^.)")};
   dlg.fixerACorriger(liste[1]);
   ASSERT_TRUE(dlg.a_corrigerClick());
-  dlg.setWindowTitle(QStringLiteral("Correction"));
+  dlg.fixerMode(Tactions::Mode::Correction);
   dlg.fixerListePrincipale(liste, 1);
 
   Tactions::activerModeTest(false);

@@ -52,7 +52,7 @@ std::string exporterTaxPub(const ModeleCle& m, const OptionsExport& o) {
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     if (!sectionEcrite(m, k)) continue;
     const Section& s = m.sections[k];
-    const std::string entete = echapperXml(enteteSection(m, k));
+    const std::string entete = echapperXml(enteteSection(m, k, o));
     out += "<sec>\n<title>" + entete + "</title>\n";
     out += "<table-wrap id=\"" + idTable(m, k) +
            "\" content-type=\"key\" position=\"anchor\" orientation=\"portrait\">\n<label>" + entete + "</label>\n";

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <future>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "core/actions/EtatActions.h"
@@ -37,9 +40,15 @@ std::string identifiantDe(const std::string& nomFichier) {
   return nomFichier;
 }
 
-void lireDescription(const std::string& chemin, Style& s) {
-  const LectureLignes l = lireLignes(chemin);
-  if (!l.reussi) return;
+// Reads the sidecar of `s` when there is one; false with the reason when it cannot be read.
+bool lireDescription(const std::string& chemin, Style& s, std::string& erreur) {
+  std::error_code e;
+  if (!fs::exists(fs::symlink_status(chemin, e))) return true;
+  const LectureLignes l = lireFichierOrdinaire(chemin);
+  if (!l.reussi) {
+    erreur = l.erreur;
+    return false;
+  }
   for (const std::string& ligne : l.lignes) {
     const std::size_t egal = ligne.find('=');
     if (egal == std::string::npos) continue;
@@ -50,6 +59,7 @@ void lireDescription(const std::string& chemin, Style& s) {
     else if (cle == "avant") s.avant.push_back(std::move(valeur));
     else if (cle == "apres") s.apres.push_back(std::move(valeur));
   }
+  return true;
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ BibliothequeStyles chargerStyles(const std::string& dossier) {
   }
   std::sort(fichiers.begin(), fichiers.end());
   for (const fs::path& f : fichiers) {
-    const LectureLignes l = lireLignes(f.string());
+    const LectureLignes l = lireFichierOrdinaire(f.string());
     if (!l.reussi) {
       b.erreurs.push_back(f.string() + " : " + l.erreur);
       continue;
@@ -77,7 +87,8 @@ BibliothequeStyles chargerStyles(const std::string& dossier) {
     }
     fs::path description = f;
     description.replace_extension(".style");
-    lireDescription(description.string(), s);
+    std::string erreur;
+    if (!lireDescription(description.string(), s, erreur)) b.erreurs.push_back(std::move(erreur));
     if (s.nom.empty()) s.nom = s.identifiant;
     b.styles.push_back(std::move(s));
   }
@@ -141,18 +152,56 @@ bool meilleurQue(const EvaluationStyle& a, const EvaluationStyle& b) {
 
 namespace {
 
+// The styles `lesquels` run by a few workers that each take the next style when done, never
+// more threads than the machine runs at once (nor than `MaximumFils`): ten thousand styles
+// take a dozen threads, not ten thousand. When the system gives no more threads, those already
+// started (or the calling thread alone) do the work.
 std::vector<EvaluationStyle> evaluerEnParallele(const Cle& source, const std::vector<Style>& styles,
-                                                const std::vector<std::size_t>& lesquels, bool garderCles) {
-  std::vector<std::future<EvaluationStyle>> taches;
-  taches.reserve(lesquels.size());
-  for (std::size_t k : lesquels) {
-    taches.push_back(std::async(std::launch::async, [&source, &styles, k, garderCles] {
-      return evaluerStyle(source, styles[k], k, garderCles);
-    }));
+                                                const std::vector<std::size_t>& lesquels, bool garderCles,
+                                                const ReglagesClassement& reglages) {
+  std::vector<EvaluationStyle> resultats(lesquels.size());
+  std::atomic<std::size_t> suivant{0};
+  std::atomic<bool> abandon{false};
+  std::exception_ptr echec;
+  std::mutex verrou;
+  const auto travailler = [&] {
+    for (;;) {
+      if (abandon.load() || (reglages.arret != nullptr && reglages.arret->load())) return;
+      const std::size_t i = suivant.fetch_add(1);
+      if (i >= lesquels.size()) return;
+      try {
+        resultats[i] = evaluerStyle(source, styles[lesquels[i]], lesquels[i], garderCles);
+        if (garderCles && resultats[i].cle.size() > reglages.lignesGardees) {
+          resultats[i].cle.resize(reglages.lignesGardees);
+          resultats[i].cle.shrink_to_fit();
+        }
+      } catch (...) {
+        const std::lock_guard<std::mutex> l(verrou);
+        if (!echec) echec = std::current_exception();
+        abandon = true;
+        return;
+      }
+    }
+  };
+  const std::size_t materiel = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t nombre = std::min({materiel, MaximumFils, lesquels.size()});
+  std::vector<std::thread> fils;
+  for (std::size_t k = 1; k < nombre; ++k) {
+    try {
+      fils.emplace_back(travailler);
+    } catch (const std::system_error&) {
+      break;  // no more threads: the ones there (and this one) do the rest
+    }
   }
-  std::vector<EvaluationStyle> resultats;
-  resultats.reserve(lesquels.size());
-  for (auto& t : taches) resultats.push_back(t.get());
+  travailler();
+  for (std::thread& f : fils) f.join();
+  if (echec) std::rethrow_exception(echec);
+  // Stopped before the end: only the styles run are ranked.
+  if (suivant.load() < lesquels.size() || abandon.load()) {
+    std::vector<EvaluationStyle> faits;
+    for (std::size_t i = 0; i < lesquels.size() && i < suivant.load(); ++i) faits.push_back(std::move(resultats[i]));
+    return faits;
+  }
   return resultats;
 }
 
@@ -175,17 +224,18 @@ std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<
   std::vector<std::size_t> tous(styles.size());
   for (std::size_t k = 0; k < tous.size(); ++k) tous[k] = k;
   if (reglages.echantillon == 0 || source.size() <= reglages.echantillon || styles.size() <= reglages.retenus) {
-    std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, tous, garderCles);
+    std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, tous, garderCles, reglages);
     std::stable_sort(r.begin(), r.end(), meilleurQue);
     return r;
   }
   // A long key: every style on its first lines, then the best few on the whole key.
   const Cle debut(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(reglages.echantillon));
-  std::vector<EvaluationStyle> essais = evaluerEnParallele(debut, styles, tous, garderCles);
+  std::vector<EvaluationStyle> essais = evaluerEnParallele(debut, styles, tous, garderCles, reglages);
   std::stable_sort(essais.begin(), essais.end(), meilleurQue);
   std::vector<std::size_t> retenus;
-  for (std::size_t k = 0; k < reglages.retenus; ++k) retenus.push_back(essais[k].style);
-  std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, retenus, garderCles);
+  if (reglages.arret != nullptr && reglages.arret->load()) return essais;
+  for (std::size_t k = 0; k < reglages.retenus && k < essais.size(); ++k) retenus.push_back(essais[k].style);
+  std::vector<EvaluationStyle> r = evaluerEnParallele(source, styles, retenus, garderCles, reglages);
   std::stable_sort(r.begin(), r.end(), meilleurQue);
   for (std::size_t k = reglages.retenus; k < essais.size(); ++k) {
     essais[k].partiel = true;

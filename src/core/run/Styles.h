@@ -5,12 +5,13 @@
 // styles are listed and breaks ties in the ranking, and the name without it ("tiret") is the
 // style's identifier.
 //
-// Ranking a key: every style is run on it (in parallel) and the styles are ordered by: the run
+// Ranking a key: every style is run on it (a few at a time, in parallel) and the styles are ordered by: the run
 // ends and the syntax check passes, then fewer syntax errors, then more names reached (a name whose path goes
 // back to the top of the key), then fewer faults (broken paths and errors of the structural checks), then
 // library order.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ struct BibliothequeStyles {
 // (`dossierProgramme`/styles, where the build tree copies it). Empty when neither is a folder.
 // Both front ends look it up here, from their own folder: no path of the build is compiled in.
 std::string dossierStylesDuProgramme(const std::string& dossierProgramme);
+// Reads every ".cfg" of `dossier` and its ".style". Only regular files are read: a named pipe,
+// a device or a folder among them is never waited on and goes into `erreurs` with the reason.
 BibliothequeStyles chargerStyles(const std::string& dossier);
 // By identifier, by file name or by name (case-sensitive); null when none matches.
 const Style* trouverStyle(const std::vector<Style>& styles, std::string_view nom);
@@ -60,11 +63,19 @@ struct EvaluationStyle {
 
 // On a key longer than `echantillon` lines, every style is first run on that many first lines,
 // and only the `retenus` best of them on the whole key (they rank first; the others follow,
-// marked `partiel`). 0 runs every style on the whole key.
+// marked `partiel`). 0 runs every style on the whole key. A kept transformed key keeps its first
+// `lignesGardees` lines only (a window shows the first few: ten thousand whole keys would not
+// fit in memory). Once `*arret` is true, no style starts any more and the ranking returns those
+// already run.
 struct ReglagesClassement {
   std::size_t echantillon = 3000;
   std::size_t retenus = 3;
+  std::size_t lignesGardees = static_cast<std::size_t>(-1);
+  const std::atomic<bool>* arret = nullptr;
 };
+
+// Styles run at once by a ranking, at most: one per processor the machine runs, within this.
+inline constexpr std::size_t MaximumFils = 16;
 
 // The first lines of `source` whose bytes stay within `octets` (at least nothing: a first line
 // longer than the bound gives an empty key); `coupe` says whether lines were left out. Enough to
@@ -73,8 +84,8 @@ Cle debutDeCle(const Cle& source, std::size_t octets, bool* coupe = nullptr);
 // The bound the desktop program ranks styles within.
 inline constexpr std::size_t OctetsClassement = std::size_t{8} << 20;
 
-// Every style run on `source`, best first. With `garderCles` each evaluation keeps its
-// transformed key.
+// Every style run on `source`, best first, by a bounded pool of worker threads (the calling
+// thread is one of them). With `garderCles` each evaluation keeps its transformed key.
 std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<Style>& styles, bool garderCles,
                                            const ReglagesClassement& reglages = {});
 // One style run on `source`, with its counts.

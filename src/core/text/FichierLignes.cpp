@@ -184,7 +184,9 @@ LectureLignes decoderContenu(std::string_view contenu) {
   return r;
 }
 
-LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum) {
+namespace {
+
+LectureOctets lireOctetsSelon(const std::string& chemin, std::size_t tailleMaximum, bool ordinaireSeulement) {
   std::string contenu;
   int numero = 0;
   CompteurLignes compteur;
@@ -198,14 +200,26 @@ LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum) {
     if (!lireTout(STDIN_FILENO, contenu, numero, compteur, tailleMaximum)) return echecLecture();
     return {true, std::move(contenu), {}};
   }
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  // A file of the program's own is opened without waiting: a named pipe would otherwise block
+  // the open until a writer comes.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (ordinaireSeulement ? O_NONBLOCK : 0));
   if (fd < 0) {
     LectureOctets r;
     r.erreur = messageLecture(chemin, errno);
     return r;
   }
   struct stat etat {};
-  if (::fstat(fd, &etat) == 0) {
+  const bool connu = ::fstat(fd, &etat) == 0;
+  if (ordinaireSeulement && (!connu || !S_ISREG(etat.st_mode))) {
+    ::close(fd);
+    LectureOctets r;
+    r.erreur = connu && S_ISDIR(etat.st_mode)
+                   ? messageLecture(chemin, EISDIR)
+                   : cp1252::W("Impossible de lire le fichier « ") + cp1252::depuisUtf8(chemin) +
+                         cp1252::W(" » : ce n'est pas un fichier ordinaire");
+    return r;
+  }
+  if (connu) {
     if (S_ISDIR(etat.st_mode)) {
       ::close(fd);
       LectureOctets r;
@@ -228,14 +242,33 @@ LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum) {
   return {true, std::move(contenu), {}};
 }
 
-LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
-  LectureOctets o = lireOctets(chemin, tailleMaximum);
+// Lines from the bytes read, or the reason they could not be read.
+LectureLignes lignesDe(LectureOctets o) {
   if (!o.reussi) {
     LectureLignes r;
     r.erreur = std::move(o.erreur);
     return r;
   }
   return decoderContenu(o.octets);
+}
+
+}  // namespace
+
+LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum) {
+  return lireOctetsSelon(chemin, tailleMaximum, false);
+}
+
+LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum) {
+  return lignesDe(lireOctets(chemin, tailleMaximum));
+}
+
+LectureLignes lireFichierOrdinaire(const std::string& chemin, std::size_t tailleMaximum) {
+  if (chemin == "-") {
+    LectureLignes r;
+    r.erreur = cp1252::W("Impossible de lire le fichier « - » : ce n'est pas un fichier ordinaire");
+    return r;
+  }
+  return lignesDe(lireOctetsSelon(chemin, tailleMaximum, true));
 }
 
 namespace {

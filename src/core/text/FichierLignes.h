@@ -59,6 +59,10 @@ LectureLignes decoderContenu(std::string_view contenu);
 // than 16 Mi lines) is refused with a message that says which, as soon as it passes it; a
 // regular file larger than `tailleMaximum` is refused before anything is read.
 LectureLignes lireLignes(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
+// The same for a file of the program's own (a style, a settings file): only a regular file (or a
+// link to one) is read; a named pipe, a device, a socket or a folder is refused at once with
+// "ce n'est pas un fichier ordinaire" (or "c'est un dossier"), never waited on.
+LectureLignes lireFichierOrdinaire(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
 // The same reading, bounds and messages, giving the bytes undecoded (for files of other tools).
 LectureOctets lireOctets(const std::string& chemin, std::size_t tailleMaximum = TailleFichierMaximum);
 

@@ -30,6 +30,7 @@ const EntreeCatalogue Catalogue[] = {
     {"le quota disque est dépassé", "the disk quota is exceeded"},
     {"le fichier est trop grand", "the file is too large"},
     {"c'est un dossier", "it is a folder"},
+    {"ce n'est pas un fichier ordinaire", "it is not a regular file"},
     {"un élément du chemin n'est pas un dossier", "a part of the path is not a folder"},
     {"le nom du fichier est trop long", "the file name is too long"},
     {"erreur d'entrée-sortie", "input/output error"},

@@ -83,7 +83,7 @@ FichierIni::Chargement FichierIni::charger(const std::string& chemin) {
     return c;
   }
   c.existe = true;
-  LectureLignes lecture = lireLignes(chemin);
+  LectureLignes lecture = lireFichierOrdinaire(chemin);
   if (!lecture.reussi) {
     c.erreur = std::move(lecture.erreur);
     return c;

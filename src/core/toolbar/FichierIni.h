@@ -24,7 +24,8 @@ class FichierIni {
 
   struct Chargement;
   // A missing file gives an empty settings file (`existe` false); a file that exists but
-  // cannot be read fails with the system's reason.
+  // cannot be read fails with the system's reason; only a regular file is read (a named pipe or a
+  // device is refused at once, never waited on).
   static Chargement charger(const std::string& chemin);
   // Written atomically: a failed save leaves the previous file whole.
   bool sauver(const std::string& chemin, std::string& erreur) const;

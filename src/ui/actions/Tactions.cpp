@@ -368,7 +368,10 @@ void Tactions::demanderApercu() {
 
 // --- Running the dialog ---
 
-bool Tactions::modeCorrection() const { return windowTitle() == tr("Correction"); }
+void Tactions::fixerMode(Mode mode) {
+  mode_ = mode;
+  setWindowTitle(mode == Mode::Correction ? tr("Correction") : tr("Ajouter"));
+}
 
 int Tactions::executer() {
   // Prepared once per showing. Preparing again whenever the window is re-activated (after a

@@ -57,7 +57,11 @@ class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   // in correction mode), 2 for Annuler or the close box. A result queued through the test
   // seam (AvecReponsesDeTest) is returned after the preparation, without showing the dialog.
   int executer();
-  bool modeCorrection() const;
+  // "Ajouter" (the order list's editor) or "Correction" (one order): the title says it, the
+  // mode decides.
+  enum class Mode { Ajout, Correction };
+  void fixerMode(Mode mode);
+  bool modeCorrection() const { return mode_ == Mode::Correction; }
 
   // The source key the preview pane reads (hidden until "Aperçu >>" is ticked).
   void fixerSource(std::function<arbolys::Cle()> source);
@@ -103,6 +107,7 @@ class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   int selectionPrincipale_ = -1;
 
   QTreeWidget* TreeView1_ = nullptr;
+  Mode mode_ = Mode::Ajout;
   QLabel* Rien_ = nullptr;
   QStackedWidget* Onglets_ = nullptr;
   PagesActions* pages_ = nullptr;

@@ -1,11 +1,9 @@
-#include "core/actions/TParametresActions.h"
 #include "ui/app/ContexteFenetrePrincipale.h"
 
 #include <memory>
 
+#include "ui/app/Atelier.h"
 #include "ui/app/EditeurCle.h"
-#include "ui/app/TForm1.h"
-#include "ui/common/PompeEvenements.h"
 
 namespace arbolys::ui {
 
@@ -15,37 +13,21 @@ constexpr int LongueurSelection = 10;
 }  // namespace
 
 std::vector<std::string> ContexteFenetrePrincipale::lignesTransformees() const {
-  TForm1& f = fenetre_;
-  return f.final()->lignes([&f] { f.laisserPasserEvenements(); });
+  return atelier_.transformee().lignes();
 }
 
 std::function<arbolys::Cle()> ContexteFenetrePrincipale::instantaneTransformee() const {
-  const EditeurCle& final = *fenetre_.final();
-  if (final.nombreLignesCoupees() > 0) {
-    // A line of many megabytes is shared with the view, and copied by the worker only.
-    auto instantane = std::make_shared<const EditeurCle::Instantane>(final.instantane());
-    return [instantane] { return instantane->enCle(); };
-  }
-  // Short lines only: read here in pieces with the paint events run between them (the user's
-  // input waits, so the key cannot change meanwhile), and before the first one: the caller
-  // may have held them for a while already. (A snapshot converted by the worker holds the
-  // window longer on 100,000 lines: measured.)
-  PompeEvenements pompe(Saisies::Differees);
-  pompe.maintenant();
-  auto lignes = std::make_shared<arbolys::Cle>(final.lignes([&pompe] { pompe.peutEtre(); }));
-  return [lignes] { return std::move(*lignes); };
+  std::shared_ptr<const arbolys::Cle> lignes = atelier_.transformee().instantane();
+  return [lignes] { return arbolys::Cle(*lignes); };
 }
 
 const arbolys::TParametresActions& ContexteFenetrePrincipale::parametres() const {
-  return fenetre_.etatActions().parametres;
+  return atelier_.etatActions().parametres;
 }
 
-CouleursOptions ContexteFenetrePrincipale::couleurs() const { return fenetre_.couleurs(); }
-
 void ContexteFenetrePrincipale::selectionnerLigneTransformee(std::size_t ligne) {
-  EditeurCle* final = fenetre_.final();
-  final->montrerLigne(static_cast<int>(ligne), LignesSuivantes, LongueurSelection);
-  final->setFocus();
+  vueTransformee_.montrerLigne(static_cast<int>(ligne), LignesSuivantes, LongueurSelection);
+  vueTransformee_.setFocus();
 }
 
 }  // namespace arbolys::ui

@@ -1,27 +1,34 @@
-// The main window as the extraction and walk windows see it: its transformed key, the
-// parameters of the actions, the colours, and the selection of a line of the transformed key.
+// The main window's work as the extraction and walk windows see it: the model's transformed key
+// and the parameters of the actions (Atelier), the colours of the options, and the view of the
+// transformed key where a line is shown.
 #pragma once
+
+#include <functional>
 
 #include "core/actions/TParametresActions.h"
 #include "ui/analysis/ContexteCle.h"
 
 namespace arbolys::ui {
 
-class TForm1;
+class Atelier;
+class EditeurCle;
 
 class ContexteFenetrePrincipale final : public ContexteCle {
  public:
-  explicit ContexteFenetrePrincipale(TForm1& fenetre) : fenetre_(fenetre) {}
+  ContexteFenetrePrincipale(Atelier& atelier, EditeurCle& vueTransformee, std::function<CouleursOptions()> couleurs)
+      : atelier_(atelier), vueTransformee_(vueTransformee), couleurs_(std::move(couleurs)) {}
 
   std::vector<std::string> lignesTransformees() const override;
-  // Shares the view's whole lines instead of copying them: cheap on the window's thread.
+  // The model's lines, shared: nothing is copied on the window's thread.
   std::function<arbolys::Cle()> instantaneTransformee() const override;
   const arbolys::TParametresActions& parametres() const override;
-  CouleursOptions couleurs() const override;
+  CouleursOptions couleurs() const override { return couleurs_(); }
   void selectionnerLigneTransformee(std::size_t ligne) override;
 
  private:
-  TForm1& fenetre_;
+  Atelier& atelier_;
+  EditeurCle& vueTransformee_;
+  std::function<CouleursOptions()> couleurs_;
 };
 
 }  // namespace arbolys::ui

@@ -1,23 +1,21 @@
 #include "ui/app/ControleurLancement.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <new>
 
+#include "core/run/Lancement.h"
 #include "ui/actions/TRetourLigne.h"
-#include "ui/common/Conversion.h"
-#include "ui/common/TravailDeFond.h"
-#include "ui/common/PompeEvenements.h"
+#include "ui/app/Atelier.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/ObservateurProgression.h"
 #include "ui/app/QuestionsDialogues.h"
-#include "ui/app/TForm1.h"
+#include "ui/app/VueDocument.h"
+#include "ui/common/Conversion.h"
+#include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
-#include "ui/dialogs/THistorique.h"
-#include "core/run/Lancement.h"
 
 namespace arbolys::ui {
 
@@ -27,23 +25,27 @@ constexpr int LignesSuivantes = 20;
 // Characters selected at the start of the suspicious line.
 constexpr int LongueurSelection = 10;
 
-// Marks the run as in progress for as long as it lasts, whatever way it ends.
+// Marks the run as in progress for as long as it lasts, whatever way it ends; the transformed
+// key's view shows its document again at the end.
 class EnCours {
  public:
-  EnCours(bool& drapeau, TForm1& f) : drapeau_(drapeau), f_(f) {
+  EnCours(bool& drapeau, VueLancement& vue) : drapeau_(drapeau), vue_(vue) {
     drapeau_ = true;
-    f_.bloquerPendantLancement(true);
+    vue_.bloquerPendantLancement(true);
+    vue_.lienTransformee().suspendre();
   }
   ~EnCours() {
     drapeau_ = false;
-    f_.bloquerPendantLancement(false);
+    vue_.lienTransformee().reprendre();
+    vue_.vueTransformee().setVisible(true);
+    vue_.bloquerPendantLancement(false);
   }
   EnCours(const EnCours&) = delete;
   EnCours& operator=(const EnCours&) = delete;
 
  private:
   bool& drapeau_;
-  TForm1& f_;
+  VueLancement& vue_;
 };
 }  // namespace
 
@@ -56,86 +58,78 @@ void ControleurLancement::lancer() {
     // keys stay as they are and can be saved.
     final_.clear();
     final_.shrink_to_fit();
-    fenetre_.final()->setVisible(true);
-    fenetre_.panel2()->setVisible(false);
+    vue_.montrerPanneauProgression(false);
     BoiteMessage::erreur(
-        &fenetre_, QCoreApplication::translate("ControleurLancement",
-                                               "Mémoire insuffisante pour ce lancement : il a été abandonné. "
-                                               "Les clés sont restées telles quelles et peuvent être enregistrées."));
+        vue_.fenetreLancement(),
+        QCoreApplication::translate("ControleurLancement",
+                                    "Mémoire insuffisante pour ce lancement : il a été abandonné. "
+                                    "Les clés sont restées telles quelles et peuvent être enregistrées."));
   }
 }
 
 void ControleurLancement::executer() {
-  TForm1& f = fenetre_;
-  const FenetresSecondaires& fen = f.fenetres();
-  EnCours garde(enCours_, f);
+  EnCours garde(enCours_, vue_);
 
-  f.panel2()->setVisible(true);
-  f.setWindowTitle(QStringLiteral("Arbolys [") + QFileInfo(f.dialogueSave().nomFichier()).fileName() +
-                   QStringLiteral("]"));
-  if (fen.retourLigne) fen.retourLigne->decocherConserver();
-  f.final()->setVisible(false);
-  f.label21()->clear();
+  vue_.montrerPanneauProgression(true);
+  vue_.dialogueRetourLigne().decocherConserver();
+  vue_.vueTransformee().setVisible(false);
+  vue_.ordreEnCours()->clear();
   QCoreApplication::processEvents();
 
-  // The run works on a thread of its own, on its own copies: the key's snapshot, the orders,
-  // the actions' state and a report of its own, joined to the window's log and history at the
-  // end. The window's thread meanwhile shows the progress by the clock and answers the run's
-  // questions; the commands that could change what the run reads are blocked (EnCours).
-  // The source view is read-only from here on; while it is read, the window repaints and the
-  // user's input waits.
-  PompeEvenements pompe(Saisies::Differees);
-  const EditeurCle::Instantane instantane = f.cle()->instantane([&pompe] { pompe.peutEtre(); });
-  const std::vector<std::string> ordres = versLignesCp1252(f.ordres());
-  arbolys::EtatActions etat = f.etatActions();
+  // The run works on a thread of its own, on its own copies: the source key's snapshot (shared
+  // with the model, never copied here), the orders, the actions' state and a report of its
+  // own, all joined to the model at the end. The window's thread meanwhile shows the progress
+  // by the clock and answers the run's questions; the commands that could change what the run
+  // reads are blocked (EnCours).
+  PreparationLancement p = atelier_.preparerLancement();
   arbolys::Rapport rapport;
-  rapport.historiqueActif = f.rapport().historiqueActif;
+  rapport.historiqueActif = p.historiqueActif;
   ProgressionRelevee progression(rapport);
   rapport.fixerObservateur(&progression);
   final_.clear();
-  vueAJour_ = false;
+  apercu_ = false;
+  derniereSuspecte_ = -1;
 
   QuestionsDialogues::Vue vue;
   vue.montrer = [this](std::size_t c) { montrerLigneSuspecte(c); };
   vue.corrigee = [this](std::size_t c, const std::string& phrase) { ligneCorrigee(c, phrase); };
-  QuestionsDialogues questions(&f, *fen.retourLigne, *fen.erreur, vue);
+  QuestionsDialogues questions(vue_.fenetreLancement(), vue_.dialogueRetourLigne(), vue_.dialogueErreur(), vue);
   QuestionsRelayees relais(questions);
 
   QTimer horloge;
   horloge.setInterval(ObservateurProgression::IntervalleMs);
-  QObject::connect(&horloge, &QTimer::timeout, [&] { progression.montrer(f.simple(), f.total(), f.label21()); });
+  const auto montrer = [&] {
+    progression.montrer(vue_.progressionLigne(), vue_.progressionTotale(), vue_.ordreEnCours());
+  };
+  QObject::connect(&horloge, &QTimer::timeout, montrer);
   horloge.start();
 
   arbolys::ResultatLancement resultat;
-  const auto joindre = [&] {
-    enFond_ = false;
+  const auto finir = [&] {
     horloge.stop();
-    progression.montrer(f.simple(), f.total(), f.label21());
-    f.etatActions() = std::move(etat);
-    arbolys::Rapport& r = f.rapport();
-    r.journal.ajouter(std::move(rapport.journal));
-    r.historique = std::move(rapport.historique);
-    r.simplePosition = rapport.simplePosition;
-    r.simpleMaximum = rapport.simpleMaximum;
-    r.totalPosition = rapport.totalPosition;
-    r.totalMaximum = rapport.totalMaximum;
+    montrer();
+    rapport.fixerObservateur(nullptr);
   };
-  enFond_ = true;
   try {
     executerEnFond(
         [&] {
-          arbolys::Lancement lancement(etat, rapport, relais);
-          resultat = lancement.lancer(instantane.enCle(), ordres, final_);
+          arbolys::Lancement lancement(p.etat, rapport, relais);
+          resultat = lancement.lancer(arbolys::Cle(*p.source), p.ordres, final_);
         },
         Saisies::Traitees);
   } catch (...) {
-    joindre();
+    finir();
     throw;
   }
-  joindre();
-
-  afficherFinal();
-  f.final()->setVisible(true);
+  finir();
+  p.source.reset();
+  apercu_ = false;
+  // The model takes the key's lines; the view shows them when the run ends (EnCours).
+  atelier_.terminerLancement(std::move(final_), std::move(p.etat), std::move(rapport));
+  arbolys::Cle().swap(final_);
+  vue_.lienTransformee().reprendre();
+  vue_.vueTransformee().setVisible(true);
+  if (derniereSuspecte_ >= 0) vue_.vueTransformee().montrerLigne(derniereSuspecte_, LignesSuivantes, LongueurSelection);
   // The key shows before the checks that follow start.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The history window reads the new snapshots when it is opened (it is modal, so never open
@@ -144,41 +138,34 @@ void ControleurLancement::executer() {
   if (!resultat.termine) {
     // The key keeps the changes made up to the faulty order; the panel goes away as after
     // any run, so the window is not left looking busy.
-    BoiteMessage::erreur(&f, versQString(resultat.erreur));
-    f.panel2()->setVisible(false);
+    BoiteMessage::erreur(vue_.fenetreLancement(), versQString(resultat.erreur));
+    vue_.montrerPanneauProgression(false);
     return;
   }
-  f.VerifierEtExtraire(resultat.erreursSyntaxe);
-  f.panel2()->setVisible(false);
-}
-
-void ControleurLancement::afficherFinal() {
-  if (!vueAJour_) {
-    // After the run the view takes the key's bytes; during it (a suspicious line to show)
-    // the run goes on with its key, so the view gets a copy.
-    if (enFond_) fenetre_.final()->fixerLignes(final_, [this] { fenetre_.laisserPasserEvenements(); });
-    else fenetre_.final()->fixerLignes(std::move(final_), [this] { fenetre_.laisserPasserEvenements(); });
-    fenetre_.final()->document()->setModified(true);
-  }
-  vueAJour_ = true;
-  if (!enFond_) arbolys::Cle().swap(final_);
+  vue_.verifierEtExtraire(resultat.erreursSyntaxe);
+  vue_.montrerPanneauProgression(false);
 }
 
 void ControleurLancement::montrerLigneSuspecte(std::size_t c) {
-  TForm1& f = fenetre_;
-  afficherFinal();
+  // The run goes on with its key: the view shows a copy of it, not the model's document.
+  if (!apercu_) {
+    vue_.vueTransformee().fixerLignes(final_, [this] { vue_.laisserPasserEvenements(); });
+    apercu_ = true;
+  }
   const int ligne = static_cast<int>(c);
-  f.final()->setReadOnly(true);
-  f.final()->setVisible(true);
-  f.final()->montrerLigne(ligne, LignesSuivantes, LongueurSelection);
-  f.final()->viewport()->update();
-  f.cle()->montrerLigne(ligne, LignesSuivantes, LongueurSelection);
-  f.cle()->viewport()->update();
+  derniereSuspecte_ = ligne;
+  EditeurCle& final = vue_.vueTransformee();
+  final.setReadOnly(true);
+  final.setVisible(true);
+  final.montrerLigne(ligne, LignesSuivantes, LongueurSelection);
+  final.viewport()->update();
+  vue_.vueSource().montrerLigne(ligne, LignesSuivantes, LongueurSelection);
+  vue_.vueSource().viewport()->update();
   QCoreApplication::processEvents();
 }
 
 void ControleurLancement::ligneCorrigee(std::size_t c, const std::string& phrase) {
-  if (vueAJour_) fenetre_.final()->remplacerLigne(static_cast<int>(c), phrase);
+  if (apercu_) vue_.vueTransformee().remplacerLigne(static_cast<int>(c), phrase);
 }
 
 }  // namespace arbolys::ui

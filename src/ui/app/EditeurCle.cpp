@@ -26,6 +26,9 @@ EditeurCle::EditeurCle(QWidget* parent) : QPlainTextEdit(parent) {
   QFont police(QStringLiteral("Arial"));
   police.setPixelSize(13);
   setFont(police);
+  // The view keeps no undo of its own: undo is the document model's (it would also give back
+  // the text shown of a cut line, not the whole line).
+  setUndoRedoEnabled(false);
   connect(this, &QPlainTextEdit::cursorPositionChanged, this, &EditeurCle::positionChangee);
   connect(this, &QPlainTextEdit::selectionChanged, this, &EditeurCle::positionChangee);
 }
@@ -82,8 +85,7 @@ void EditeurCle::fixerLignes(arbolys::Cle&& lignes, const std::function<void()>&
 // view instead of copied.
 void EditeurCle::remplir(const arbolys::Cle& lignes, arbolys::Cle* proprietaire,
                          const std::function<void()>& entreMorceaux) {
-  // Undo would keep a copy of the old text: a key is replaced as a whole, not edited.
-  setUndoRedoEnabled(false);
+  remplissage_ = true;
   const std::size_t n = lignes.size();
   const std::size_t premier = entreMorceaux ? std::min(n, LignesParMorceau) : n;
   std::vector<std::size_t> coupees;
@@ -102,10 +104,11 @@ void EditeurCle::remplir(const arbolys::Cle& lignes, arbolys::Cle* proprietaire,
         ->findBlockByNumber(static_cast<int>(i))
         .setUserData(new LigneEntiere(proprietaire != nullptr ? std::move((*proprietaire)[i]) : lignes[i]));
   }
-  setUndoRedoEnabled(true);
   // A key just opened, cleared or replaced by the program is "as on disk"; the callers that
   // produce new content (the run, the sort) mark it changed themselves.
   document()->setModified(false);
+  remplissage_ = false;
+  emit lignesFixees();
 }
 
 int EditeurCle::nombreLignes() const {
@@ -225,6 +228,80 @@ bool EditeurCle::remplacerBloc(QTextCursor& curseur, const QTextBlock& bloc, std
   return etaitCoupee;
 }
 
+void EditeurCle::remplacerPlage(int debut, int n, const arbolys::Cle& lignes, std::size_t premiere,
+                                std::size_t nombre) {
+  QTextDocument* doc = document();
+  const int total = nombreLignes();
+  debut = std::clamp(debut, 0, total);
+  n = std::clamp(n, 0, total - debut);
+  QString texte;
+  std::vector<std::size_t> coupees;  // rank in the new lines
+  for (std::size_t k = 0; k < nombre; ++k) {
+    if (k > 0) texte += QLatin1Char('\n');
+    const std::string& l = lignes[premiere + k];
+    if (ligneACouper(l.size())) {
+      coupees.push_back(k);
+      texte += ligneAffichee(l);
+    } else {
+      texte += versQString(l);
+    }
+  }
+  QTextCursor curseur(doc);
+  int premierBloc = debut;
+  if (n > 0) {
+    const QTextBlock d = doc->findBlockByNumber(debut);
+    const QTextBlock f = doc->findBlockByNumber(debut + n - 1);
+    int a = d.position();
+    int b = f.position() + f.length() - 1;
+    if (nombre == 0) {
+      // The lines go with one line break: the one after them, else the one before.
+      if (debut + n < total) b = doc->findBlockByNumber(debut + n).position();
+      else if (debut > 0)
+        a = doc->findBlockByNumber(debut - 1).position() + doc->findBlockByNumber(debut - 1).length() - 1;
+    }
+    curseur.setPosition(a);
+    curseur.setPosition(b, QTextCursor::KeepAnchor);
+    curseur.insertText(texte);
+  } else if (nombre > 0) {
+    if (debut < total) {
+      curseur.setPosition(doc->findBlockByNumber(debut).position());
+      curseur.insertText(texte + QLatin1Char('\n'));
+    } else if (total == 0 || doc->lastBlock().length() <= 1) {
+      // After the last line break (or in an empty view): the new lines fill the last block.
+      curseur.movePosition(QTextCursor::End);
+      premierBloc = doc->blockCount() - 1;
+      curseur.insertText(texte);
+    } else {
+      curseur.movePosition(QTextCursor::End);
+      curseur.insertText(QLatin1Char('\n') + texte);
+    }
+  }
+  // Every new block gets its whole line when cut, and loses one it had.
+  QTextBlock bloc = doc->findBlockByNumber(premierBloc);
+  auto c = coupees.begin();
+  for (std::size_t k = 0; k < nombre && bloc.isValid(); ++k, bloc = bloc.next()) {
+    if (c != coupees.end() && *c == k) {
+      bloc.setUserData(new LigneEntiere(lignes[premiere + k]));
+      ++c;
+    } else if (entiere(bloc) != nullptr) {
+      bloc.setUserData(nullptr);
+    }
+  }
+}
+
+bool EditeurCle::event(QEvent* e) {
+  if (e->type() == QEvent::ShortcutOverride) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+        k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+      // Left to the window's "Annuler" / "Rétablir".
+      k->ignore();
+      return true;
+    }
+  }
+  return QPlainTextEdit::event(e);
+}
+
 bool EditeurCle::estVide() const { return document()->isEmpty(); }
 
 void EditeurCle::remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements) {
@@ -336,6 +413,10 @@ bool EditeurCle::refuserSiCoupee(int debut, int fin) {
 }
 
 void EditeurCle::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+    e->ignore();
+    return;
+  }
   const bool arriere = e->key() == Qt::Key_Backspace || e->matches(QKeySequence::DeleteStartOfWord);
   const bool avant = e->key() == Qt::Key_Delete || e->matches(QKeySequence::DeleteEndOfWord) ||
                      e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine);

@@ -70,6 +70,10 @@ class EditeurCle final : public QPlainTextEdit {
   // caret signals its move once, at the end.
   void prefixerLignes(const std::vector<int>& lignes, const QString& prefixe);
 
+  // Lines [debut, debut + n) become lines [premiere, premiere + nombre) of `lignes`; the rest
+  // of the view stays as it is (a document model's change shown in its view).
+  void remplacerPlage(int debut, int n, const arbolys::Cle& lignes, std::size_t premiere, std::size_t nombre);
+
   // Replaces the given lines, each by its new text, as one undo step.
   void remplacerLignes(const std::vector<std::pair<int, QString>>& remplacements);
   // Replaces line i by `texte` (Windows-1252); a line too long to show goes in without
@@ -92,14 +96,20 @@ class EditeurCle final : public QPlainTextEdit {
   // Whether line i is shown cut; how many lines are.
   bool ligneCoupee(int i) const;
   int nombreLignesCoupees() const;
+  // True while fixerLignes fills the view.
+  bool enRemplissage() const { return remplissage_; }
 
  signals:
   // The caret or the selection moved (keys, mouse, commands).
   void positionChangee();
   // An edit was refused because it would change a line shown cut.
   void modificationRefusee(const QString& raison);
+  // fixerLignes is done: the view shows a whole new key.
+  void lignesFixees();
 
  protected:
+  // Undo and redo are the window's commands (the document model's), never the view's own.
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -116,6 +126,7 @@ class EditeurCle final : public QPlainTextEdit {
   // when long; true when the block was or is now a cut line.
   bool remplacerBloc(QTextCursor& curseur, const QTextBlock& bloc, std::string texte);
   void remplir(const arbolys::Cle& lignes, arbolys::Cle* proprietaire, const std::function<void()>& entreMorceaux);
+  bool remplissage_ = false;
 };
 
 }  // namespace arbolys::ui

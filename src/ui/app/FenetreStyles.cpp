@@ -20,11 +20,11 @@ namespace arbolys::ui {
 
 namespace {
 
-constexpr int LignesApercu = 20;
+constexpr std::size_t LignesApercu = 20;
 
 QString premieresLignes(const arbolys::Cle& cle) {
   QStringList l;
-  for (std::size_t i = 0; i < cle.size() && i < static_cast<std::size_t>(LignesApercu); ++i) l << versQString(cle[i]);
+  for (std::size_t i = 0; i < cle.size() && i < LignesApercu; ++i) l << versQString(cle[i]);
   return l.join(QLatin1Char('\n'));
 }
 
@@ -115,33 +115,49 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
   connect(horloge_, &QTimer::timeout, this, &FenetreStyles::verifier);
 }
 
-FenetreStyles::~FenetreStyles() {
-  if (enCours_.valid()) enCours_.wait();
+FenetreStyles::~FenetreStyles() { arreter(); }
+
+void FenetreStyles::arreter() {
+  if (!enCours_.valid()) return;
+  // The styles under way end their run; no other starts.
+  *arret_ = true;
+  enCours_.wait();
+  enCours_ = {};
 }
 
 void FenetreStyles::analyser(const arbolys::Cle& source) {
-  if (enCours_.valid()) enCours_.wait();
+  arreter();
+  horloge_->stop();
   classement_.clear();
+  bibliotheque_ = {};
   table_->setRowCount(0);
   avant_->clear();
   apres_->clear();
   description_->clear();
   utiliser_->setEnabled(false);
   const QString dossier = dossierStyles();
-  bibliotheque_ = dossier.isEmpty() ? arbolys::BibliothequeStyles{} : arbolys::chargerStyles(dossier.toStdString());
-  if (bibliotheque_.styles.empty()) {
+  if (dossier.isEmpty()) {
     etat_->setText(tr("Aucun style trouvé : le dossier « styles » manque à côté du programme."));
     return;
   }
   debutSource_.assign(source.begin(),
                       source.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(source.size(), LignesApercu)));
   etat_->setText(tr("Essai de chaque style sur la clé d'origine ..."));
-  // The worker keeps its own copies: the window's key and library may change meanwhile. A key
-  // larger than the bound is ranked on its first lines (each style keeps its transformed key).
+  // The worker reads the library and keeps its own copy of the key: the window's key may change
+  // meanwhile. A key larger than the bound is ranked on its first lines.
   bool coupe = false;
-  enCours_ = std::async(std::launch::async,
-                        [cle = arbolys::debutDeCle(source, arbolys::OctetsClassement, &coupe),
-                         styles = bibliotheque_.styles] { return arbolys::classerStyles(cle, styles, true); });
+  arret_ = std::make_shared<std::atomic<bool>>(false);
+  enCours_ =
+      std::async(std::launch::async, [cle = arbolys::debutDeCle(source, arbolys::OctetsClassement, &coupe),
+                                      dossier = std::string(QFile::encodeName(dossier).constData()), arret = arret_] {
+        Classement c;
+        c.bibliotheque = arbolys::chargerStyles(dossier);
+        arbolys::ReglagesClassement reglages;
+        reglages.lignesGardees = LignesApercu;
+        reglages.arret = arret.get();
+        c.evaluations = arbolys::classerStyles(cle, c.bibliotheque.styles, true, reglages);
+        return c;
+      });
   surLeDebut_ = coupe;
   horloge_->start();
 }
@@ -149,7 +165,13 @@ void FenetreStyles::analyser(const arbolys::Cle& source) {
 void FenetreStyles::verifier() {
   if (!enCours_.valid() || enCours_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   horloge_->stop();
-  classement_ = enCours_.get();
+  Classement resultat = enCours_.get();
+  bibliotheque_ = std::move(resultat.bibliotheque);
+  classement_ = std::move(resultat.evaluations);
+  if (bibliotheque_.styles.empty()) {
+    etat_->setText(tr("Aucun style trouvé : le dossier « styles » manque à côté du programme."));
+    return;
+  }
   if (surLeDebut_)
     for (arbolys::EvaluationStyle& e : classement_) e.partiel = true;
   montrerClassement();

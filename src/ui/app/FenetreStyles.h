@@ -1,11 +1,14 @@
 // "Style de la clé ...": the house styles of the library ranked for the open source key, each
 // with its counts and the first twenty lines of the key before and after it. "Utiliser ce
-// style" puts the chosen style's orders in the order list. The ranking runs in the engine on
-// a worker thread; the window polls it by the clock and never waits for it.
+// style" puts the chosen style's orders in the order list. The library is read and ranked in
+// the engine on a worker thread; the window polls it by the clock and never waits for it. Of
+// each style's transformed key the window keeps the lines it shows, whatever the library's size.
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "core/run/Styles.h"
@@ -41,7 +44,16 @@ class FenetreStyles : public QDialog {
   arbolys::BibliothequeStyles bibliotheque_;
   arbolys::Cle debutSource_;
   std::vector<arbolys::EvaluationStyle> classement_;
-  std::future<std::vector<arbolys::EvaluationStyle>> enCours_;
+  // What the worker gives back: the library it read and its ranking.
+  struct Classement {
+    arbolys::BibliothequeStyles bibliotheque;
+    std::vector<arbolys::EvaluationStyle> evaluations;
+  };
+  // Stops the ranking under way, if any, and waits for the styles already started.
+  void arreter();
+
+  std::future<Classement> enCours_;
+  std::shared_ptr<std::atomic<bool>> arret_ = std::make_shared<std::atomic<bool>>(false);
   bool surLeDebut_ = false;  // the ranking under way runs on the first lines of a large key only
   QTimer* horloge_ = nullptr;
   QLabel* etat_ = nullptr;

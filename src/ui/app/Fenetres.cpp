@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "ui/actions/TRetourLigne.h"
+#include "ui/app/EditeurCle.h"
 #include "ui/actions/Tactions.h"
 #include "ui/analysis/TExtraction.h"
 #include "ui/dialogs/FenetreAide.h"
@@ -19,7 +20,9 @@ namespace arbolys::ui {
 
 Fenetres::Fenetres() {
   Form1_ = std::make_unique<TForm1>();
-  contexte_ = std::make_unique<ContexteFenetrePrincipale>(*Form1_);
+  TForm1* principale = Form1_.get();
+  contexte_ = std::make_unique<ContexteFenetrePrincipale>(principale->atelier(), *principale->final(),
+                                                          [principale] { return principale->couleurs(); });
   // The secondary windows are windows of their own, owned by the main window (made its
   // children just below), so that the window manager keeps them with it: the tool windows
   // (extraction, walk) above it only, the dialogs and messages above it and above them. They

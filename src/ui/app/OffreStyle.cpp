@@ -55,34 +55,47 @@ void OffreStyle::retirer() {
   propose_ = nullptr;
 }
 
-OffreStyle::~OffreStyle() {
-  if (enCours_.valid()) enCours_.wait();
+OffreStyle::~OffreStyle() { arreter(); }
+
+void OffreStyle::arreter() {
+  if (!enCours_.valid()) return;
+  // The styles under way end their run; no other starts.
+  *arret_ = true;
+  enCours_.wait();
+  enCours_ = {};
 }
 
 void OffreStyle::cleOuverte(const arbolys::Cle& source) {
-  if (enCours_.valid()) enCours_.wait();
   // A ranking of the previous key is no offer for this one.
-  enCours_ = {};
+  arreter();
   horloge_->stop();
   retirer();
   const QString dossier = FenetreStyles::dossierStyles();
   if (dossier.isEmpty()) return;
-  bibliotheque_ = arbolys::chargerStyles(dossier.toStdString());
-  if (bibliotheque_.styles.empty()) return;
   // Every style runs on the lines in parallel: the first lines up to a bound in bytes are
   // enough to recognise a style, and a key of one line of 50 MB is not run ten times at once.
   arbolys::Cle echantillon = arbolys::debutDeCle(source, arbolys::OctetsClassement);
   if (echantillon.empty()) return;
-  enCours_ = std::async(std::launch::async, [cle = std::move(echantillon), styles = bibliotheque_.styles] {
-    return arbolys::classerStyles(cle, styles, false);
-  });
+  // The library is read on the worker too: thousands of files, or odd ones, never hold the window.
+  arret_ = std::make_shared<std::atomic<bool>>(false);
+  enCours_ =
+      std::async(std::launch::async, [cle = std::move(echantillon), dossier = dossier.toStdString(), arret = arret_] {
+        Classement c;
+        c.bibliotheque = arbolys::chargerStyles(dossier);
+        arbolys::ReglagesClassement reglages;
+        reglages.arret = arret.get();
+        c.evaluations = arbolys::classerStyles(cle, c.bibliotheque.styles, false, reglages);
+        return c;
+      });
   horloge_->start();
 }
 
 void OffreStyle::verifier() {
   if (!enCours_.valid() || enCours_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   horloge_->stop();
-  const std::vector<arbolys::EvaluationStyle> classement = enCours_.get();
+  Classement resultat = enCours_.get();
+  bibliotheque_ = std::move(resultat.bibliotheque);
+  const std::vector<arbolys::EvaluationStyle>& classement = resultat.evaluations;
   if (classement.empty() || !classement.front().sansErreur() || classement.front().noms == 0) return;
   const arbolys::Style& meilleur = bibliotheque_.styles[classement.front().style];
   if (versQStringList(meilleur.ordres) == ordresActuels_()) return;

@@ -8,8 +8,10 @@
 
 #include <QObject>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "core/run/Styles.h"
@@ -44,7 +46,16 @@ class OffreStyle : public QObject {
   QStatusBar* barre_;
   std::function<QStringList()> ordresActuels_;
   std::function<void(const std::vector<std::string>&, const QString&)> utiliser_;
-  std::future<std::vector<arbolys::EvaluationStyle>> enCours_;
+  // What the worker gives back: the library it read and its ranking.
+  struct Classement {
+    arbolys::BibliothequeStyles bibliotheque;
+    std::vector<arbolys::EvaluationStyle> evaluations;
+  };
+  // Stops the ranking under way, if any, and waits for the styles already started.
+  void arreter();
+
+  std::future<Classement> enCours_;
+  std::shared_ptr<std::atomic<bool>> arret_ = std::make_shared<std::atomic<bool>>(false);
   arbolys::BibliothequeStyles bibliotheque_;
   const arbolys::Style* propose_ = nullptr;
   QTimer* horloge_;

@@ -23,6 +23,7 @@
 #include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
 #include "ui/app/ObservateurProgression.h"
+#include "ui/app/VueDocument.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "ui/toolbar/BarreFenetrePrincipale.h"
 #include "core/Version.h"
@@ -43,17 +44,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   police_.setPixelSize(11);
   construire();
   construireMenus();
-  barreIcones_ = new BarreFenetrePrincipale(this, rapport_.journal);
-  observateur_ = std::make_unique<ObservateurProgression>(rapport_, simple_, Total_, Label21_);
-  rapport_.fixerObservateur(observateur_.get());
-  lancement_ = std::make_unique<ControleurLancement>(*this);
+  barreIcones_ = new BarreFenetrePrincipale(this, atelier_.rapport().journal);
+  observateur_ = std::make_unique<ObservateurProgression>(atelier_.rapport(), simple_, Total_, ordreEnCours_);
+  atelier_.rapport().fixerObservateur(observateur_.get());
+  lancement_ = std::make_unique<ControleurLancement>(atelier_, static_cast<VueLancement&>(*this));
   ouvreurDocuments_ = [](const QString& chemin) { QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
   // FormCreate: the order list starts as the predefined orders.
   NonExpertClick();
   resize(1024, 700);
 }
 
-TForm1::~TForm1() { rapport_.fixerObservateur(nullptr); }
+TForm1::~TForm1() { atelier_.rapport().fixerObservateur(nullptr); }
 
 void TForm1::brancher(const FenetresSecondaires& fenetres) {
   fenetres_ = fenetres;
@@ -113,9 +114,12 @@ QWidget* TForm1::construireZoneCles() {
   Splitter2_->setStretchFactor(1, 1);
   Splitter2_->setSizes({317, 600});
 
+  // The two views of the model's keys.
+  vueCle_ = std::make_unique<VueDocument>(atelier_, atelier_.source(), *cle_);
+  vueFinal_ = std::make_unique<VueDocument>(atelier_, atelier_.transformee(), *final_);
   connect(cle_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionCle);
   connect(final_, &EditeurCle::positionChangee, this, &TForm1::SignalerPositionFinal);
-  connect(final_->document(), &QTextDocument::contentsChanged, this, &TForm1::finalChange);
+  connect(&atelier_.transformee(), &DocumentCle::lignesChangees, this, &TForm1::finalChange);
   for (EditeurCle* e : {cle_, final_})
     connect(e, &EditeurCle::modificationRefusee, this,
             [this](const QString& raison) { statusBar()->showMessage(raison, 5000); });
@@ -146,7 +150,7 @@ QWidget* TForm1::construireParametres() {
   onglets_->setCurrentIndex(1);
   v->addWidget(onglets_, 1);
 
-  v->addWidget(construirePanel2());
+  v->addWidget(construirePanneauProgression());
   return Parametres_;
 }
 
@@ -159,6 +163,7 @@ QWidget* TForm1::construireOngletOrdres() {
   Liste_ordres_->setStyleSheet(QStringLiteral("QListWidget { color: blue; }"));
   Liste_ordres_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   connect(Liste_ordres_, &QListWidget::itemDoubleClicked, this, [this] { Liste_ordresDblClick(); });
+  connect(&atelier_, &Atelier::ordresChanges, this, &TForm1::montrerOrdres);
   v->addWidget(Liste_ordres_, 1);
 
   PanelExpert_ = new QWidget(onglet);
@@ -209,36 +214,38 @@ QWidget* TForm1::construireOngletOptions() {
   return onglet;
 }
 
-QWidget* TForm1::construirePanel2() {
-  Panel2_ = new QWidget;
-  Panel2_->setObjectName(QStringLiteral("Panel2"));
-  auto* v = new QVBoxLayout(Panel2_);
+QWidget* TForm1::construirePanneauProgression() {
+  panneauProgression_ = new QWidget;
+  panneauProgression_->setObjectName(QStringLiteral("Panel2"));
+  auto* v = new QVBoxLayout(panneauProgression_);
   v->setContentsMargins(2, 2, 2, 2);
-  Label21_ = new QLabel(Panel2_);
-  Label21_->setObjectName(QStringLiteral("Label21"));
-  Label21_->setTextFormat(Qt::PlainText);  // the order under way, from a .cfg
-  Label21_->setWordWrap(true);
-  Label21_->setStyleSheet(QStringLiteral("color: blue;"));
-  Label21_->setFixedHeight(2 * Label21_->fontMetrics().lineSpacing() + 2);
-  Total_ = new QProgressBar(Panel2_);
+  ordreEnCours_ = new QLabel(panneauProgression_);
+  ordreEnCours_->setObjectName(QStringLiteral("Label21"));
+  ordreEnCours_->setTextFormat(Qt::PlainText);  // the order under way, from a .cfg
+  ordreEnCours_->setWordWrap(true);
+  ordreEnCours_->setStyleSheet(QStringLiteral("color: blue;"));
+  ordreEnCours_->setFixedHeight(2 * ordreEnCours_->fontMetrics().lineSpacing() + 2);
+  Total_ = new QProgressBar(panneauProgression_);
   Total_->setObjectName(QStringLiteral("Total"));
-  Total_->setRange(0, rapport_.totalMaximum);
+  Total_->setRange(0, atelier_.rapport().totalMaximum);
   Total_->setValue(0);
-  simple_ = new QProgressBar(Panel2_);
+  simple_ = new QProgressBar(panneauProgression_);
   simple_->setObjectName(QStringLiteral("simple"));
   simple_->setRange(0, 0);
   simple_->setValue(0);
   simple_->setTextVisible(false);
   simple_->setMouseTracking(true);
   simple_->installEventFilter(this);
-  v->addWidget(Label21_);
-  v->addWidget(new QLabel(tr("Général"), Panel2_));
+  v->addWidget(ordreEnCours_);
+  v->addWidget(new QLabel(tr("Général"), panneauProgression_));
   v->addWidget(Total_);
-  v->addWidget(new QLabel(tr("Ponctuel"), Panel2_));
+  v->addWidget(new QLabel(tr("Ponctuel"), panneauProgression_));
   v->addWidget(simple_);
-  Panel2_->setVisible(false);
-  return Panel2_;
+  panneauProgression_->setVisible(false);
+  return panneauProgression_;
 }
+
+void TForm1::montrerPanneauProgression(bool visible) { panneauProgression_->setVisible(visible); }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
   // simpleMouseMove
@@ -272,13 +279,9 @@ void TForm1::fermerFenetresSecondaires() {
     if (fenetre->isWindow() && fenetre->isVisible()) fenetre->close();
 }
 
-bool TForm1::modifieeNonEnregistree(const EditeurCle& editeur) {
-  return editeur.document()->isModified() && !editeur.estVide();
-}
-
 bool TForm1::enregistrerAvantFermeture() {
-  const bool cleModifiee = modifieeNonEnregistree(*cle_);
-  const bool finalModifiee = modifieeNonEnregistree(*final_);
+  const bool cleModifiee = atelier_.source().modifie();
+  const bool finalModifiee = atelier_.transformee().modifie();
   if (!cleModifiee && !finalModifiee) return true;
   switch (BoiteMessage::ouiNonAnnuler(this, tr("Enregistrer les modifications ?"))) {
     case BoiteMessage::Non: return true;
@@ -289,11 +292,11 @@ bool TForm1::enregistrerAvantFermeture() {
   // the window open, so nothing is lost.
   if (cleModifiee) {
     Sauvesous2Click();
-    if (modifieeNonEnregistree(*cle_)) return false;
+    if (atelier_.source().modifie()) return false;
   }
   if (finalModifiee) {
     Sauvesous1Click();
-    if (modifieeNonEnregistree(*final_)) return false;
+    if (atelier_.transformee().modifie()) return false;
   }
   return true;
 }
@@ -304,15 +307,22 @@ QAction* TForm1::action(const QString& nom) const {
   return nullptr;
 }
 
-QStringList TForm1::ordres() const {
-  QStringList liste;
-  for (int i = 0; i < Liste_ordres_->count(); ++i) liste << Liste_ordres_->item(i)->text();
-  return liste;
-}
+QStringList TForm1::ordres() const { return atelier_.ordres(); }
 
-void TForm1::fixerOrdres(const QStringList& ordres) {
+void TForm1::fixerOrdres(const QStringList& ordres) { atelier_.fixerOrdres(ordres); }
+
+void TForm1::montrerOrdres() {
+  const int courant = Liste_ordres_->currentRow();
+  const QStringList& ordres = atelier_.ordres();
+  if (Liste_ordres_->count() == ordres.size()) {
+    // One order rewritten (a correction): the list keeps its place.
+    for (int i = 0; i < ordres.size(); ++i)
+      if (Liste_ordres_->item(i)->text() != ordres[i]) Liste_ordres_->item(i)->setText(ordres[i]);
+    return;
+  }
   Liste_ordres_->clear();
   Liste_ordres_->addItems(ordres);
+  if (courant >= 0 && courant < ordres.size()) Liste_ordres_->setCurrentRow(courant);
 }
 
 CouleursOptions TForm1::couleurs() const {
@@ -330,7 +340,7 @@ void TForm1::fixerRemplacerPar(const QString& remplacer, const QString& par) {
   Par_ = par;
 }
 
-void TForm1::journal(const QString& ligne) { rapport_.journal.ajouter(versCp1252(ligne)); }
+void TForm1::journal(const QString& ligne) { atelier_.rapport().journal.ajouter(versCp1252(ligne)); }
 
 QString TForm1::cheminTrace() const { return cheminFichierProgramme(QStringLiteral("Arbolys Suivi.txt")); }
 
@@ -347,8 +357,12 @@ void TForm1::bloquerPendantLancement(bool bloquer) {
   for (const char* nom : modifiantes)
     if (QAction* a = action(QString::fromLatin1(nom))) a->setEnabled(!bloquer);
   PanelExpert_->setEnabled(!bloquer);
+  for (const char* nom : {"Annuler", "Retablir"})
+    if (QAction* a = findChild<QAction*>(QString::fromLatin1(nom)))
+      a->setEnabled(!bloquer && (nom[0] == 'A' ? atelier_.annulations().canUndo() : atelier_.annulations().canRedo()));
   cle_->setReadOnly(bloquer);
   final_->setReadOnly(bloquer);
+  if (bloquer) titreFinal();
 }
 
 void TForm1::SignalerPositionCle() {
@@ -372,7 +386,7 @@ void TForm1::titreFinal(const QString& suffixe) {
 
 void TForm1::finalChange() {
   // Emptying the transformed key is not a change of its content for the title.
-  if (final_->estVide()) return;
+  if (atelier_.transformee().estVide()) return;
   titreFinal();
 }
 

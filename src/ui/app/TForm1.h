@@ -12,9 +12,11 @@
 
 #include "core/actions/EtatActions.h"
 #include "core/analysis/VerifierSyntaxe.h"
+#include "core/report/Rapport.h"
+#include "ui/app/Atelier.h"
+#include "ui/app/ControleurLancement.h"
 #include "ui/common/CouleursOptions.h"
 #include "ui/dialogs/DialogueFichier.h"
-#include "core/report/Rapport.h"
 
 class QAction;
 class QGroupBox;
@@ -31,8 +33,8 @@ class TExporter;
 
 class BarreFenetrePrincipale;
 class ChoixCouleur;
-class ControleurLancement;
 class EditeurCle;
+class VueDocument;
 class FenetreStyles;
 class OffreStyle;
 class FenetreAide;
@@ -66,7 +68,7 @@ struct FenetresSecondaires {
   FenetreAide* aide = nullptr;
 };
 
-class TForm1 final : public QMainWindow {
+class TForm1 final : public QMainWindow, private VueLancement {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -78,11 +80,14 @@ class TForm1 final : public QMainWindow {
 
   static QString texteVersion();
 
+  // The work in progress: the keys, the order list, the actions' state, the report, the undo
+  // history. The key views and the order list show it.
+  Atelier& atelier() { return atelier_; }
   // State offered to the other windows. Tests find the widgets by their object names.
   EditeurCle* cle() const { return cle_; }
   EditeurCle* final() const { return final_; }
-  arbolys::Rapport& rapport() { return rapport_; }
-  arbolys::EtatActions& etatActions() { return etat_; }
+  arbolys::Rapport& rapport() { return atelier_.rapport(); }
+  arbolys::EtatActions& etatActions() { return atelier_.etatActions(); }
   // Puts a style's orders in the order list and says so in the log.
   void utiliserStyle(const std::vector<std::string>& ordres, const QString& nom);
   QStringList ordres() const;
@@ -90,8 +95,6 @@ class TForm1 final : public QMainWindow {
   CouleursOptions couleurs() const;
   QProgressBar* simple() const { return simple_; }
   QProgressBar* total() const { return Total_; }
-  QLabel* label21() const { return Label21_; }
-  QWidget* panel2() const { return Panel2_; }
   int ligneDebutCle() const { return LigneDebutCle_; }
   int ligneFinCle() const { return LigneFinCle_; }
   int ligneDebutFinal() const { return LigneDebutFinal_; }
@@ -107,6 +110,7 @@ class TForm1 final : public QMainWindow {
   QAction* action(const QString& nom) const;
 
   DialogueFichier& dialogueOpen() { return Open_; }
+  DialogueFichier& dialogueOuvrirTransformee() { return OuvrirFinal_; }
   DialogueFichier& dialogueSaveTxt() { return SaveTxt_; }
   DialogueFichier& dialogueSave() { return Save_; }
   DialogueFichier& dialogueOpenini() { return Openini_; }
@@ -116,11 +120,17 @@ class TForm1 final : public QMainWindow {
   // "Enregistrer les modifications ?" when a key changed since it was opened or saved; false
   // when the user keeps the window open.
   bool enregistrerAvantFermeture();
-  static bool modifieeNonEnregistree(const EditeurCle& editeur);
 
   // "Ouvre" on a known file (the command line, and the command after its dialog). False, with
   // a message, when the file cannot be read: the keys, the title and the log are untouched.
   bool ouvrirCle(const QString& chemin);
+  // A saved transformed key (.cle) opened again for more work, in the transformed pane with its
+  // checks and extraction ready; the source key stays as it is. False, with a message, when the
+  // file cannot be read.
+  bool ouvrirCleTransformee(const QString& chemin);
+  // The name "Enregistrer sous" proposes: the transformed key's own file, else the source
+  // key's name with ".cle".
+  QString nomProposePourTransformee() const;
   // The syntax check with its messages, then the extraction window (run and "Extraire").
   bool VerifierEtExtraire();
   // The same with the bad lines already known (the run checks the syntax itself).
@@ -128,7 +138,7 @@ class TForm1 final : public QMainWindow {
   // The list of every bad line ("Voir toutes les erreurs"), made at its first use.
   ListeErreursSyntaxe& listeErreursSyntaxe();
   // Lets window events run and moves the progress bars, when the clock says it is time.
-  void laisserPasserEvenements();
+  void laisserPasserEvenements() override;
   QString cheminTrace() const;
 
   // How documents are handed to the desktop (the trace file); tests put their own.
@@ -136,7 +146,7 @@ class TForm1 final : public QMainWindow {
   void fixerOuvreurDocuments(OuvreurDocuments ouvreur) { ouvreurDocuments_ = std::move(ouvreur); }
 
   // While a run is in progress, commands that change the keys or the order list are off.
-  void bloquerPendantLancement(bool bloquer);
+  void bloquerPendantLancement(bool bloquer) override;
 
  public slots:
   // "Clé d'origine"
@@ -153,6 +163,7 @@ class TForm1 final : public QMainWindow {
   void Visualise1Click();
   void PoliceCleClick();
   // "Clé transformée"
+  void Ouvrir2Click();
   void Sauvesous1Click();
   void Copier3Click();
   void Chercher1Click();
@@ -164,6 +175,9 @@ class TForm1 final : public QMainWindow {
   void Exporter1Click();
   void OuvrirNavigateur1Click();
   void Police1Click();
+  // "Édition"
+  void AnnulerClick();
+  void RetablirClick();
   // "Transformation"
   void MiseEnFormeClick();
   void StyleCleClick();
@@ -202,13 +216,31 @@ class TForm1 final : public QMainWindow {
   void closeEvent(QCloseEvent* evenement) override;
 
  private:
+  // VueLancement: what the run shows in this window.
+  QWidget* fenetreLancement() override { return this; }
+  void montrerPanneauProgression(bool visible) override;
+  QLabel* ordreEnCours() override { return ordreEnCours_; }
+  QProgressBar* progressionTotale() override { return Total_; }
+  QProgressBar* progressionLigne() override { return simple_; }
+  EditeurCle& vueSource() override { return *cle_; }
+  EditeurCle& vueTransformee() override { return *final_; }
+  VueDocument& lienTransformee() override { return *vueFinal_; }
+  TRetourLigne& dialogueRetourLigne() override { return *fenetres_.retourLigne; }
+  TErreur& dialogueErreur() override { return *fenetres_.erreur; }
+  void verifierEtExtraire(const std::vector<arbolys::LigneErronee>& erreurs) override { VerifierEtExtraire(erreurs); }
+
+  // The order list's view follows the model's list.
+  void montrerOrdres();
+  // "Édition": "Annuler" and "Rétablir", over the model's undo history.
+  void construireMenuEdition();
+
   BarreFenetrePrincipale* barreIcones_ = nullptr;  // child of this window
   void construire();
   QWidget* construireZoneCles();
   QWidget* construireParametres();
   QWidget* construireOngletOrdres();
   QWidget* construireOngletOptions();
-  QWidget* construirePanel2();
+  QWidget* construirePanneauProgression();
   void construireMenus();
   // `texte` and `bulle` (nullptr: none) are French source texts, shown translated.
   QAction* ajouterCommande(class QMenu* menu, const QString& nom, const char* texte, const char* bulle, int image,
@@ -225,8 +257,7 @@ class TForm1 final : public QMainWindow {
   void disposer(Qt::Orientation orientation);
   void journal(const QString& ligne);
 
-  arbolys::Rapport rapport_;
-  arbolys::EtatActions etat_;
+  Atelier atelier_;
   FenetresSecondaires fenetres_;
   std::unique_ptr<ObservateurProgression> observateur_;
   std::unique_ptr<ControleurLancement> lancement_;
@@ -235,6 +266,9 @@ class TForm1 final : public QMainWindow {
   FenetreStyles* fenetreStyles_ = nullptr;  // created on first use
   OffreStyle* offreStyle_ = nullptr;
   EditeurCle* final_ = nullptr;
+  // Declared after the model, so they go before it.
+  std::unique_ptr<VueDocument> vueCle_;
+  std::unique_ptr<VueDocument> vueFinal_;
   QLabel* LC_cle_ = nullptr;
   QLabel* LC_Final_ = nullptr;
   QWidget* panneauCle_ = nullptr;
@@ -249,8 +283,8 @@ class TForm1 final : public QMainWindow {
   QPushButton* Effacetout_ = nullptr;
   QPushButton* NonExpert_ = nullptr;
   ChoixCouleur* couleurs_[5] = {};
-  QWidget* Panel2_ = nullptr;
-  QLabel* Label21_ = nullptr;
+  QWidget* panneauProgression_ = nullptr;
+  QLabel* ordreEnCours_ = nullptr;  // the order under way
   QProgressBar* Total_ = nullptr;
   QProgressBar* simple_ = nullptr;
   QList<QAction*> actionsMenu_;
@@ -263,7 +297,10 @@ class TForm1 final : public QMainWindow {
   QString Par_;
   QFont police_;  // the font dialog's last choice
 
-  DialogueFichier Open_{DialogueFichier::Ouvrir, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
+  DialogueFichier Open_{DialogueFichier::Ouvrir, tr("Clé (texte ou clé transformée)|*.txt *.cle|Tous les fichiers|*"),
+                        QStringLiteral("txt")};
+  DialogueFichier OuvrirFinal_{DialogueFichier::Ouvrir, tr("Clé de détermination|*.cle|Tous les fichiers|*"),
+                               QStringLiteral("cle")};
   DialogueFichier SaveTxt_{DialogueFichier::Enregistrer, tr("Fichier texte|*.txt"), QStringLiteral("txt")};
   DialogueFichier Save_{DialogueFichier::Enregistrer, tr("Clé de détermination|*.cle"), QStringLiteral("cle")};
   DialogueFichier Openini_{DialogueFichier::Ouvrir, tr("Configuration|*.cfg"), QStringLiteral("cfg")};

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 #include <optional>
 #include <QProgressBar>
 
@@ -10,6 +13,7 @@
 #include "ui/app/EditeurCle.h"
 #include "ui/app/TForm1.h"
 #include "ui/app/OffreStyle.h"
+#include "ui/dialogs/BoiteMessage.h"
 #include "ui/common/PompeEvenements.h"
 #include "ui/dialogs/DialoguePolice.h"
 #include "ui/dialogs/TAllerLigne.h"
@@ -23,16 +27,27 @@
 namespace arbolys::ui {
 
 void TForm1::Effacetout1Click() {
+  // Unsaved work is offered a save first; the clearing itself can be undone.
+  if (!enregistrerAvantFermeture()) return;
   setWindowTitle(QStringLiteral("Arbolys"));
-  cle_->fixerLignes({});
-  final_->fixerLignes({});
-  rapport_.journal.vider();
-  journal(QStringLiteral("Je viens de tout effacer"));
+  atelier_.effacerTout();
 }
 
 void TForm1::Ouvre1Click() {
+  if (!enregistrerAvantFermeture()) return;
   const QString chemin = Open_.executer(this);
   if (chemin.isEmpty()) return;
+  if (QFileInfo(chemin).suffix().compare(QStringLiteral("cle"), Qt::CaseInsensitive) == 0) {
+    // A saved transformed key read as a source key would be mangled by "Lancer".
+    switch (BoiteMessage::ouiNonAnnuler(
+        this, tr("« %1 » est une clé transformée enregistrée.\n\nOui : l'ouvrir comme clé transformée, pour "
+                 "reprendre le travail.\nNon : l'ouvrir comme clé d'origine.")
+                  .arg(QFileInfo(chemin).fileName()))) {
+      case BoiteMessage::Oui: ouvrirCleTransformee(chemin); return;
+      case BoiteMessage::Non: break;
+      default: return;
+    }
+  }
   ouvrirCle(chemin);
 }
 
@@ -43,26 +58,48 @@ bool TForm1::ouvrirCle(const QString& chemin) {
   if (!lignes) return false;
   const QString complet = QFileInfo(chemin).absoluteFilePath();
   Open_.fixerNomFichier(complet);
-  final_->fixerLignes({});
   if (offreStyle_ != nullptr) offreStyle_->cleOuverte(*lignes);
-  // A large key goes into the view by pieces; the window repaints between them, the user's
-  // input waits for the whole key.
-  PompeEvenements pompe(Saisies::Differees);
-  cle_->fixerLignes(std::move(*lignes), [&pompe] { pompe.peutEtre(); });
+  atelier_.ouvrirSource(std::move(*lignes), complet);
   setWindowTitle(QStringLiteral("Arbolys [") + complet + QStringLiteral("]"));
-  rapport_.journal.vider();
-  journal(QStringLiteral("Tout est effacé"));
-  journal(QStringLiteral("Charge le fichier : ") + complet);
   return true;
+}
+
+bool TForm1::ouvrirCleTransformee(const QString& chemin) {
+  std::optional<arbolys::Cle> lignes = lireFichier(this, chemin);
+  if (!lignes) return false;
+  const QString complet = QFileInfo(chemin).absoluteFilePath();
+  OuvrirFinal_.fixerNomFichier(complet);
+  Save_.fixerNomFichier(complet);
+  atelier_.ouvrirTransformee(std::move(*lignes), complet);
+  titreFinal();
+  // Its checks and its extraction are ready, as after a run.
+  VerifierEtExtraire();
+  return true;
+}
+
+void TForm1::Ouvrir2Click() {
+  if (atelier_.transformee().modifie()) {
+    switch (BoiteMessage::ouiNonAnnuler(this, tr("Enregistrer les modifications ?"))) {
+      case BoiteMessage::Non: break;
+      case BoiteMessage::Oui:
+        Sauvesous1Click();
+        if (atelier_.transformee().modifie()) return;
+        break;
+      default: return;
+    }
+  }
+  const QString chemin = OuvrirFinal_.executer(this);
+  if (chemin.isEmpty()) return;
+  ouvrirCleTransformee(chemin);
 }
 
 void TForm1::Sauvesous2Click() {
   const ChoixEnregistrement choix = choisirFichierAEcrire(this, SaveTxt_);
   if (choix.chemin.isEmpty()) return;
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé d'origine sous : ")) +
-                           nomSansDossier(choix.chemin));
-  if (!ecrireFichier(this, choix.chemin, cle_->lignes())) return;
-  cle_->document()->setModified(false);
+  atelier_.rapport().journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé d'origine sous : ")) +
+                                     nomSansDossier(choix.chemin));
+  if (!ecrireFichier(this, choix.chemin, atelier_.source().lignes())) return;
+  atelier_.source().marquerEnregistre(QFileInfo(choix.chemin).absoluteFilePath());
   journal(QStringLiteral("Sauvegarde réussie"));
 }
 
@@ -74,12 +111,26 @@ void TForm1::Coller1Click() {
 }
 
 void TForm1::Mettrecommecommentaire1Click() {
-  const std::string& marque = etat_.parametres.Rem;
-  // The engine chooses the lines; the view only inserts the marker in front of them.
-  std::vector<int> choisies;
-  for (const std::size_t i : arbolys::lignesAMettreEnCommentaire(cle_->lignes(LigneDebutCle_, LigneFinCle_), marque))
-    choisies.push_back(LigneDebutCle_ + static_cast<int>(i));
-  cle_->prefixerLignes(choisies, versQString(marque));
+  const std::string& marque = atelier_.etatActions().parametres.Rem;
+  const arbolys::Cle& cle = atelier_.source().lignes();
+  const int n = static_cast<int>(cle.size());
+  const int debut = std::clamp(LigneDebutCle_, 0, n);
+  const int fin = std::clamp(LigneFinCle_, debut - 1, n - 1);
+  if (fin < debut) return;
+  // The engine chooses the lines; the model changes them, one undo step.
+  arbolys::Cle plage(cle.begin() + debut, cle.begin() + fin + 1);
+  const std::vector<std::size_t> choisies = arbolys::lignesAMettreEnCommentaire(plage, marque);
+  if (choisies.empty() || marque.empty()) return;
+  for (const std::size_t i : choisies) plage[i].insert(0, marque);
+  atelier_.remplacerLignes(atelier_.source(), debut, fin - debut + 1, std::move(plage), tr("Mettre comme commentaire"));
+  // The lines stay selected, whole.
+  const QTextBlock premier = cle_->document()->findBlockByNumber(debut);
+  const QTextBlock dernier = cle_->document()->findBlockByNumber(fin);
+  QTextCursor curseur(cle_->document());
+  curseur.setPosition(premier.position());
+  curseur.setPosition(dernier.position() + dernier.length() - 1, QTextCursor::KeepAnchor);
+  cle_->setTextCursor(curseur);
+  SignalerPositionCle();
 }
 
 void TForm1::chercherDans(EditeurCle& editeur) {
@@ -112,17 +163,33 @@ void TForm1::Remplacerpar1Click() {
 void TForm1::RemplaceClick() {
   const std::string a = versCp1252(Remplacer_);
   const std::string b = versCp1252(Par_);
-  const int n = cle_->nombreLignes();
+  const arbolys::Cle& cle = atelier_.source().lignes();
+  const int n = static_cast<int>(cle.size());
   simple_->setMaximum(std::max(0, n - 1));
   simple_->setValue(0);
   if (a.empty()) return;
-  std::vector<std::pair<int, QString>> changees;
+  // The lines from the first changed to the last changed, one undo step.
+  arbolys::Cle plage;
+  int premiere = -1;
   for (int i = 0; i < n; ++i) {
-    std::string ligne = cle_->ligneCp1252(i);
-    if (arbolys::texte::remplacerTout(ligne, a, b) > 0) changees.emplace_back(i, versQString(ligne));
+    std::string ligne = cle[static_cast<std::size_t>(i)];
+    if (arbolys::texte::remplacerTout(ligne, a, b) == 0) {
+      if (premiere >= 0) plage.push_back(std::move(ligne));
+      continue;
+    }
+    if (premiere < 0) premiere = i;
+    plage.push_back(std::move(ligne));
   }
   simple_->setValue(std::max(0, n - 1));
-  cle_->remplacerLignes(changees);
+  if (premiere < 0) return;
+  // Unchanged lines after the last change are left out of the step.
+  int derniere = n - 1;
+  while (derniere > premiere && plage.back() == cle[static_cast<std::size_t>(derniere)]) {
+    plage.pop_back();
+    --derniere;
+  }
+  atelier_.remplacerLignes(atelier_.source(), premiere, derniere - premiere + 1, std::move(plage),
+                           tr("Remplacer ... par ..."));
 }
 
 void TForm1::allerALaLigne(EditeurCle& editeur, int depart) {
@@ -143,7 +210,7 @@ void TForm1::A1Click() {
 
 void TForm1::Visualise1Click() {
   TCleBase& vue = *fenetres_.cleBase;
-  vue.afficherLignes(cle_->lignes());
+  vue.afficherLignes(atelier_.source().lignes());
   vue.show();
   vue.raise();
   vue.activateWindow();

@@ -2,13 +2,13 @@
 // that are not about the order list.
 #include "ui/toolbar/BarreFenetrePrincipale.h"
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSplitter>
 
 #include "ui/analysis/TExtraction.h"
-#include "core/analysis/TriCle.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "ui/app/AccesFichiers.h"
 #include "ui/app/ControleurLancement.h"
@@ -26,12 +26,22 @@
 
 namespace arbolys::ui {
 
+QString TForm1::nomProposePourTransformee() const {
+  if (!atelier_.transformee().nomFichier().isEmpty()) return atelier_.transformee().nomFichier();
+  const QString source = atelier_.source().nomFichier();
+  if (source.isEmpty()) return Save_.nomFichier();
+  const QFileInfo info(source);
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".cle"));
+}
+
 void TForm1::Sauvesous1Click() {
+  Save_.fixerNomFichier(nomProposePourTransformee());
   const ChoixEnregistrement choix = choisirFichierAEcrire(this, Save_);
   if (choix.chemin.isEmpty()) return;
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé sous : ")) + nomSansDossier(choix.chemin));
-  if (!ecrireFichier(this, choix.chemin, final_->lignes())) return;
-  final_->document()->setModified(false);
+  atelier_.rapport().journal.ajouter(versCp1252(QStringLiteral("Tente de sauver la clé sous : ")) +
+                                     nomSansDossier(choix.chemin));
+  if (!ecrireFichier(this, choix.chemin, atelier_.transformee().lignes())) return;
+  atelier_.transformee().marquerEnregistre(QFileInfo(choix.chemin).absoluteFilePath());
   titreFinal(tr("sauvé"));
   journal(QStringLiteral("Sauvegarde réussie"));
 }
@@ -58,11 +68,11 @@ void TForm1::Visualise2Click() {
 
 bool TForm1::VerifierEtExtraire() {
   // The check reads the whole key: on a worker thread, the window repainting meanwhile.
-  const EditeurCle::Instantane lignes = final_->instantane();
-  const std::string rem = etat_.parametres.Rem;
-  const std::string devient = etat_.parametres.Devient;
+  const std::shared_ptr<const arbolys::Cle> lignes = atelier_.transformee().instantane();
+  const std::string rem = atelier_.etatActions().parametres.Rem;
+  const std::string devient = atelier_.etatActions().parametres.Devient;
   std::vector<arbolys::LigneErronee> erreurs;
-  executerEnFond([&] { erreurs = arbolys::VerifierSyntaxe(lignes.enCle(), rem, devient); });
+  executerEnFond([&] { erreurs = arbolys::VerifierSyntaxe(*lignes, rem, devient); });
   return VerifierEtExtraire(erreurs);
 }
 
@@ -99,10 +109,7 @@ ListeErreursSyntaxe& TForm1::listeErreursSyntaxe() {
 
 void TForm1::rier1Click() {
   final_->setVisible(false);
-  arbolys::Cle lignes = final_->lignes();
-  arbolys::TrierCle(lignes, etat_.parametres.Devient, rapport_.journal);
-  final_->fixerLignes(std::move(lignes));
-  final_->document()->setModified(true);
+  atelier_.trier();
   final_->setVisible(true);
 }
 
@@ -112,7 +119,7 @@ void TForm1::MiseEnFormeClick() { lancement_->lancer(); }
 
 void TForm1::Historiquedestransformations1Click() {
   THistorique& historique = *fenetres_.historique;
-  historique.fixerHistorique(&rapport_.historique);
+  historique.fixerHistorique(&atelier_.rapport().historique);
   historique.executer();
 }
 
@@ -153,9 +160,10 @@ void TForm1::BarrediconeInitiale1Click() { barreIcones_->BarrediconeInitiale1Cli
 
 void TForm1::Ouvrirlefichierrecherchederreur1Click() {
   const QString chemin = cheminTrace();
-  const arbolys::EcritureLignes ecrit = arbolys::ecrireLignesPar(
-      cheminSysteme(chemin),
-      [this](const std::function<void(std::string_view)>& ajouter) { rapport_.journal.pourChaqueLigne(ajouter); });
+  const arbolys::EcritureLignes ecrit =
+      arbolys::ecrireLignesPar(cheminSysteme(chemin), [this](const std::function<void(std::string_view)>& ajouter) {
+        atelier_.rapport().journal.pourChaqueLigne(ajouter);
+      });
   if (!ecrit.reussi) {
     BoiteMessage::erreur(this, versQString(ecrit.erreur));
     return;

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 #include "ui/app/TForm1.h"
 #include "ui/common/Langue.h"
@@ -83,6 +84,9 @@ void TForm1::construireMenus() {
 
   QMenu* transformee = ajouterMenu(barre, QT_TR_NOOP("C&lé transformée"));
   transformee->setToolTipsVisible(true);
+  ajouterCommande(transformee, "Ouvrir2", QT_TR_NOOP("Ouvrir ..."),
+                  QT_TR_NOOP("Ouvre une clé transformée enregistrée (.cle) pour reprendre le travail"), SansImage,
+                  &TForm1::Ouvrir2Click);
   ajouterCommande(transformee, "Sauvesous1", QT_TR_NOOP("Enregistrer sous ..."), QT_TR_NOOP("Sauve la clé transformée"),
                   11, &TForm1::Sauvesous1Click);
   transformee->addSeparator();
@@ -119,6 +123,8 @@ void TForm1::construireMenus() {
   transformee->addSeparator();
   ajouterCommande(transformee, "Police1", QT_TR_NOOP("Police"), QT_TR_NOOP("Change la police de la clé transformée"),
                   36, &TForm1::Police1Click);
+
+  construireMenuEdition();
 
   QMenu* transformation = ajouterMenu(barre, QT_TR_NOOP("&Transformation"));
   transformation->setToolTipsVisible(true);
@@ -177,6 +183,44 @@ void TForm1::construireMenus() {
                   nullptr, SansImage, &TForm1::Ouvrirlefichierrecherchederreur1Click);
   aide->addSeparator();
   construireMenuLangue(aide);
+}
+
+// "Édition": undo and redo of every change of a key, several steps deep (the model's history).
+// Not among the toolbar's commands.
+void TForm1::construireMenuEdition() {
+  QMenu* edition = ajouterMenu(menuBar(), QT_TR_NOOP("É&dition"));
+  edition->setToolTipsVisible(true);
+  QUndoStack& pile = atelier_.annulations();
+  QAction* annuler = edition->addAction(tr("Annuler"), this, &TForm1::AnnulerClick);
+  annuler->setObjectName(QStringLiteral("Annuler"));
+  annuler->setShortcut(QKeySequence::Undo);
+  annuler->setEnabled(false);
+  QAction* retablir = edition->addAction(tr("Rétablir"), this, &TForm1::RetablirClick);
+  retablir->setObjectName(QStringLiteral("Retablir"));
+  retablir->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  retablir->setEnabled(false);
+  for (QAction* a : {annuler, retablir}) a->setShortcutContext(Qt::WindowShortcut);
+  // The menu says which change goes.
+  connect(&pile, &QUndoStack::canUndoChanged, annuler,
+          [this, annuler](bool possible) { annuler->setEnabled(possible && !lancementEnCours()); });
+  connect(&pile, &QUndoStack::canRedoChanged, retablir,
+          [this, retablir](bool possible) { retablir->setEnabled(possible && !lancementEnCours()); });
+  connect(&pile, &QUndoStack::undoTextChanged, annuler, [annuler](const QString& texte) {
+    annuler->setText(texte.isEmpty() ? tr("Annuler") : tr("Annuler : %1").arg(texte));
+  });
+  connect(&pile, &QUndoStack::redoTextChanged, retablir, [retablir](const QString& texte) {
+    retablir->setText(texte.isEmpty() ? tr("Rétablir") : tr("Rétablir : %1").arg(texte));
+  });
+}
+
+void TForm1::AnnulerClick() {
+  if (lancementEnCours()) return;
+  atelier_.annulations().undo();
+}
+
+void TForm1::RetablirClick() {
+  if (lancementEnCours()) return;
+  atelier_.annulations().redo();
 }
 
 // "Langue / Language": the same words in both languages, so anyone finds it. The choice is kept

@@ -20,12 +20,12 @@ void TForm1::Modeexpert1Click() {
 
 void TForm1::AjouteClick() {
   Tactions& actions = *fenetres_.actions;
-  actions.setWindowTitle(Tactions::tr("Ajouter"));
+  actions.fixerMode(Tactions::Mode::Ajout);
   actions.fixerListePrincipale(ordres(), Liste_ordres_->currentRow());
   if (actions.executer() == 1 && !actions.resultat().isEmpty()) fixerOrdres(actions.ordres());
 }
 
-void TForm1::EffacetoutClick() { Liste_ordres_->clear(); }
+void TForm1::EffacetoutClick() { atelier_.fixerOrdres({}); }
 
 void TForm1::NonExpertClick() { fixerOrdres(versQStringList(arbolys::OrdresPredefinis())); }
 
@@ -34,15 +34,14 @@ void TForm1::Liste_ordresDblClick() {
   const int i = Liste_ordres_->currentRow();
   if (i < 0) return;
   Tactions& actions = *fenetres_.actions;
-  actions.fixerACorriger(Liste_ordres_->item(i)->text());
+  actions.fixerACorriger(atelier_.ordres().at(i));
   if (!actions.a_corrigerClick()) return;
-  actions.setWindowTitle(Tactions::tr("Correction"));
+  actions.fixerMode(Tactions::Mode::Correction);
   actions.fixerListePrincipale(ordres(), i);
   if (actions.executer() != 1 || actions.resultat().isEmpty()) return;
   // The order is written from the fields as they stand when the dialog closed.
   actions.V_parametresClick();
-  Liste_ordres_->item(i)->setText(actions.resultat() + QStringLiteral("(") + actions.parametres() +
-                                  QStringLiteral(")"));
+  atelier_.remplacerOrdre(i, actions.ordreCompose());
 }
 
 void TForm1::Sauver1Click() {
@@ -54,7 +53,7 @@ void TForm1::Sauver1Click() {
     ecrireFichier(this, choix.chemin, Memo2);
     return;
   }
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Sauve la config. : ")) + nomSansDossier(choix.chemin));
+  atelier_.rapport().journal.ajouter(versCp1252(QStringLiteral("Sauve la config. : ")) + nomSansDossier(choix.chemin));
   if (!ecrireFichier(this, choix.chemin, Memo2)) return;
   journal(QStringLiteral("Sauvegarde réussit"));
 }
@@ -63,7 +62,7 @@ void TForm1::Charger1Click() {
   const QString chemin = Openini_.executer(this);
   if (chemin.isEmpty()) return;
   Saveini_.fixerNomFichier(chemin);
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Charge la config. :")) + nomSansDossier(chemin));
+  atelier_.rapport().journal.ajouter(versCp1252(QStringLiteral("Charge la config. :")) + nomSansDossier(chemin));
   const std::optional<arbolys::Cle> Memo2 = lireFichier(this, chemin);
   if (!Memo2) return;
   fixerOrdres(versQStringList(*Memo2));

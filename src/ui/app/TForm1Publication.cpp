@@ -19,27 +19,15 @@
 namespace arbolys::ui {
 
 void TForm1::Renumeroter1Click() {
-  const arbolys::Cle lignes = final_->lignes();
-  const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
-  if (!erreurs.empty()) {
-    VerifierEtExtraire(erreurs);  // the messages, and no extraction
-    return;
-  }
-  journal(QStringLiteral("Renumérotation des couplets"));
-  exportation::Renumerotation r = exportation::renumeroter(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
-  if (r.cle != lignes) {
-    final_->setVisible(false);
-    final_->fixerLignes(std::move(r.cle));
-    final_->document()->setModified(true);
-    final_->setVisible(true);
-  }
-  journal(QStringLiteral("Renumérotation réussie"));
-  VerifierEtExtraire(std::vector<arbolys::LigneErronee>{});
+  final_->setVisible(false);
+  const std::vector<arbolys::LigneErronee> erreurs = atelier_.renumeroter();
+  final_->setVisible(true);
+  VerifierEtExtraire(erreurs);  // with errors: the messages, and no extraction
 }
 
 void TForm1::Exporter1Click() {
-  const arbolys::Cle lignes = final_->lignes();
-  const auto erreurs = arbolys::VerifierSyntaxe(lignes, etat_.parametres.Rem, etat_.parametres.Devient);
+  const arbolys::Cle& lignes = atelier_.transformee().lignes();
+  const auto erreurs = atelier_.verifier();
   if (!erreurs.empty()) {
     const bool toutes = signalerErreursSyntaxe(this, erreurs);
     BoiteMessage::information(this, tr("Corrigez les erreurs de syntaxe avant d'exporter la clé."));
@@ -52,10 +40,10 @@ void TForm1::Exporter1Click() {
   DialogueFichier dialogue(DialogueFichier::Enregistrer, exporter_->filtre(), exporter_->extension());
   const ChoixEnregistrement choix = choisirFichierAEcrire(this, dialogue);
   if (choix.chemin.isEmpty()) return;
-  rapport_.journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter la clé sous : ")) +
-                           nomSansDossier(choix.chemin));
+  atelier_.rapport().journal.ajouter(versCp1252(QStringLiteral("Tente d'exporter la clé sous : ")) +
+                                     nomSansDossier(choix.chemin));
   const exportation::ModeleCle modele =
-      exportation::ModeleCle::construire(lignes, arbolys::ReglagesAnalyse(etat_.parametres));
+      exportation::ModeleCle::construire(lignes, arbolys::ReglagesAnalyse(atelier_.etatActions().parametres));
   const arbolys::EcritureLignes ecrit =
       exportation::ecrireExport(cheminSysteme(choix.chemin), exportation::exporter(modele, options));
   if (!ecrit.reussi) {

@@ -1,9 +1,13 @@
 #include "ui/common/Langue.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -65,12 +69,26 @@ QString fichierLangue() {
 
 void fixerFichierLangue(const QString& chemin) { fichierImpose() = chemin; }
 
+namespace {
+
+// True when `chemin` is a regular file (or a link to one) or nothing at all: QSettings opens the
+// file to read it, and would wait forever on a named pipe.
+bool ordinaireOuAbsent(const QString& chemin) {
+  struct stat etat {};
+  if (::stat(QFile::encodeName(chemin).constData(), &etat) != 0) return errno == ENOENT;
+  return S_ISREG(etat.st_mode);
+}
+
+}  // namespace
+
 std::optional<Langue> langueEnregistree() {
+  if (!ordinaireOuAbsent(fichierLangue())) return std::nullopt;
   QSettings reglages(fichierLangue(), QSettings::IniFormat);
   return langueDuCode(reglages.value(QLatin1String(CleLangue)).toString());
 }
 
 bool enregistrerLangue(Langue langue) {
+  if (!ordinaireOuAbsent(fichierLangue())) return false;
   QSettings reglages(fichierLangue(), QSettings::IniFormat);
   reglages.setValue(QLatin1String(CleLangue), codeLangue(langue));
   reglages.sync();

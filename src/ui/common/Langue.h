@@ -27,9 +27,10 @@ std::optional<Langue> langueDuCode(const QString& code);
 Langue langueDuSysteme();
 
 // The choice made in "Aide › Langue / Language", kept in "Arbolys Langue.ini" beside the
-// toolbar settings (same folder rules); nothing when no choice was made or the file is unreadable.
+// toolbar settings (same folder rules); nothing when no choice was made or the file is unreadable
+// or not a regular file (a named pipe there is never opened).
 std::optional<Langue> langueEnregistree();
-// Writes the choice; false when the file cannot be written.
+// Writes the choice; false when the file cannot be written or is not a regular file.
 bool enregistrerLangue(Langue langue);
 // The settings file's path.
 QString fichierLangue();

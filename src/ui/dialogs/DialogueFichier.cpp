@@ -8,16 +8,22 @@ namespace arbolys::ui {
 DialogueFichier::DialogueFichier(Genre genre, const QString& filtre, const QString& extension)
     : genre_(genre), filtre_(filtre), extension_(extension) {}
 
+QStringList DialogueFichier::filtresQt() const {
+  // "Fichier texte|*.txt" becomes Qt's "Fichier texte (*.txt)"; more pairs, more filters.
+  const QStringList morceaux = filtre_.split('|');
+  if (morceaux.size() < 2 || morceaux.size() % 2 != 0) return {filtre_};
+  QStringList filtres;
+  for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
+  return filtres;
+}
+
 QString DialogueFichier::executer(QWidget* parent) {
   QString choisi;
   if (const auto r = reponses().prendre()) {
     choisi = *r;
   } else if (!reponses().modeTest()) {
-    // "Fichier texte|*.txt" becomes Qt's "Fichier texte (*.txt)".
-    const auto morceaux = filtre_.split('|');
-    const QString filtreQt = morceaux.size() == 2 ? morceaux[0] + " (" + morceaux[1] + ")" : filtre_;
     QFileDialog dialogue(parent);
-    dialogue.setNameFilter(filtreQt);
+    dialogue.setNameFilters(filtresQt());
     dialogue.setDefaultSuffix(extension_);
     if (!nom_.isEmpty()) dialogue.selectFile(nom_);
     if (genre_ == Enregistrer) {

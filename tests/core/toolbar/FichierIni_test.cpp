@@ -2,6 +2,7 @@
 #include "core/toolbar/FichierIni.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "commun/DossierTemporaire.h"
+#include "commun/SansAttente.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
 #include "core/toolbar/EntreeBarre.h"
@@ -168,6 +170,24 @@ TEST_F(DossierTemporaire, EmptyPathSavesNothingAndAnUnwritableOneFails) {
   const ResultatIni r = EcrireFichierIni((dossier_ / "absent" / "Arbolys.ini").string(), "Bar Icone 1", {});
   EXPECT_FALSE(r.reussi);
   EXPECT_FALSE(r.erreur.empty());
+}
+
+// A named pipe (or any file that is not a regular one) in place of the settings is refused at
+// once, for reading and for writing; it stays as it was.
+TEST_F(DossierTemporaire, ANamedPipeInPlaceOfTheSettingsIsRefusedNotWaitedOn) {
+  ASSERT_EQ(::mkfifo(chemin().c_str(), 0600), 0);
+  ReglagesBarre lus;
+  const ResultatIni lecture =
+      test::sansAttente([&] { return LireFichierIni(chemin(), "Bar Icone 1", lus); }, {chemin()});
+  EXPECT_FALSE(lecture.reussi);
+  EXPECT_NE(lecture.erreur.find("ce n'est pas un fichier ordinaire"), std::string::npos) << lecture.erreur;
+  const ResultatIni ecriture = test::sansAttente(
+      [&] {
+        return EcrireFichierIni(chemin(), "Bar Icone 1", ReglagesBarre{{"a"}, false, false});
+      },
+      {chemin()});
+  EXPECT_FALSE(ecriture.reussi);
+  EXPECT_TRUE(fs::is_fifo(chemin()));
 }
 
 TEST(TexteInitial, LineForLine) {
