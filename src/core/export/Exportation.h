@@ -31,7 +31,7 @@ struct OptionsExport {
   FormatExport format = FormatExport::Crochets;
   StyleBranches branches = StyleBranches::Tirets;
   bool renvoisArriere = false;  // "3(1)": the couplet that leads here, after the number
-  std::string titre;            // UTF-8; the document's title (none when empty)
+  std::string titre;            // UTF-8; the document's title (none when empty), written on one line
   bool sansEntete = false;      // KeyBase tables: no heading line (one is kept for sub-keys and shortcuts)
 };
 
