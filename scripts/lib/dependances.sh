@@ -7,7 +7,7 @@ ARBOLYS_PAQUETS=(
   python3 fonts-dejavu-core xvfb xauth
   qt6-translations-l10n
   dpkg-dev desktop-file-utils lintian clang-format
-  texlive-latex-base lmodern chromium chromium-driver python3-selenium
+  texlive-latex-base texlive-lang-french lmodern chromium chromium-driver python3-selenium
   time
 )
 

@@ -1,7 +1,9 @@
 // arbolys-cli check: the syntax check of a transformed key and, when it passes, everything the
 // extraction window shows: the names with their error marks, the sub-keys, the entries and
 // exits table, the tree of every sub-key and the structural faults (anomalies).
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,9 @@
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/AnalyseCle.h"
+#include "core/export/Figures.h"
+#include "core/export/ModeleCle.h"
+#include "core/export/Nommage.h"
 #include "core/text/Cp1252.h"
 #include "core/text/Traduction.h"
 
@@ -29,6 +34,7 @@ struct OptionsCheck {
   std::optional<std::string> rem;
   std::optional<std::string> marqueur;
   std::optional<int> maxi;
+  std::string figures;
 };
 
 constexpr int Reussi = 0;
@@ -184,7 +190,76 @@ void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
   out += ']';
 }
 
-std::string json(const AnalyseCle& r) {
+// What check says about publishing the key: each end-point split into bare name, authority and
+// remark, and the problems of the figures table beside the key.
+struct Publication {
+  struct Fin {
+    std::size_t ligne;
+    exportation::PartiesNom parties;
+  };
+  std::vector<Fin> fins;
+  std::string tableFigures;  // the table read (empty: none)
+  std::vector<exportation::ProblemeFigure> figures;
+};
+
+Publication publication(const Cle& cle, const ReglagesAnalyse& reglages, std::string tableFigures,
+                        const std::string& fichierCle) {
+  Publication r;
+  const exportation::ModeleCle m = exportation::ModeleCle::construire(cle, reglages);
+  for (const exportation::Section& s : m.sections)
+    for (const exportation::Couplet& c : s.couplets)
+      for (const exportation::Branche& b : c.branches)
+        if (b.cible == exportation::Cible::Nom) r.fins.push_back({b.ligne, exportation::decouperNom(b.nom)});
+  std::sort(r.fins.begin(), r.fins.end(), [](const auto& a, const auto& b) { return a.ligne < b.ligne; });
+  std::error_code e;
+  if (tableFigures.empty() && fichierCle != "-" &&
+      std::filesystem::is_regular_file(exportation::cheminTableFigures(fichierCle), e))
+    tableFigures = exportation::cheminTableFigures(fichierCle);
+  if (tableFigures.empty()) return r;
+  Cle lignes;
+  if (!lireFichier(tableFigures, lignes)) {
+    r.tableFigures = tableFigures;
+    r.figures.push_back({0, "illisible", "unreadable"});
+    return r;
+  }
+  for (auto& l : lignes) l = cp1252::versUtf8(l);
+  const std::string dossier = std::filesystem::absolute(std::filesystem::path(tableFigures)).parent_path().string();
+  r.tableFigures = tableFigures;
+  r.figures = exportation::verifierFigures(exportation::lireTableFigures(lignes, dossier), m);
+  return r;
+}
+
+std::string messageFigure(const exportation::ProblemeFigure& f) {
+  return traduction::langue() == traduction::Langue::Anglais ? f.messageAnglais : f.message;
+}
+
+// The publication fields of the JSON report (UTF-8 texts converted for chaineJson).
+void publicationJson(std::string& out, const Publication& p) {
+  out += ",\"end_points\":[";
+  for (std::size_t i = 0; i < p.fins.size(); ++i) {
+    const Publication::Fin& f = p.fins[i];
+    if (i > 0) out += ',';
+    out += "{\"line\":" + std::to_string(f.ligne) + ",\"name\":";
+    chaineJson(out, f.parties.nom);
+    out += ",\"authority\":";
+    chaineJson(out, f.parties.autorite);
+    out += ",\"remark\":";
+    chaineJson(out, f.parties.remarque);
+    out += '}';
+  }
+  out += "],\"figures\":[";
+  for (std::size_t i = 0; i < p.figures.size(); ++i) {
+    if (i > 0) out += ',';
+    out += "{\"file\":";
+    chaineJson(out, cp1252::depuisUtf8(p.tableFigures));
+    out += ",\"line\":" + std::to_string(p.figures[i].ligne) + ",\"message\":";
+    chaineJson(out, cp1252::depuisUtf8(messageFigure(p.figures[i])));
+    out += '}';
+  }
+  out += ']';
+}
+
+std::string json(const AnalyseCle& r, const Publication* p = nullptr) {
   std::string out = "{\"syntax_errors\":[";
   for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
     if (i > 0) out += ',';
@@ -229,6 +304,7 @@ std::string json(const AnalyseCle& r) {
   out += "],\"failure\":";
   optionnelJson(out, r.echec);
   anomaliesJson(out, r.anomalies);
+  if (p != nullptr) publicationJson(out, *p);
   out += "}\n";
   return out;
 }
@@ -284,15 +360,28 @@ std::string rapport(const AnalyseCle& r) {
   return t;
 }
 
+// The figures table's problems, one line each, in the report's language (UTF-8).
+std::string rapportFigures(const Publication& p) {
+  if (p.tableFigures.empty()) return {};
+  const bool anglais = traduction::langue() == traduction::Langue::Anglais;
+  std::string t = "\n" + std::string(anglais ? "Figures (" : "Figures (") + p.tableFigures +
+                  ") : " + std::to_string(p.figures.size()) + (anglais ? " problem(s)\n" : " problème(s)\n");
+  for (const auto& f : p.figures)
+    t += (anglais ? "  line " : "  ligne ") + std::to_string(f.ligne) + " : " + messageFigure(f) + "\n";
+  return t;
+}
+
 int executerCheck(const OptionsCheck& o) {
   Cle cle;
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
+  const Publication pub = publication(cle, p, o.figures, o.fichier);
   const AnalyseCle r = analyserCle(std::move(cle), p);
   // The readable report shows the key's text on the terminal: its control characters are escaped.
-  if (!ecrireSortieStandard(o.json ? json(r) : pourTerminal(cp1252::versUtf8(rapport(r))))) return Echec;
-  if (!r.syntaxeCorrecte() || r.echec) return Fautif;
+  if (!ecrireSortieStandard(o.json ? json(r, &pub) : pourTerminal(cp1252::versUtf8(rapport(r)) + rapportFigures(pub))))
+    return Echec;
+  if (!r.syntaxeCorrecte() || r.echec || !pub.figures.empty()) return Fautif;
   // --strict: a fault that breaks the key fails the check too.
   if (o.strict && (compterErreurs(r.anomalies) > 0 || r.extraction->erreurs() > 0)) return Fautif;
   return Reussi;
@@ -319,6 +408,8 @@ void ajouterCommandeCheck(CLI::App& app, int& code) {
   check->add_option("--rem", o->rem, "Début d'une ligne de commentaire (paramètre Rem)");
   check->add_option("--marker", o->marqueur, "Marqueur de sous-clé (paramètre Devient)");
   check->add_option("--maxi", o->maxi, "Indice maximum de cette clé (1 à 9999)")->check(CLI::Range(1, 9999));
+  check->add_option("--figures", o->figures,
+                    "Table des figures (par défaut, cle.figures.tsv à côté de cle.cle quand elle existe)");
   check->add_option("FILE", o->fichier, "Clé transformée (- pour l'entrée standard)")->required();
   check->callback([o, &code] { code = executerCheck(*o); });
 }

@@ -2,6 +2,7 @@
 // for publication or exchange, and a KeyBase table read back into the strict line form.
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "core/analysis/ReglagesAnalyse.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/export/Exportation.h"
+#include "core/export/Figures.h"
 #include "core/export/ImportKeyBase.h"
 #include "core/export/ModeleCle.h"
 #include "core/export/Renumerotation.h"
@@ -93,9 +95,22 @@ struct OptionsExport {
   std::string branches = "dashes";
   bool renvoisArriere = false;
   std::string titre;
+  std::string langue;
+  std::size_t largeur = 80;
+  std::string figures;  // the figures table; empty: the one beside the key, when it exists
   bool sansEntete = false;
   Marques marques;
 };
+
+// Reads the figures table `chemin` (UTF-8); false, with the message printed, when it cannot be read.
+bool lireFigures(const std::string& chemin, exportation::TableFigures& table) {
+  Cle lignes;
+  if (!lireFichier(chemin, lignes)) return false;
+  for (auto& l : lignes) l = cp1252::versUtf8(l);
+  const std::filesystem::path dossier = std::filesystem::absolute(std::filesystem::path(chemin)).parent_path();
+  table = exportation::lireTableFigures(lignes, dossier.string());
+  return true;
+}
 
 int executerExport(const OptionsExport& o) {
   exportation::OptionsExport options;
@@ -103,11 +118,23 @@ int executerExport(const OptionsExport& o) {
   options.branches = *exportation::styleParNom(o.branches);
   options.renvoisArriere = o.renvoisArriere;
   options.titre = argumentUtf8(o.titre);
+  if (!o.langue.empty()) options.langue = exportation::langueParNom(o.langue);
+  options.largeur = o.largeur;
   options.sansEntete = o.sansEntete;
   const ReglagesAnalyse reglages = o.marques.reglages();
   Cle cle;
   int code = Reussi;
   if (!lireCleVerifiee(o.fichier, reglages, cle, code)) return code;
+  std::string tableFigures = o.figures;
+  std::error_code e;
+  if (tableFigures.empty() && o.fichier != "-" &&
+      std::filesystem::is_regular_file(exportation::cheminTableFigures(o.fichier), e))
+    tableFigures = exportation::cheminTableFigures(o.fichier);
+  if (!tableFigures.empty()) {
+    exportation::TableFigures table;
+    if (!lireFigures(tableFigures, table)) return Echec;
+    options.figures = std::move(table.figures);
+  }
   const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, reglages);
   if (!ecrireTexte(o.sortie, exportation::exporter(modele, options))) return Echec;
   for (const std::string& perte : exportation::pertesExport(modele, options))
@@ -168,6 +195,14 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
       ->capture_default_str();
   c->add_flag("--backrefs", o->renvoisArriere, "Numéro du couplet d'où l'on vient : 3(1)");
   c->add_option("--title", o->titre, "Titre du document");
+  c->add_option("--lang", o->langue,
+                "Langue de ce que le programme écrit autour de la clé : fr ou en (par défaut, celle de la clé)")
+      ->check(CLI::IsMember({"fr", "en"}));
+  c->add_option("--width", o->largeur, "Largeur des lignes des formes bracketed et indented (0 : pas de coupure)")
+      ->check(CLI::Range(0, 100000))
+      ->capture_default_str();
+  c->add_option("--figures", o->figures,
+                "Table des figures (par défaut, cle.figures.tsv à côté de cle.cle quand elle existe)");
   c->add_flag("--no-header", o->sansEntete, "Tableaux KeyBase sans ligne d'en-tête");
   c->add_option("-o,--output", o->sortie, "Fichier écrit (sortie standard par défaut)");
   ajouterMarques(c, o->marques);

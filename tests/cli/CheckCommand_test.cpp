@@ -64,7 +64,11 @@ TEST_F(CommandeCheck, FullJson) {
       "{\"id\":2,\"parent\":1,\"text\":\"3\",\"line\":8,\"image\":2}]}],"
       "\"failure\":null,"
       "\"anomalies\":[{\"kind\":\"couplet-un-choix\",\"severity\":\"erreur\",\"subkey\":\"4] 2 / Genres\","
-      "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}]}\n");
+      "\"lines\":[8],\"couplets\":[\"3\"],\"message\":\"Le couplet 3 n'a qu'un seul choix (ligne 8).\"}],"
+      "\"end_points\":[{\"line\":1,\"name\":\"Rosa\",\"authority\":\"\",\"remark\":\"\"},"
+      "{\"line\":2,\"name\":\"Viola\",\"authority\":\"\",\"remark\":\"\"},"
+      "{\"line\":7,\"name\":\"Poa\",\"authority\":\"\",\"remark\":\"\"},"
+      "{\"line\":8,\"name\":\"Carex\",\"authority\":\"\",\"remark\":\"\"}],\"figures\":[]}\n");
 }
 
 TEST_F(CommandeCheck, FaultySyntax) {
@@ -72,7 +76,8 @@ TEST_F(CommandeCheck, FaultySyntax) {
   EXPECT_EQ(e.code, 1);
   EXPECT_EQ(e.sortie,
             "{\"syntax_errors\":[{\"line\":1,\"text\":\"ligne \\\"sans\\\" virgule\"}],\"names\":[],\"errors\":null,"
-            "\"subkeys\":[],\"table\":[],\"trees\":[],\"failure\":null,\"anomalies\":[]}\n");
+            "\"subkeys\":[],\"table\":[],\"trees\":[],\"failure\":null,\"anomalies\":[],\"end_points\":[],"
+            "\"figures\":[]}\n");
 }
 
 TEST_F(CommandeCheck, IndiceThatIsNotAWholeNumberFails) {
@@ -169,6 +174,30 @@ TEST_F(CommandeCheck, UsageAndFileErrors) {
   EXPECT_EQ(check({"--maxi", "0", fichier("cle.cle", Cle)}).code, 2);
   EXPECT_EQ(check({}).code, 2);
   EXPECT_EQ(check({"-c", fichier("mauvais.cfg", "Les renvois(... ^beaucoup^1)\r\n"), fichier("c.cle", Cle)}).code, 2);
+}
+
+// Each end-point apart from its authority and remark, beside the names list; the figures table
+// beside the key checked: a missing image and a couplet the key lacks are errors with their line.
+TEST_F(CommandeCheck, EndPointsApartAndFiguresChecked) {
+  fichier("image.png", "PNG");
+  const std::string cle =
+      fichier("cle.cle", "1,0 $ a $ Fraxinus excelsior L., p. 118\r\n1,0 $ b $ Poa annua (grass)\r\n");
+  auto e = check({"--json", cle});
+  EXPECT_EQ(e.code, 0) << e.sortie;
+  EXPECT_NE(e.sortie.find("\"names\":[\"0]  Fraxinus excelsior L., p. 118\",\"1]  Poa annua (grass)\"]"),
+            std::string::npos);
+  EXPECT_NE(e.sortie.find("\"end_points\":[{\"line\":0,\"name\":\"Fraxinus excelsior\",\"authority\":\"L.\","
+                          "\"remark\":\"p. 118\"},{\"line\":1,\"name\":\"Poa annua\",\"authority\":\"\","
+                          "\"remark\":\"(grass)\"}],\"figures\":[]"),
+            std::string::npos)
+      << e.sortie;
+  fichier("cle.figures.tsv",
+          "couplet\tlead\tfile\tcaption\n1\t1\timage.png\tA leaf\n1\t2\tabsente.png\tx\n7\t1\timage.png\ty\n");
+  e = check({cle});
+  EXPECT_EQ(e.code, 1);
+  EXPECT_NE(e.sortie.find("ligne 3 : fichier introuvable : absente.png"), std::string::npos) << e.sortie;
+  EXPECT_NE(e.sortie.find("ligne 4 : la clé n'a pas de branche 1 au couplet 7"), std::string::npos) << e.sortie;
+  EXPECT_EQ(e.sortie.find("ligne 2 "), std::string::npos) << e.sortie;
 }
 
 }  // namespace

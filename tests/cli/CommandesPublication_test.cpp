@@ -1,6 +1,7 @@
 // arbolys-cli renumber, export and import, through the program as users run it.
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,71 @@ TEST_F(CommandesPublication, EveryRealKeyConvertedByItsStyleExportsToEveryFormat
     }
     ASSERT_EQ(lancer({"renumber", "cle.cle", "-o", "renumerotee.cle"}).code, 0) << nom;
     EXPECT_EQ(lancer({"export", "--format", "html", "renumerotee.cle", "-o", "sortie"}).code, 0) << nom;
+  }
+  EXPECT_GT(vues, 0);
+}
+
+// Characters of a UTF-8 line.
+std::size_t caracteres(const std::string& ligne) {
+  std::size_t n = 0;
+  for (const char c : ligne)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The real keys of both folders, converted with the detected style, ready to publish: an English
+// key gets no French word of the program's, no emphasis mark is left raw, the tables carry bare
+// names, no bracketed or indented line is wider than the width, and pdflatex sets the LaTeX form
+// without an overfull line. Keys that do not convert are left out (the reader's work).
+TEST_F(CommandesPublication, RealKeysAreReadyToPublish) {
+  const std::filesystem::path reelles = dossierClesReelles();
+  if (!std::filesystem::is_directory(reelles)) GTEST_SKIP() << "no real keys beside the sources";
+  const bool latex = std::system("command -v pdflatex > /dev/null 2>&1") == 0;
+  const std::regex marque("(^|[^A-Za-z0-9_*])[_*][^ _*][^_*]*[_*]($|[^A-Za-z0-9_*])");
+  int vues = 0;
+  for (const std::filesystem::path& source : {reelles, reelles.parent_path() / "realkeys-wide"}) {
+    if (!std::filesystem::is_directory(source)) continue;
+    for (const auto& f : std::filesystem::directory_iterator(source)) {
+      const std::string nom = f.path().filename().string();
+      if (f.path().extension() != ".txt" || nom == "SOURCES.txt") continue;
+      if (lancer({"run", "--style", "auto", f.path().string(), "-o", "cle.cle"}).code != 0) continue;
+      if (lancer({"check", "cle.cle"}).code != 0) continue;
+      ++vues;
+      const bool anglaise = nom.starts_with("en-");
+      for (const std::string& format : TousLesFormats) {
+        ASSERT_EQ(lancer({"export", "--format", format, "cle.cle", "-o", "sortie"}).code, 0) << nom << " " << format;
+        const std::string texte = lire("sortie");
+        for (const char* francais : {"Clé", "Étape", "Recommencer", "Noms encore", "lang=\"fr\"", "[french]"}) {
+          if (anglaise) {
+            EXPECT_EQ(texte.find(francais), std::string::npos) << nom << " " << format << " : " << francais;
+          }
+        }
+        std::size_t debut = 0;
+        while (debut < texte.size()) {
+          std::size_t fin = texte.find('\n', debut);
+          if (fin == std::string::npos) fin = texte.size();
+          std::string ligne = texte.substr(debut, fin - debut);
+          if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+          debut = fin + 1;
+          if (format == "bracketed" || format == "indented") {
+            EXPECT_LE(caracteres(ligne), 80u) << nom << " " << format << " : " << ligne;
+            EXPECT_FALSE(std::regex_search(ligne, marque)) << nom << " " << format << " : " << ligne;
+          }
+          if (format == "keybase" && ligne.find('\t') != std::string::npos) {
+            const std::string vers = ligne.substr(ligne.rfind('\t') + 1);
+            EXPECT_FALSE(std::regex_search(vers, marque)) << nom << " : " << vers;
+            EXPECT_EQ(vers.find(", p."), std::string::npos) << nom << " : " << vers;
+          }
+        }
+        if (format == "latex" && latex) {
+          ecrire("cle.tex", texte);
+          const std::string commande = "cd '" + dossier.string() +
+                                       "' && pdflatex -interaction=nonstopmode -halt-on-error cle.tex > /dev/null 2>&1";
+          EXPECT_EQ(std::system(commande.c_str()), 0) << nom;
+          EXPECT_EQ(lire("cle.log").find("Overfull \\hbox"), std::string::npos) << nom;
+        }
+      }
+    }
   }
   EXPECT_GT(vues, 0);
 }

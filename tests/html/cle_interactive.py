@@ -114,6 +114,85 @@ with tempfile.TemporaryDirectory() as dossier:
                  "noms qui sont des propriétés d'objet : %s" % textes("#restants li"))
         navigateur.get("file://" + page)
 
+        # Every name of a key can be reached by clicking: a key with a sub-key, and a key made of
+        # parallel tables (the player starts at the list of them), walked depth first.
+        def lire_noms_cle(chemin):
+            noms = set()
+            with open(chemin, encoding="cp1252") as f:
+                for ligne in f:
+                    champs = ligne.rstrip("\n").split("$")
+                    if len(champs) == 3 and champs[0].split(",")[1].strip().lstrip("0") == "":
+                        noms.add(champs[2].strip())
+            return noms
+
+        def atteints(page_cle):
+            navigateur.get("file://" + page_cle)
+            trouves = set()
+
+            def branches():
+                return navigateur.find_elements(By.CSS_SELECTOR, "#choix button.branche")
+
+            def descendre(profondeur):
+                resultat = navigateur.find_element(By.ID, "resultat")
+                if resultat.get_attribute("hidden") is None:
+                    texte = resultat.text
+                    for prefixe in ("Nom trouvé : ", "Name found: "):
+                        if texte.startswith(prefixe):
+                            trouves.add(texte[len(prefixe):])
+                    return
+                if profondeur > 40:
+                    return
+                for i in range(len(branches())):
+                    branches()[i].click()
+                    descendre(profondeur + 1)
+                    navigateur.find_element(By.ID, "retour").click()
+
+            descendre(0)
+            return trouves
+
+        for nom_cle, attendus in (
+                ("petite-cle.cle", {"Aster", "Bellis", "Carduus", "Daucus", "Erysimum", "Ranunculus", "Sinapis"}),
+                ("tables-paralleles.cle", None)):
+            source = os.path.join(SOURCE, "tests", "data", "export", nom_cle)
+            sortie = os.path.join(dossier, nom_cle + ".html")
+            subprocess.run([CLI, "export", "--format", "html", source, "-o", sortie], check=True)
+            if attendus is None:
+                attendus = lire_noms_cle(source)
+            trouves = atteints(sortie)
+            verifier(trouves == attendus, "%s : noms atteints %s, attendus %s" % (nom_cle, sorted(trouves), sorted(attendus)))
+
+        # A key of parallel tables starts at the list of its tables, in the key's language.
+        navigateur.get("file://" + os.path.join(dossier, "tables-paralleles.cle.html"))
+        verifier(lieu() == "Choose a key", "départ d'une clé de tables : " + lieu())
+        verifier(navigateur.find_element(By.TAG_NAME, "html").get_attribute("lang") == "en", "langue de la page")
+        verifier([b.text for b in navigateur.find_elements(By.CSS_SELECTOR, "#choix button.branche")] ==
+                 ["1. Key 1 – Table I: trees", "2. Key 2 – Table II: herbs"], "liste des tables : %s" % textes("#choix button.branche"))
+        verifier(len(textes("#restants li")) == 7, "noms au départ : %s" % textes("#restants li"))
+        # "Not sure" follows both leads: both couplets are open, the names of both stay possible.
+        choisir("Key 2 – Table II: herbs")
+        navigateur.find_element(By.CSS_SELECTOR, "#choix button.incertain").click()
+        verifier(lieu().startswith("Several possibilities"), "pas sûr : " + lieu())
+        verifier(textes("#restants li") == ["Myosotis arvensis (L.) Hill", "Ranunculus acris L.", "toString",
+                                            "Veronica chamaedrys L."], "noms après pas sûr : %s" % textes("#restants li"))
+        ecartes = navigateur.find_element(By.ID, "nombre-ecartes").text
+        verifier(ecartes == "3", "noms écartés : " + ecartes)
+        # The search box: part of a name gives the name and its path; choosing it walks there.
+        navigateur.find_element(By.ID, "recommencer").click()
+        navigateur.find_element(By.ID, "recherche").send_keys("chamae")
+        trouve = navigateur.find_elements(By.CSS_SELECTOR, "#trouves button.trouve")
+        verifier([t.text for t in trouve] == ["Veronica chamaedrys L. : Key 2 – Table II: herbs → 1b → 2b → 1a"],
+                 "recherche : %s" % [t.text for t in trouve])
+        if trouve:
+            trouve[0].click()
+            verifier(navigateur.find_element(By.ID, "resultat").text == "Name found: Veronica chamaedrys L.",
+                     "aller au nom cherché : " + navigateur.find_element(By.ID, "resultat").text)
+        navigateur.set_window_size(390, 900)
+        capture = os.environ.get("ARBOLYS_CAPTURES")
+        if capture:
+            navigateur.save_screenshot(os.path.join(capture, "tables-telephone.png"))
+        navigateur.set_window_size(1100, 1000)
+        navigateur.get("file://" + page)
+
         capture = os.environ.get("ARBOLYS_CAPTURES")
         if capture:
             choisir("Feuilles alternes")

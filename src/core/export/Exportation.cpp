@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/export/Figures.h"
 #include "core/export/ImportKeyBase.h"
 #include "core/export/Impression.h"
 #include "core/export/PageHtml.h"
@@ -15,17 +16,146 @@ namespace {
 
 // ---- bracketed --------------------------------------------------------------------------
 
-constexpr std::size_t LargeurLigne = 72;
+constexpr std::size_t LargeurSansCoupure = 72;  // where leaders end when lines are not wrapped
 
-std::string ligneAPoints(const std::string& debut, const std::string& fin) {
-  const std::size_t occupe = largeur(debut) + largeur(fin) + 2;
-  const std::size_t points = occupe + 3 <= LargeurLigne ? LargeurLigne - occupe : 3;
-  std::string l = debut;
-  l += ' ';
-  l.append(points, '.');
-  l += ' ';
-  l += fin;
-  return l;
+std::vector<std::string_view> motsDe(std::string_view t) {
+  std::vector<std::string_view> v;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    while (i < t.size() && t[i] == ' ') ++i;
+    const std::size_t d = i;
+    while (i < t.size() && t[i] != ' ') ++i;
+    if (i > d) v.push_back(t.substr(d, i - d));
+  }
+  return v;
+}
+
+// The first `n` characters of a UTF-8 text, in bytes.
+std::size_t octetsDe(std::string_view t, std::size_t n) {
+  std::size_t i = 0;
+  while (i < t.size() && n > 0) {
+    ++i;
+    while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    --n;
+  }
+  return i;
+}
+
+// Lines being filled: each line's text and its width in characters.
+struct Lignes {
+  std::vector<std::string> texte;
+  std::vector<std::size_t> taille;
+  std::size_t retrait = 0;  // margin of the lines after the first
+  std::size_t largeurMax = 0;
+
+  Lignes(const std::string& debut, std::size_t largeurMax_)
+      : texte{debut},
+        taille{largeur(debut)},
+        retrait(std::min(largeur(debut), largeurMax_ / 2)),
+        largeurMax(largeurMax_) {}
+  void nouvelle() {
+    texte.emplace_back(retrait, ' ');
+    taille.push_back(retrait);
+  }
+  bool videDerniere(std::size_t marge) const { return taille.back() <= marge; }
+  // Adds a word, on a new line when it does not fit; a word longer than a line is cut.
+  void ajouter(std::string_view mot, std::size_t margePremiere) {
+    const std::size_t utile = largeurMax - retrait;
+    std::size_t n = largeur(mot);
+    const auto vide = [&] { return taille.back() <= (texte.size() == 1 ? margePremiere : retrait); };
+    while (n > utile) {
+      if (!vide()) nouvelle();
+      const std::size_t o = octetsDe(mot, utile);
+      texte.back() += mot.substr(0, o);
+      taille.back() += utile;
+      mot.remove_prefix(o);
+      n = largeur(mot);
+    }
+    if (n == 0) return;
+    if (taille.back() + (vide() ? 0 : 1) + n > largeurMax) nouvelle();
+    if (!vide()) {
+      texte.back() += ' ';
+      ++taille.back();
+    }
+    texte.back() += mot;
+    taille.back() += n;
+  }
+};
+
+// A text after `debut`, wrapped at the width with the lines after the first under the text.
+void ecrireSuspendu(std::string& out, const std::string& debut, std::string_view texte, std::size_t largeurMax) {
+  if (largeurMax == 0) {
+    out += debut + std::string(texte) + "\n";
+    return;
+  }
+  Lignes l(debut, largeurMax);
+  for (const std::string_view mot : motsDe(texte)) l.ajouter(mot, largeur(debut));
+  for (const std::string& t : l.texte) out += t + "\n";
+}
+
+// One lead: `debut` (the margin and label), its text and its target after a leader of dots.
+// With a width, the text is wrapped under itself (hanging indent), and the leader and target
+// end the last line (its last words come down when they leave no room); a target too long for
+// any line goes on, wrapped, below its leader.
+void ecrireBranche(std::string& out, const std::string& debut, std::string_view texte, const std::string& fin,
+                   std::size_t largeurMax) {
+  if (largeurMax == 0) {
+    std::string l = debut + std::string(texte);
+    const std::size_t occupe = largeur(l) + largeur(fin) + 2;
+    l += ' ';
+    l.append(occupe + 3 <= LargeurSansCoupure ? LargeurSansCoupure - occupe : 3, '.');
+    out += l + " " + fin + "\n";
+    return;
+  }
+  const std::size_t margePremiere = largeur(debut);
+  Lignes l(debut, largeurMax);
+  const std::vector<std::string_view> mots = motsDe(texte);
+  for (const std::string_view mot : mots) l.ajouter(mot, margePremiere);
+  const std::size_t nFin = largeur(fin);
+  const std::size_t place = 5 + nFin;  // " ... target"
+  if (l.retrait + place <= largeurMax) {
+    if (l.taille.back() + place > largeurMax) {
+      // Words of the last line come down, as few as possible, with the leader after them.
+      const bool premiere = l.texte.size() == 1;
+      const std::string prefixe = premiere ? debut : std::string(l.retrait, ' ');
+      const std::vector<std::string_view> derniers = motsDe(std::string_view(l.texte.back()).substr(prefixe.size()));
+      std::size_t j = derniers.size();
+      std::size_t tBas = l.retrait;
+      while (j > 0) {
+        const std::size_t n = largeur(derniers[j - 1]) + (tBas > l.retrait ? 1 : 0);
+        if (tBas + n + place > largeurMax) break;
+        tBas += n;
+        --j;
+        if (j < derniers.size() && tBas + place <= largeurMax) break;
+      }
+      if (j < derniers.size() && (j > 0 || !premiere)) {
+        std::string haut = prefixe;
+        for (std::size_t k = 0; k < j; ++k) haut += (k > 0 ? " " : "") + std::string(derniers[k]);
+        std::string bas(l.retrait, ' ');
+        for (std::size_t k = j; k < derniers.size(); ++k) bas += (k > j ? " " : "") + std::string(derniers[k]);
+        l.texte.back() = haut;
+        l.taille.back() = largeur(haut);
+        l.texte.push_back(bas);
+        l.taille.push_back(largeur(bas));
+      } else {
+        l.nouvelle();
+      }
+    }
+    std::string& t = l.texte.back();
+    t += ' ';
+    t.append(largeurMax - l.taille.back() - 2 - nFin, '.');
+    t += ' ';
+    t += fin;
+  } else {
+    // The target is longer than a line: a leader to the end of the last line, then the target.
+    if (l.taille.back() + 4 <= largeurMax) {
+      l.texte.back() += ' ';
+      l.texte.back().append(largeurMax - l.taille.back() - 1, '.');
+    }
+    l.nouvelle();
+    for (const std::string_view mot : motsDe(fin)) l.ajouter(mot, margePremiere);
+  }
+  for (const std::string& t : l.texte) out += t + "\n";
 }
 
 std::string completer(std::string s, std::size_t n) {
@@ -43,11 +173,13 @@ std::string texteParSections(const ModeleCle& m, const OptionsExport& o, Corps c
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
     if (k > 0) out += '\n';
-    for (const std::size_t l : s.commentairesTitre) out += u8(m.texteCommentaire(l)) + "\n";
-    if (avecEntetes(m)) out += enteteSection(m, k) + "\n\n";
+    for (const std::size_t l : s.commentairesTitre)
+      ecrireSuspendu(out, {}, u8(sansEmphase(m.texteCommentaire(l))), o.largeur);
+    if (avecEntetes(m)) out += enteteSection(m, k, o) + "\n\n";
     corps(s, out);
   }
-  for (const std::size_t l : m.lignesFinales) out += u8(m.texteCommentaire(l)) + "\n";
+  for (const std::size_t l : m.lignesFinales)
+    ecrireSuspendu(out, {}, u8(sansEmphase(m.texteCommentaire(l))), o.largeur);
   return out;
 }
 
@@ -59,9 +191,10 @@ std::string crochets(const ModeleCle& m, const OptionsExport& o) {
     for (const Couplet& c : s.couplets) {
       for (std::size_t i = 0; i < c.branches.size(); ++i) {
         const Branche& b = c.branches[i];
-        for (const std::size_t l : b.commentaires) out += u8(m.texteCommentaire(l)) + "\n";
-        std::string debut = completer(etiquette(s, c, i, o), large) + " " + u8(b.texte);
-        out += ligneAPoints(debut, cibleImprimee(m, s, b)) + "\n";
+        for (const std::size_t l : b.commentaires)
+          ecrireSuspendu(out, {}, u8(sansEmphase(m.texteCommentaire(l))), o.largeur);
+        ecrireBranche(out, completer(etiquette(s, c, i, o), large) + " ", u8(sansEmphase(b.texte)),
+                      cibleImprimee(m, s, b, o), o.largeur);
       }
     }
   });
@@ -72,6 +205,8 @@ std::string crochets(const ModeleCle& m, const OptionsExport& o) {
 constexpr std::size_t ProfondeurMax = 40;  // deeper leads are not indented further
 
 std::string indentee(const ModeleCle& m, const OptionsExport& o) {
+  // With a width, the margin stops growing at a third of it.
+  const std::size_t margeMax = o.largeur == 0 ? 2 * ProfondeurMax : std::min(2 * ProfondeurMax, o.largeur / 3);
   return texteParSections(m, o, [&](const Section& s, std::string& out) {
     std::vector<char> ecrit(s.couplets.size(), 0);
     struct Etape {
@@ -91,18 +226,19 @@ std::string indentee(const ModeleCle& m, const OptionsExport& o) {
         const std::size_t i = e.branche++;
         const std::size_t profondeur = e.profondeur;
         const Branche& b = c.branches[i];
-        const std::string marge(2 * std::min(profondeur, ProfondeurMax), ' ');
-        for (const std::size_t l : b.commentaires) out += marge + u8(m.texteCommentaire(l)) + "\n";
+        const std::string marge(std::min(2 * profondeur, margeMax), ' ');
+        for (const std::size_t l : b.commentaires)
+          ecrireSuspendu(out, marge, u8(sansEmphase(m.texteCommentaire(l))), o.largeur);
         // Leads far apart in an indented key are paired by their number, each lead carrying it.
         const std::string marque =
             (o.branches == StyleBranches::Tirets && i > 0) ? u8(c.numero) + "." : etiquette(s, c, i, o);
-        std::string debut = marge + marque + " " + u8(b.texte);
+        const std::string texte = u8(sansEmphase(b.texte));
         if (b.cible == Cible::Couplet && b.couplet != Aucun && !ecrit[b.couplet]) {
-          out += debut + "\n";
+          ecrireSuspendu(out, marge + marque + " ", texte, o.largeur);
           ecrit[b.couplet] = 1;
           pile.push_back({b.couplet, 0, profondeur + 1});
         } else {
-          out += ligneAPoints(debut, cibleImprimee(m, s, b)) + "\n";
+          ecrireBranche(out, marge + marque + " ", texte, cibleImprimee(m, s, b, o), o.largeur);
         }
       }
     }
@@ -125,9 +261,18 @@ std::string echapperMarkdown(std::string_view t) {
   return r;
 }
 
-// A paragraph of its own: a start that Markdown would read as a list item or a rule is escaped.
-std::string paragrapheMarkdown(std::string_view t) {
-  std::string r = echapperMarkdown(t);
+// Runs in Markdown: emphasis as *...*, every other character escaped.
+std::string segmentsMarkdown(const std::vector<Segment>& v) {
+  std::string r;
+  for (const Segment& s : v) r += s.emphase ? "*" + echapperMarkdown(u8(s.texte)) + "*" : echapperMarkdown(u8(s.texte));
+  return r;
+}
+std::string richeMarkdown(std::string_view cp) { return segmentsMarkdown(segmentsEmphase(cp)); }
+
+// A paragraph of its own (Windows-1252): a start that Markdown would read as a list item or a
+// rule is escaped.
+std::string paragrapheMarkdown(std::string_view cp) {
+  std::string r = richeMarkdown(cp);
   std::size_t chiffres = 0;
   while (chiffres < r.size() && texte::estChiffre(r[chiffres])) ++chiffres;
   if (chiffres > 0 && chiffres < r.size() && (r[chiffres] == '.' || r[chiffres] == ')')) r.insert(chiffres, "\\");
@@ -140,24 +285,24 @@ std::string markdown(const ModeleCle& m, const OptionsExport& o) {
   if (!o.titre.empty()) out += "# " + echapperMarkdown(o.titre) + "\n\n";
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
-    for (const std::size_t l : s.commentairesTitre) out += paragrapheMarkdown(u8(m.texteCommentaire(l))) + "\n\n";
-    if (avecEntetes(m)) out += "## " + echapperMarkdown(enteteSection(m, k)) + "\n\n";
+    for (const std::size_t l : s.commentairesTitre) out += paragrapheMarkdown(m.texteCommentaire(l)) + "\n\n";
+    if (avecEntetes(m)) out += "## " + echapperMarkdown(enteteSection(m, k, o)) + "\n\n";
     for (const Couplet& c : s.couplets) {
       for (std::size_t i = 0; i < c.branches.size(); ++i) {
         const Branche& b = c.branches[i];
         for (const std::size_t l : b.commentaires) {
           if (i > 0) out += '\n';
-          out += paragrapheMarkdown(u8(m.texteCommentaire(l))) + "\n\n";
+          out += paragrapheMarkdown(m.texteCommentaire(l)) + "\n\n";
         }
-        out += "- **" + echapperMarkdown(etiquette(s, c, i, o)) + "** " + echapperMarkdown(u8(b.texte)) + " \u2026 ";
-        const std::string cible = echapperMarkdown(cibleImprimee(m, s, b));
-        out += b.cible == Cible::Nom ? "*" + cible + "*" : "**" + cible + "**";
+        out += "- **" + echapperMarkdown(etiquette(s, c, i, o)) + "** " + richeMarkdown(b.texte) + " \u2026 ";
+        if (b.cible == Cible::Nom) out += segmentsMarkdown(segmentsCible(b.nom));
+        else out += "**" + echapperMarkdown(cibleImprimee(m, s, b, o)) + "**";
         out += '\n';
       }
       out += '\n';
     }
   }
-  for (const std::size_t l : m.lignesFinales) out += paragrapheMarkdown(u8(m.texteCommentaire(l))) + "\n\n";
+  for (const std::size_t l : m.lignesFinales) out += paragrapheMarkdown(m.texteCommentaire(l)) + "\n\n";
   return out;
 }
 
@@ -206,13 +351,43 @@ std::string echapperLatex(std::string_view cp) {
   return r;
 }
 
+// Runs in LaTeX (Windows-1252 texts): emphasis as \emph, names' italics as \textit.
+std::string segmentsLatex(const std::vector<Segment>& v, const char* commande = "\\emph") {
+  std::string r;
+  for (const Segment& s : v)
+    r += s.emphase ? std::string(commande) + "{" + echapperLatex(s.texte) + "}" : echapperLatex(s.texte);
+  return r;
+}
+std::string richeLatex(std::string_view cp) { return segmentsLatex(segmentsEmphase(cp)); }
+
+// The figures of each lead, by section, couplet and lead.
+std::vector<std::vector<std::vector<std::vector<const Figure*>>>> figuresParBranche(const ModeleCle& m,
+                                                                                    const OptionsExport& o) {
+  std::vector<std::vector<std::vector<std::vector<const Figure*>>>> r;
+  if (o.figures.empty()) return r;
+  r.resize(m.sections.size());
+  for (std::size_t k = 0; k < m.sections.size(); ++k) {
+    r[k].resize(m.sections[k].couplets.size());
+    for (std::size_t c = 0; c < r[k].size(); ++c) r[k][c].resize(m.sections[k].couplets[c].branches.size());
+  }
+  for (const Figure& f : o.figures) {
+    std::size_t k = 0, c = 0;
+    if (placerFigure(f, m, k, c)) r[k][c][f.branche - 1].push_back(&f);
+  }
+  return r;
+}
+
 std::string latex(const ModeleCle& m, const OptionsExport& o) {
-  std::string out =
-      "% Clé de détermination, écrite par Arbolys. Compiler avec pdflatex.\n"
+  const Libelles& lib = libelles(o);
+  std::string out = std::string(lib.commentaireLatex) + "\n";
+  out +=
       "\\documentclass[a4paper,11pt]{article}\n"
       "\\usepackage[utf8]{inputenc}\n"
       "\\usepackage[T1]{fontenc}\n"
       "\\usepackage{textcomp}\n"
+      "\\usepackage{graphicx}\n";
+  out += std::string("\\IfFileExists{") + lib.babel + ".ldf}{\\usepackage[" + lib.babel + "]{babel}}{}\n";
+  out +=
       "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
       "\\setlength{\\textwidth}{16cm}\n"
       "\\setlength{\\oddsidemargin}{0cm}\n"
@@ -220,34 +395,38 @@ std::string latex(const ModeleCle& m, const OptionsExport& o) {
       "\\setlength{\\topmargin}{-1cm}\n"
       "\\setlength{\\parindent}{0pt}\n"
       "\\setlength{\\parskip}{2pt}\n"
-      "\\newcommand{\\branche}[3]{\\par\\hangindent=3em\\hangafter=1\\makebox[3em][l]{#1}#2\\nobreak"
-      "\\leaders\\hbox to 0.7em{\\hss.\\hss}\\hfill\\nobreak\\hbox{ #3}\\par}\n"
+      "% A lead: label, text, a leader of dots, the target. Lines are ragged; the leader fills the\n"
+      "% line it ends; a long target breaks between its words, never past the margin.\n"
+      "\\newcommand{\\branche}[3]{\\par{\\hangindent=3em\\hangafter=1\\rightskip=0pt plus 1fil\\parfillskip=0pt"
+      "\\noindent\\makebox[3em][l]{#1}#2\\nobreak\\leaders\\hbox to 0.7em{\\hss.\\hss}\\hskip 1.4em plus 1fill"
+      "\\nobreak\\hskip 0.3em\\relax #3\\par}}\n"
+      "\\newcommand{\\figurebranche}[2]{\\par\\smallskip{\\leftskip=3em\\noindent"
+      "\\includegraphics[width=0.45\\linewidth,height=7cm,keepaspectratio]{#1}\\par{\\small #2}\\par}\\smallskip}\n"
       "\\newcommand{\\commentaire}[1]{\\par\\smallskip{\\small\\itshape #1}\\par\\smallskip}\n"
       "\\begin{document}\n";
-  if (!o.titre.empty()) out += "\\section*{" + echapperLatex(cp1252::depuisUtf8(o.titre)) + "}\n";
+  if (!o.titre.empty()) out += "\\section*{" + richeLatex(cp1252::depuisUtf8(o.titre)) + "}\n";
+  const auto figures = figuresParBranche(m, o);
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     const Section& s = m.sections[k];
-    for (const std::size_t l : s.commentairesTitre)
-      out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
-    if (avecEntetes(m)) {
-      std::string entete = m.nomSection(k);
-      if (!s.titre.empty()) entete += cp1252::W(" – ") + s.titre;
-      out += "\\subsection*{" + echapperLatex(entete) + "}\n";
-    }
-    for (const Couplet& c : s.couplets) {
+    for (const std::size_t l : s.commentairesTitre) out += "\\commentaire{" + richeLatex(m.texteCommentaire(l)) + "}\n";
+    if (avecEntetes(m)) out += "\\subsection*{" + echapperLatex(cp1252::depuisUtf8(enteteSection(m, k, o))) + "}\n";
+    for (std::size_t ci = 0; ci < s.couplets.size(); ++ci) {
+      const Couplet& c = s.couplets[ci];
       out += "\\medskip\n";
       for (std::size_t i = 0; i < c.branches.size(); ++i) {
         const Branche& b = c.branches[i];
-        for (const std::size_t l : b.commentaires)
-          out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
-        std::string cible = echapperLatex(cp1252::depuisUtf8(cibleImprimee(m, s, b)));
-        if (b.cible == Cible::Nom) cible = "\\textit{" + cible + "}";
-        out += "\\branche{" + echapperLatex(cp1252::depuisUtf8(etiquette(s, c, i, o))) + "}{" + echapperLatex(b.texte) +
+        for (const std::size_t l : b.commentaires) out += "\\commentaire{" + richeLatex(m.texteCommentaire(l)) + "}\n";
+        const std::string cible = b.cible == Cible::Nom ? segmentsLatex(segmentsCible(b.nom), "\\textit")
+                                                        : echapperLatex(cp1252::depuisUtf8(cibleImprimee(m, s, b, o)));
+        out += "\\branche{" + echapperLatex(cp1252::depuisUtf8(etiquette(s, c, i, o))) + "}{" + richeLatex(b.texte) +
                "}{" + cible + "}\n";
+        if (!figures.empty())
+          for (const Figure* f : figures[k][ci][i])
+            out += "\\figurebranche{" + f->chemin + "}{" + richeLatex(cp1252::depuisUtf8(f->legende)) + "}\n";
       }
     }
   }
-  for (const std::size_t l : m.lignesFinales) out += "\\commentaire{" + echapperLatex(m.texteCommentaire(l)) + "}\n";
+  for (const std::size_t l : m.lignesFinales) out += "\\commentaire{" + richeLatex(m.texteCommentaire(l)) + "}\n";
   out += "\\end{document}\n";
   return out;
 }
@@ -372,13 +551,17 @@ std::string keybase(const ModeleCle& m, bool csv, bool sansEntete) {
         std::string vers;
         switch (b.cible) {
           case Cible::Couplet: vers = b.couplet != Aucun ? s.couplets[b.couplet].numero : b.numeroCible; break;
-          case Cible::Nom: vers = lecture.ambigu(s, b.nom, etiquettes) ? "'" + b.nom : b.nom; break;
+          case Cible::Nom: {  // the bare name, without authority or remark
+            const std::string nu = decouperNom(b.nom).nom;
+            vers = lecture.ambigu(s, nu, etiquettes) ? "'" + nu : nu;
+            break;
+          }
           case Cible::SousCle: vers = b.sousCle != Aucun ? noms[b.sousCle] : m.reglages.Devient + b.numeroCible; break;
           case Cible::Vide: break;
         }
         champs.clear();
         champs.push_back(sansFormule(u8(c.numero)));
-        champs.push_back(sansFormule(u8(b.texte)));
+        champs.push_back(sansFormule(u8(sansEmphase(b.texte))));
         champs.push_back(u8(vers));
         if (raccourcis) champs.push_back(sansFormule(u8(raccourci(m, b))));
         if (sousCles) champs.push_back(sansFormule(u8(noms[k])));
@@ -437,9 +620,35 @@ std::string extensionFormat(FormatExport format) {
   return ".txt";
 }
 
-std::string exporter(const ModeleCle& modele, const OptionsExport& optionsDonnees) {
+Langue langueDeLaCle(const ModeleCle& modele) {
+  DetecteurLangue d;
+  std::size_t n = 0;
+  constexpr std::size_t Assez = 4000;  // leads and comments read: plenty to tell the language
+  for (const std::size_t l : modele.lignesFinales) d.ajouter(modele.texteCommentaire(l));
+  for (const Section& s : modele.sections) {
+    d.ajouter(s.titre);
+    for (const std::size_t l : s.commentairesTitre) d.ajouter(modele.texteCommentaire(l));
+    for (const Couplet& c : s.couplets) {
+      for (const Branche& b : c.branches) {
+        d.ajouter(b.texte);
+        for (const std::size_t l : b.commentaires) d.ajouter(modele.texteCommentaire(l));
+        if (++n >= Assez) return d.langue();
+      }
+    }
+  }
+  return d.langue();
+}
+
+std::optional<Langue> langueParNom(std::string_view nom) {
+  if (nom == "fr") return Langue::Francais;
+  if (nom == "en") return Langue::Anglais;
+  return std::nullopt;
+}
+
+std::string exporter(const ModeleCle& modele, const OptionsExport& demandees) {
+  OptionsExport options = demandees;
+  if (!options.langue) options.langue = langueDeLaCle(modele);
   // A title is one line: its line breaks and other control characters become spaces.
-  OptionsExport options = optionsDonnees;
   for (char& c : options.titre)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
   for (std::size_t i = 0; (i = options.titre.find("  ", i)) != std::string::npos;) options.titre.erase(i, 1);
