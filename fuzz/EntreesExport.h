@@ -52,6 +52,19 @@ inline std::optional<Cle> relireExport(exportation::FormatExport format, std::st
   return std::move(lu.cle);
 }
 
+// True when a "$" stands inside a heading, a lead's text, its target or its name: the line form
+// cuts a line at " $", so no reading gives such a text back as it was.
+inline bool dollarDansUnTexte(const exportation::ModeleCle& modele) {
+  const auto dollar = [](const std::string& t) { return t.find('$') != std::string::npos; };
+  for (const exportation::Section& s : modele.sections) {
+    if (dollar(s.titre)) return true;
+    for (const exportation::Couplet& c : s.couplets)
+      for (const exportation::Branche& b : c.branches)
+        if (dollar(b.texte) || dollar(b.renvoi) || dollar(b.nom)) return true;
+  }
+  return false;
+}
+
 // One key through renumbering and every format.
 inline std::string exporterPartout(const Cle& cle, const ReglagesAnalyse& reglages) {
   using namespace exportation;
@@ -62,7 +75,7 @@ inline std::string exporterPartout(const Cle& cle, const ReglagesAnalyse& reglag
   if (!utf8Valide(texteTable(une))) return "table de renumérotation hors UTF-8";
   const ModeleCle modele = ModeleCle::construire(une.cle, reglages);
   // Only a key in the strict line form is compared with what is read back.
-  const bool stricte = VerifierSyntaxe(une.cle, reglages.Rem, reglages.Devient).empty();
+  const bool stricte = VerifierSyntaxe(une.cle, reglages.Rem, reglages.Devient).empty() && !dollarDansUnTexte(modele);
   for (const std::string& nom : nomsFormats()) {
     const std::optional<FormatExport> format = formatParNom(nom);
     if (!format) return "format listé sans nom reconnu : " + nom;
