@@ -233,6 +233,14 @@
         <source> (premières lignes seulement)</source>
         <translation> (first lines only)</translation>
     </message>
+    <message>
+        <source>Lecture : %1 ; confiance %2 %</source>
+        <translation>Reading: %1; confidence %2 %</translation>
+    </message>
+    <message>
+        <source>La lecture se rompt ligne %1 : %2</source>
+        <translation>The reading breaks at line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::ListeErreursSyntaxe</name>
@@ -831,6 +839,14 @@
             <numerusform>, %n of them an error</numerusform>
             <numerusform>, %n of them errors</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cette analyse ne correspond plus à la clé transformée, qui a changé depuis. « Mise à jour » la refait.</source>
+        <translation>This analysis no longer matches the transformed key, which has changed since. “Update” makes it again.</translation>
+    </message>
+    <message>
+        <source>%1 (périmée)</source>
+        <translation>%1 (out of date)</translation>
     </message>
 </context>
 <context>
