@@ -93,19 +93,20 @@ class TriReecrit : public testing::TestWithParam<CasReecriture> {};
 
 TEST_P(TriReecrit, WritesEachFieldBackWithoutItsLeadingZeros) { EXPECT_EQ(trier(GetParam().cle), GetParam().attendu); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Champs, TriReecrit,
-    testing::Values(
-        // An empty field stays empty (it sorts as 0); a field that is no whole number loses its
-        // leading "0"s; a sign stays with its digits.
-        CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12, $ x"}},
-        CasReecriture{{",3 $ sans indice"}, {",3 $ sans indice"}}, CasReecriture{{",5 $ x"}, {",5 $ x"}},
-        CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}}, CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}},
-        CasReecriture{{",-0000 $"}, {",-0000 $"}}, CasReecriture{{"+05,-03 $ x"}, {"+05,-03 $ x"}},
-        // Longer than five characters, or not in key line form: the line keeps its text.
-        CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
-        CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
-        CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}}, CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
+INSTANTIATE_TEST_SUITE_P(Champs, TriReecrit,
+                         testing::Values(
+                             // An empty field stays empty (it sorts as 0); a field that is no whole number loses its
+                             // leading "0"s; a sign stays with its digits.
+                             CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12, $ x"}},
+                             CasReecriture{{",3 $ sans indice"}, {",3 $ sans indice"}},
+                             CasReecriture{{",5 $ x"}, {",5 $ x"}}, CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
+                             CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}}, CasReecriture{{",-0000 $"}, {",-0000 $"}},
+                             CasReecriture{{"+05,-03 $ x"}, {"+05,-03 $ x"}},
+                             // Longer than five characters, or not in key line form: the line keeps its text.
+                             CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
+                             CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
+                             CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}},
+                             CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
 
 // Every Windows-1252 letter that folds onto a base letter sorts beside it: a small accented
 // letter between its base letter and the next one, a capital before the small base letter
