@@ -65,6 +65,22 @@ inline bool dollarDansUnTexte(const exportation::ModeleCle& modele) {
   return false;
 }
 
+// True when a lead aims at a sub-key by a number that is not the marker followed by digits: a
+// table gives such a target back as a name.
+inline bool cibleSousCleIllisible(const exportation::ModeleCle& modele) {
+  const std::string& marque = modele.reglages.Devient;
+  if (marque.empty()) return false;
+  for (const exportation::Section& s : modele.sections)
+    for (const exportation::Couplet& c : s.couplets)
+      for (const exportation::Branche& b : c.branches) {
+        const std::string r = exportation::rogner(b.renvoi);
+        if (r.rfind(marque, 0) != 0) continue;
+        const std::string chiffres = exportation::rogner(r.substr(marque.size()));
+        if (chiffres.empty() || chiffres.find_first_not_of("0123456789") != std::string::npos) return true;
+      }
+  return false;
+}
+
 // One key through renumbering and every format.
 inline std::string exporterPartout(const Cle& cle, const ReglagesAnalyse& reglages) {
   using namespace exportation;
@@ -75,7 +91,8 @@ inline std::string exporterPartout(const Cle& cle, const ReglagesAnalyse& reglag
   if (!utf8Valide(texteTable(une))) return "table de renumérotation hors UTF-8";
   const ModeleCle modele = ModeleCle::construire(une.cle, reglages);
   // Only a key in the strict line form is compared with what is read back.
-  const bool stricte = VerifierSyntaxe(une.cle, reglages.Rem, reglages.Devient).empty() && !dollarDansUnTexte(modele);
+  const bool stricte = VerifierSyntaxe(une.cle, reglages.Rem, reglages.Devient).empty() && !dollarDansUnTexte(modele) &&
+                       !cibleSousCleIllisible(modele);
   for (const std::string& nom : nomsFormats()) {
     const std::optional<FormatExport> format = formatParNom(nom);
     if (!format) return "format listé sans nom reconnu : " + nom;
