@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/SortieTerminal.h"
@@ -20,7 +21,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
   styles->callback([nom, &code] {
     BibliothequeStyles b;
     if (!chargerBibliotheque(b)) {
-      code = 2;
+      code = Echec;
       return;
     }
     Cle sortie;
@@ -31,7 +32,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
       if (s == nullptr) {
         direSurErreur(cp1252::W("arbolys-cli : style inconnu : ") + argumentCp1252(*nom) +
                       cp1252::W(" (voir arbolys-cli styles)"));
-        code = 2;
+        code = Echec;
         return;
       }
       sortie.push_back(s->identifiant + " : " + s->nom);
@@ -47,7 +48,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
     // characters of the files escaped.
     std::string texte;
     for (const std::string& l : sortie) texte += pourTerminal(cp1252::versUtf8(l)) + '\n';
-    code = ecrireSortieStandard(texte) ? 0 : 2;
+    code = ecrireSortieStandard(texte) ? Reussi : Echec;
   });
 }
 

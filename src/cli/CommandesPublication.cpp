@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/SortieTerminal.h"
@@ -15,22 +16,20 @@
 #include "core/export/Exportation.h"
 #include "core/export/Figures.h"
 #include "core/export/ImportKeyBase.h"
+#include "core/export/ImportXml.h"
 #include "core/export/ModeleCle.h"
 #include "core/export/Renumerotation.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::cli {
 
 namespace {
 
-constexpr int Reussi = 0;
-constexpr int SyntaxeFautive = 1;
-constexpr int Echec = 2;
-
 struct Marques {
-  std::string rem = "Rem ";
-  std::string marqueur = "CS";
+  std::string rem{defaut::Rem};
+  std::string marqueur{defaut::Devient};
 
   ReglagesAnalyse reglages() const { return ReglagesAnalyse(argumentCp1252(rem), argumentCp1252(marqueur), 9999); }
 };
@@ -51,7 +50,7 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
   if (erreurs.empty()) return true;
   for (const LigneErronee& e : erreurs) direErreurSyntaxe(e.texte);
   direSurErreur(cp1252::W("arbolys-cli : la clé a des erreurs de syntaxe ; rien n'est écrit"));
-  code = SyntaxeFautive;
+  code = Fautif;
   return false;
 }
 
@@ -148,8 +147,8 @@ struct OptionsImport {
   std::string fichier;
   std::string sortie;
   std::string format;
-  std::string marqueur = "CS";
-  std::string rem = "Rem ";
+  std::string marqueur{defaut::Devient};
+  std::string rem{defaut::Rem};
 };
 
 int executerImport(const OptionsImport& o) {
@@ -158,8 +157,12 @@ int executerImport(const OptionsImport& o) {
     direSurErreur(fichier.erreur);
     return Echec;
   }
-  const exportation::ImportKeyBase r = exportation::importerKeyBase(fichier.octets, o.format == "keybase-csv",
-                                                                    argumentCp1252(o.marqueur), argumentCp1252(o.rem));
+  const std::string marqueur = argumentCp1252(o.marqueur);
+  const exportation::ImportKeyBase r =
+      o.format == "taxpub" ? exportation::importerTaxPub(fichier.octets, marqueur)
+      : o.format == "sdd"
+          ? exportation::importerSdd(fichier.octets, marqueur)
+          : exportation::importerKeyBase(fichier.octets, o.format == "keybase-csv", marqueur, argumentCp1252(o.rem));
   if (!r.reussi) {
     direSurErreur(cp1252::W("arbolys-cli : ") + cp1252::depuisUtf8(o.fichier) + cp1252::W(" : ") + r.erreur);
     return Echec;
@@ -167,7 +170,12 @@ int executerImport(const OptionsImport& o) {
   if (r.remplaces > 0)
     direSurErreur(cp1252::W("arbolys-cli : ") + std::to_string(r.remplaces) +
                   cp1252::W(" caractère(s) sans équivalent en Windows-1252 remplacé(s) par « ? »"));
-  return ecrireSortie(o.sortie, r.cle) ? Reussi : Echec;
+  if (!ecrireSortie(o.sortie, r.cle)) return Echec;
+  if (r.plusGrandNumero > 99)
+    direSurErreur(cp1252::W("arbolys-cli : la clé a des couplets jusqu'au numéro ") +
+                  std::to_string(r.plusGrandNumero) + cp1252::W(" : vérifiez-la avec --maxi ") +
+                  std::to_string(r.plusGrandNumero));
+  return Reussi;
 }
 
 }  // namespace
@@ -186,7 +194,8 @@ void ajouterCommandeRenumber(CLI::App& app, int& code) {
 void ajouterCommandeExport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsExport>();
   CLI::App* c = app.add_subcommand("export", "Écrit la clé pour la publier ou l'échanger (UTF-8)");
-  c->add_option("--format", o->format, "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv")
+  c->add_option("--format", o->format,
+                "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, taxpub, sdd")
       ->required()
       ->check(CLI::IsMember(exportation::nomsFormats()));
   c->add_option("--leads", o->branches,
@@ -213,14 +222,15 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
 void ajouterCommandeImport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsImport>();
   CLI::App* c =
-      app.add_subcommand("import", "Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée");
-  c->add_option("--format", o->format, "Format : keybase (tabulations) ou keybase-csv (virgules)")
+      app.add_subcommand("import", "Lit une clé d'un autre outil (KeyBase, TaxPub, SDD) et écrit la clé transformée");
+  c->add_option("--format", o->format,
+                "Format : keybase (tabulations), keybase-csv (virgules), taxpub (article XML), sdd (SDD 1.1)")
       ->required()
-      ->check(CLI::IsMember({"keybase", "keybase-csv"}));
+      ->check(CLI::IsMember({"keybase", "keybase-csv", "taxpub", "sdd"}));
   c->add_option("--marker", o->marqueur, "Marque des sous-clés (Devient)")->capture_default_str();
   c->add_option("--rem", o->rem, "Début des lignes de commentaire (Rem)")->capture_default_str();
   c->add_option("-o,--output", o->sortie, "Clé transformée (sortie standard par défaut)");
-  c->add_option("FILE", o->fichier, "Tableau KeyBase (- pour l'entrée standard)")->required();
+  c->add_option("FILE", o->fichier, "Fichier lu (- pour l'entrée standard)")->required();
   c->callback([o, &code] { code = executerImport(*o); });
 }
 

@@ -8,13 +8,30 @@ namespace arbolys::exportation {
 
 namespace {
 
-bool estBlanc(char c) { return c == ' ' || c == '\t'; }
-
 bool queDesChiffres(std::string_view s) {
   if (s.empty()) return false;
   for (const char c : s)
     if (!texte::estChiffre(c)) return false;
   return true;
+}
+
+// Digits and "/" only (empty included), as the checks read a couplet number.
+bool chiffresOuBarre(std::string_view s) {
+  for (const char c : s)
+    if (!texte::estChiffre(c) && c != '/') return false;
+  return true;
+}
+
+// A lead as the checks read one: a couplet number, then a renvoi of digits and "/" or holding
+// the sub-key mark, before the first " $".
+bool ligneDeCle(std::string_view ligne, std::string_view devient) {
+  const std::size_t virgule = ligne.find(',');
+  const std::size_t blanc = ligne.find(" $");
+  if (virgule == std::string_view::npos || virgule == 0 || blanc == std::string_view::npos || blanc < virgule)
+    return false;
+  const std::string_view renvoi = ligne.substr(virgule + 1, blanc - virgule - 1);
+  return chiffresOuBarre(ligne.substr(0, virgule)) &&
+         ((!devient.empty() && renvoi.find(devient) != std::string_view::npos) || chiffresOuBarre(renvoi));
 }
 
 // Fills the description, the target and the name of a lead from its line.
@@ -51,13 +68,6 @@ void lireBranche(std::string_view ligne, std::string_view devient, Branche& b) {
 
 }  // namespace
 
-std::string rogner(std::string_view s) {
-  std::size_t d = 0, f = s.size();
-  while (d < f && estBlanc(s[d])) ++d;
-  while (f > d && estBlanc(s[f - 1])) --f;
-  return std::string(s.substr(d, f - d));
-}
-
 std::string normaliserNumero(std::string_view numero) {
   std::string n = rogner(numero);
   if (!queDesChiffres(n)) return n;
@@ -80,6 +90,10 @@ ModeleCle ModeleCle::construire(const Cle& cle, const ReglagesAnalyse& reglages)
     const std::string& ligne = cle[i];
     if (texte::commencePar(ligne, rem) || ligne.find(',') == std::string::npos) {
       enAttente.push_back(i);
+      continue;
+    }
+    if (!texte::commencePar(ligne, devient) && !ligneDeCle(ligne, devient)) {
+      enAttente.push_back(i);  // passes the syntax check by the comment mark it holds, as "note Rem a,b"
       continue;
     }
     if (texte::commencePar(ligne, devient)) {
