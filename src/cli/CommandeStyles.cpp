@@ -7,6 +7,7 @@
 #include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/SortieTerminal.h"
 #include "cli/StylesCli.h"
 #include "core/text/Cp1252.h"
 
@@ -43,15 +44,11 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
       sortie.push_back(cp1252::W("Après :"));
       for (const std::string& l : s->apres) sortie.push_back("  " + l);
     }
-    // A listing for the reader: UTF-8, like every text the tool says.
-    for (const std::string& l : sortie) std::cout << cp1252::versUtf8(l) << '\n';
-    std::cout.flush();
-    if (!std::cout) {
-      direSurErreur(cp1252::W("arbolys-cli : écriture sur la sortie standard impossible"));
-      code = Echec;
-      return;
-    }
-    code = Reussi;
+    // A listing for the reader: UTF-8, like every text the tool says, with the control
+    // characters of the files escaped.
+    std::string texte;
+    for (const std::string& l : sortie) texte += pourTerminal(cp1252::versUtf8(l)) + '\n';
+    code = ecrireSortieStandard(texte) ? Reussi : Echec;
   });
 }
 

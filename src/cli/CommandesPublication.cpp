@@ -1,5 +1,7 @@
 // arbolys-cli renumber, export and import: a checked key renumbered in reading order, written
 // for publication or exchange, and a KeyBase table read back into the strict line form.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/SortieTerminal.h"
 #include "core/analysis/ReglagesAnalyse.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/export/Exportation.h"
@@ -52,8 +55,12 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
 }
 
 // Writes a UTF-8 text (standard output when `chemin` is empty or "-"), each line ending in CR LF.
+// On a terminal, its control characters are escaped (pourTerminal); a file or a pipe gets every byte.
 bool ecrireTexte(const std::string& chemin, std::string_view texte) {
-  const EcritureLignes r = exportation::ecrireExport(chemin.empty() ? "-" : chemin, texte);
+  const bool surTerminal = (chemin.empty() || chemin == "-") && ::isatty(STDOUT_FILENO) == 1;
+  const std::string echappe = surTerminal ? pourTerminal(texte) : std::string();
+  const EcritureLignes r =
+      exportation::ecrireExport(chemin.empty() ? "-" : chemin, surTerminal ? std::string_view(echappe) : texte);
   if (!r.reussi) direSurErreur(r.erreur);
   return r.reussi;
 }
@@ -109,7 +116,7 @@ int executerExport(const OptionsExport& o) {
   options.format = *exportation::formatParNom(o.format);  // the option's check lets only known names in
   options.branches = *exportation::styleParNom(o.branches);
   options.renvoisArriere = o.renvoisArriere;
-  options.titre = o.titre;
+  options.titre = argumentUtf8(o.titre);
   if (!o.langue.empty()) options.langue = exportation::langueParNom(o.langue);
   options.largeur = o.largeur;
   options.sansEntete = o.sansEntete;

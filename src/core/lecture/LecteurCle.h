@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/text/Texte.h"
-#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::lecture {
 
