@@ -860,6 +860,14 @@
             <numerusform>, %n of them errors</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Cette analyse ne correspond plus à la clé transformée, qui a changé depuis. « Mise à jour » la refait.</source>
+        <translation>This analysis no longer matches the transformed key, which has changed since. “Update” makes it again.</translation>
+    </message>
+    <message>
+        <source>%1 (périmée)</source>
+        <translation>%1 (out of date)</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::TForm1</name>
