@@ -233,6 +233,14 @@
         <source> (premières lignes seulement)</source>
         <translation> (first lines only)</translation>
     </message>
+    <message>
+        <source>Lecture : %1 ; confiance %2 %</source>
+        <translation>Reading: %1; confidence %2 %</translation>
+    </message>
+    <message>
+        <source>La lecture se rompt ligne %1 : %2</source>
+        <translation>The reading breaks at line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::ListeErreursSyntaxe</name>

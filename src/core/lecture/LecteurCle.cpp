@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/lecture/LignesLues.h"
 #include "core/text/Cp1252.h"
@@ -169,7 +170,7 @@ bool ligneDeFin(const Ligne& l, const Item& it, std::size_t largeur) {
 
 // The end-point goes on below the end-point of `it` ("Thamnolia Ach. (Cerania" / "S. F. Gray).").
 bool suiteDeFin(const Ligne& l, const Item& it) {
-  return !it.fin.empty() && l.etiquette.genre == Etiquette::Aucune && it.colonneFin >= 20 &&
+  return !it.fin.empty() && l.etiquette.genre != Etiquette::Nombre && it.colonneFin >= 20 &&
          static_cast<std::size_t>(l.retrait) + 2 >= it.colonneFin;
 }
 
@@ -438,8 +439,10 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
   Construction c;
   std::vector<Item> items;
   std::vector<std::string> enAttente;
+  int retraitPrecedent = -100;
   for (const Ligne& l : t.lignes) {
     if (l.contenu.empty()) continue;
+    const int precedent = std::exchange(retraitPrecedent, l.retrait);
     Item* courant = items.empty() ? nullptr : &items.back();
     const bool ouvert = courant && courant->fin.empty();
     if (!l.mobilier.empty() && !(ouvert && ligneDeFin(l, *courant, t.largeur))) {
@@ -479,10 +482,11 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
       courant->retraitDerniere = l.retrait;
       continue;
     }
-    // A centred line with no end-point: a heading of the page, not a lead.
-    const bool centre = e.genre == Etiquette::Aucune && l.retrait >= 10 &&
+    // A centred line with no end-point, indented otherwise than the line before it: a heading of
+    // the page, not a lead.
+    const bool centre = e.genre == Etiquette::Aucune && l.retrait >= 10 && std::abs(l.retrait - precedent) > 1 &&
                         std::abs(static_cast<long>(l.retrait) - static_cast<long>(t.largeur - l.largeur)) <= 8 &&
-                        couperFin(l.contenu, false).genre == GenreFin::Aucune;
+                        couperFin(l.contenu, false).separateur == Separateur::Aucun;
     if (e.genre == Etiquette::Aucune && (l.titre || centre)) {
       enAttente.push_back(commentaire(marque, l));
       continue;
