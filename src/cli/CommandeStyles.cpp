@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/StylesCli.h"
@@ -19,7 +20,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
   styles->callback([nom, &code] {
     BibliothequeStyles b;
     if (!chargerBibliotheque(b)) {
-      code = 2;
+      code = Echec;
       return;
     }
     Cle sortie;
@@ -30,7 +31,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
       if (s == nullptr) {
         direSurErreur(cp1252::W("arbolys-cli : style inconnu : ") + argumentCp1252(*nom) +
                       cp1252::W(" (voir arbolys-cli styles)"));
-        code = 2;
+        code = Echec;
         return;
       }
       sortie.push_back(s->identifiant + " : " + s->nom);
@@ -47,10 +48,10 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
     std::cout.flush();
     if (!std::cout) {
       direSurErreur(cp1252::W("arbolys-cli : écriture sur la sortie standard impossible"));
-      code = 2;
+      code = Echec;
       return;
     }
-    code = 0;
+    code = Reussi;
   });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "core/analysis/ReglagesAnalyse.h"
@@ -17,18 +18,15 @@
 #include "core/export/Renumerotation.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::cli {
 
 namespace {
 
-constexpr int Reussi = 0;
-constexpr int SyntaxeFautive = 1;
-constexpr int Echec = 2;
-
 struct Marques {
-  std::string rem = "Rem ";
-  std::string marqueur = "CS";
+  std::string rem{defaut::Rem};
+  std::string marqueur{defaut::Devient};
 
   ReglagesAnalyse reglages() const { return ReglagesAnalyse(argumentCp1252(rem), argumentCp1252(marqueur), 9999); }
 };
@@ -49,7 +47,7 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
   if (erreurs.empty()) return true;
   for (const LigneErronee& e : erreurs) direErreurSyntaxe(e.texte);
   direSurErreur(cp1252::W("arbolys-cli : la clé a des erreurs de syntaxe ; rien n'est écrit"));
-  code = SyntaxeFautive;
+  code = Fautif;
   return false;
 }
 
@@ -142,8 +140,8 @@ struct OptionsImport {
   std::string fichier;
   std::string sortie;
   std::string format;
-  std::string marqueur = "CS";
-  std::string rem = "Rem ";
+  std::string marqueur{defaut::Devient};
+  std::string rem{defaut::Rem};
 };
 
 int executerImport(const OptionsImport& o) {

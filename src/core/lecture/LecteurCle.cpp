@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <utility>
 
 #include "core/lecture/LignesLues.h"
 #include "core/text/Cp1252.h"
@@ -442,7 +441,7 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
   int retraitPrecedent = -100;
   for (const Ligne& l : t.lignes) {
     if (l.contenu.empty()) continue;
-    const int precedent = std::exchange(retraitPrecedent, l.retrait);
+    const int precedent = retraitPrecedent;
     Item* courant = items.empty() ? nullptr : &items.back();
     const bool ouvert = courant && courant->fin.empty();
     if (!l.mobilier.empty() && !(ouvert && ligneDeFin(l, *courant, t.largeur))) {
@@ -458,6 +457,8 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
       poserFin(*courant, l);
       continue;
     }
+    // End-points alone on their line do not count: the indentation of the text lines does.
+    retraitPrecedent = l.retrait;
     const Etiquette& e = l.etiquette;
     bool suite = false;
     if (courant && e.genre == Etiquette::Aucune) {
@@ -487,7 +488,9 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
     const bool centre = e.genre == Etiquette::Aucune && l.retrait >= 10 && std::abs(l.retrait - precedent) > 1 &&
                         std::abs(static_cast<long>(l.retrait) - static_cast<long>(t.largeur - l.largeur)) <= 8 &&
                         couperFin(l.contenu, false).separateur == Separateur::Aucun;
-    if (e.genre == Etiquette::Aucune && (l.titre || centre)) {
+    // Deeper under an open unlabelled lead, a line is that lead's sub-lead, centred or not.
+    const bool sousBranche = ouvert && courant->etiquette.genre == Etiquette::Aucune && l.retrait > courant->retrait;
+    if (e.genre == Etiquette::Aucune && (l.titre || (centre && !sousBranche))) {
       enAttente.push_back(commentaire(marque, l));
       continue;
     }

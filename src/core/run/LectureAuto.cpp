@@ -36,10 +36,12 @@ std::vector<EvaluationStyle> classerAvecLecteur(const Cle& source, std::vector<S
   styles.push_back(lecteur.style);
   std::vector<EvaluationStyle> r = classerStyles(source, styles, garderCles, reglages);
   const std::size_t indice = styles.size() - 1;
-  if (lecteur.lecture.confiance < ConfianceRemplacement && !r.empty() && r.front().style == indice) {
+  if (!r.empty() && r.front().style == indice) {
     const auto lit = [](const EvaluationStyle& e) { return e.sansErreur() && e.noms > 0; };
     const auto bibliotheque = std::find_if(r.begin() + 1, r.end(), lit);
-    if (bibliotheque != r.end()) std::rotate(r.begin(), r.begin() + 1, bibliotheque + 1);
+    if (bibliotheque != r.end() &&
+        (lecteur.lecture.confiance < ConfianceRemplacement || r.front().defauts > bibliotheque->defauts))
+      std::rotate(r.begin(), r.begin() + 1, bibliotheque + 1);
   }
   return r;
 }

@@ -31,8 +31,9 @@ StyleLecteur styleDuLecteur(const Cle& source, const ReglagesClassement& reglage
 inline constexpr double ConfianceRemplacement = 0.75;
 
 // The library's styles and the reader's, ranked on `source` as classerStyles does, except that a
-// reading less sure than ConfianceRemplacement ranks after the library styles that read the
-// key; the reader's style is the last of `styles` after the call.
+// reading less sure than ConfianceRemplacement, or with more faults than the best library style
+// that reads the key, ranks after that style; the reader's style is the last of `styles` after
+// the call.
 std::vector<EvaluationStyle> classerAvecLecteur(const Cle& source, std::vector<Style>& styles, StyleLecteur& lecteur,
                                                 bool garderCles, const ReglagesClassement& reglages = {});
 

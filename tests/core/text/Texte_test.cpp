@@ -166,3 +166,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntier{"9999999999999999999999999x", false, 0, false}, CasEntier{"+", false, 0, false},
                     CasEntier{"-", false, 0, false}, CasEntier{" 1", false, 0, false},
                     CasEntier{"1.5", false, 0, false}, CasEntier{"--1", false, 0, false}));
+
+TEST(Texte, RognerTakesTheGivenBlanksOffBothEnds) {
+  struct Cas {
+    std::string texte, blancs, rogne;
+  } cas[] = {
+      {"", " \t", ""},
+      {" \t ", " \t", ""},
+      {"\t a b \t", " \t", "a b"},
+      {"a", " \t", "a"},
+      {"\xA0"
+       "a\xA0",
+       " \t",
+       "\xA0"
+       "a\xA0"},
+      {"\xA0 a \xA0", " \t\xA0", "a"},
+      {"  x\ny  ", " \t", "x\ny"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(rogner(c.texte, c.blancs), c.rogne) << c.texte;
+  EXPECT_EQ(rogner(" \t Rem \t "), "Rem");
+}
