@@ -877,12 +877,12 @@
         <translation>The key&apos;s own</translation>
     </message>
     <message>
-        <source>Français</source>
-        <translation>French</translation>
+        <source>En français</source>
+        <translation>In French</translation>
     </message>
     <message>
-        <source>Anglais</source>
-        <translation>English</translation>
+        <source>En anglais</source>
+        <translation>In English</translation>
     </message>
     <message>
         <source>Sans coupure</source>

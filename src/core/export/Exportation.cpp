@@ -423,9 +423,15 @@ std::string latex(const ModeleCle& m, const OptionsExport& o) {
                                                         : echapperLatex(cp1252::depuisUtf8(cibleImprimee(m, s, b, o)));
         out += "\\branche{" + echapperLatex(cp1252::depuisUtf8(etiquette(s, c, i, o))) + "}{" + richeLatex(b.texte) +
                "}{" + cible + "}\n";
-        if (!figures.empty())
-          for (const Figure* f : figures[k][ci][i])
-            out += "\\figurebranche{" + f->chemin + "}{" + richeLatex(cp1252::depuisUtf8(f->legende)) + "}\n";
+        if (!figures.empty()) {
+          for (const Figure* f : figures[k][ci][i]) {
+            // A file name LaTeX would read as markup cannot be included: its caption stays.
+            const bool lisible = f->chemin.find_first_of("%#{}\\^~$&\n\r") == std::string::npos;
+            const std::string legende = richeLatex(cp1252::depuisUtf8(f->legende));
+            if (lisible) out += "\\figurebranche{" + f->chemin + "}{" + legende + "}\n";
+            else out += "\\commentaire{" + legende + "}\n";
+          }
+        }
       }
     }
   }

@@ -192,7 +192,7 @@ void ajouterSegmentsHtml(std::string& h, const std::vector<Segment>& v) {
   }
 }
 void ajouterRicheHtml(std::string& h, std::string_view cp) {
-  if (cp.find_first_of("_*") == std::string_view::npos) echappement::ajouterHtml(h, cp);
+  if (cp.find_first_of("_*") == std::string_view::npos) echappement::ajouterHtml(h, u8(cp));
   else ajouterSegmentsHtml(h, segmentsEmphase(cp));
 }
 

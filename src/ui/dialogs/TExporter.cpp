@@ -62,8 +62,8 @@ TExporter::TExporter(QWidget* parent) : QDialog(parent) {
   langue_ = new QComboBox(this);
   langue_->setObjectName(QStringLiteral("langue"));
   langue_->addItem(tr("Celle de la clé"));
-  langue_->addItem(tr("Français"));
-  langue_->addItem(tr("Anglais"));
+  langue_->addItem(tr("En français"));
+  langue_->addItem(tr("En anglais"));
   largeur_ = new QSpinBox(this);
   largeur_->setObjectName(QStringLiteral("largeur"));
   largeur_->setRange(0, 400);

@@ -237,6 +237,11 @@ TEST(Export, FiguresInHtmlAndLatex) {
   EXPECT_NE(exporter(m, o).find("\\figurebranche{" + (dossier / "feuille.png").string() +
                                 "}{An entire \\textless{}leaf\\textgreater{}}"),
             std::string::npos);
+  // A file name that LaTeX would read as markup is left out, its caption kept.
+  o.figures[0].chemin = (dossier / "100% {x}.png").string();
+  const std::string tex = exporter(m, o);
+  EXPECT_EQ(tex.find("\\figurebranche{" + dossier.string()), std::string::npos);
+  EXPECT_NE(tex.find("\\commentaire{An entire \\textless{}leaf\\textgreater{}}"), std::string::npos);
   std::filesystem::remove_all(dossier);
 }
 
