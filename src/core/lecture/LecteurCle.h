@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/text/Texte.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::lecture {
 
