@@ -50,7 +50,10 @@ class MainWindow : public ::testing::Test {
     BoiteMessage::effacer();
     fenetres_ = std::make_unique<Fenetres>();
     f = &fenetres_->principale();
-    f->fixerOuvreurDocuments([this](const QString& chemin) { documentsOuverts << chemin; });
+    f->fixerOuvreurDocuments([this](const QString& chemin) {
+      documentsOuverts << chemin;
+      return true;
+    });
     ASSERT_TRUE(dossier.isValid());
   }
   void TearDown() override { fenetres_.reset(); }

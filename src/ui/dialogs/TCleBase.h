@@ -19,6 +19,10 @@ class TCleBase : public QWidget {
   void afficherLignes(const std::vector<std::string>& cle);
 
   QPlainTextEdit* texte() const { return cle_; }
+
+ protected:
+  // The first time: centred on the main window, below its menus.
+  void showEvent(QShowEvent* e) override;
   QSlider* curseurPolice() const { return TrackBar1_; }
 
  public slots:
@@ -27,6 +31,7 @@ class TCleBase : public QWidget {
  private:
   QSlider* TrackBar1_ = nullptr;
   QPlainTextEdit* cle_ = nullptr;
+  bool place_ = false;
 };
 
 }  // namespace arbolys::ui
