@@ -155,12 +155,13 @@ TEST_F(Raccourcis, EscapeClosesTheWindowsThatAreNotDialogs) {
 }
 
 TEST_F(Raccourcis, TheWalkAndTheBaseKeyOpenCentredOnTheMainWindowBelowItsMenus) {
-  f->setGeometry(100, 100, 1200, 800);
+  // Within the offscreen screen (800 x 600), so that nothing is moved back onto it.
+  f->setGeometry(40, 40, 700, 500);
   f->show();
   laisserPasser();
   const FenetresSecondaires& s = f->fenetres();
   for (QWidget* w : std::initializer_list<QWidget*>{s.cleTransformee, s.cleBase}) {
-    w->resize(600, 400);
+    w->resize(300, 200);
     w->show();
     laisserPasser();
     const QPoint centre = w->frameGeometry().center();

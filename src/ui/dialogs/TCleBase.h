@@ -19,11 +19,11 @@ class TCleBase : public QWidget {
   void afficherLignes(const std::vector<std::string>& cle);
 
   QPlainTextEdit* texte() const { return cle_; }
+  QSlider* curseurPolice() const { return TrackBar1_; }
 
  protected:
   // The first time: centred on the main window, below its menus.
   void showEvent(QShowEvent* e) override;
-  QSlider* curseurPolice() const { return TrackBar1_; }
 
  public slots:
   void TrackBar1Change(int position);
