@@ -257,6 +257,14 @@
         <source> (premières lignes seulement)</source>
         <translation> (first lines only)</translation>
     </message>
+    <message>
+        <source>Lecture : %1 ; confiance %2 %</source>
+        <translation>Reading: %1; confidence %2 %</translation>
+    </message>
+    <message>
+        <source>La lecture se rompt ligne %1 : %2</source>
+        <translation>The reading breaks at line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::ListeErreursSyntaxe</name>
@@ -545,6 +553,34 @@
     <message>
         <source>Une branche finie par « : » suivie de lignes sans numéro : ces lignes sont ses sous-couplets, deux branches à la fois, chacune finie par un nom (« 3. Genre. ») ou par « : ».</source>
         <translation>A lead ending with « : » followed by unnumbered lines: these lines are its nested couplets, two leads at a time, each ending on a name (« 3. Genus. ») or with « : ».</translation>
+    </message>
+    <message>
+        <source>Couplets (aucun choix : trouvés par la lecture)</source>
+        <translation>Couplets (no choice: found by the reading)</translation>
+    </message>
+    <message>
+        <source>Couplets numérotés, chaque branche finie par un renvoi ou un nom</source>
+        <translation>Numbered couplets, each lead ending on a reference or a name</translation>
+    </message>
+    <message>
+        <source>Clé emboîtée : la même étiquette devant chaque branche d&apos;un groupe (A. ... A.)</source>
+        <translation>Nested key: the same label before every lead of a group (A. ... A.)</translation>
+    </message>
+    <message>
+        <source>Clé emboîtée : les branches d&apos;un groupe ont des étiquettes d&apos;une même sorte ([*], [*][*])</source>
+        <translation>Nested key: the leads of a group carry labels of one kind ([*], [*][*])</translation>
+    </message>
+    <message>
+        <source>Branches sur plusieurs lignes (aucun choix : trouvé par la lecture)</source>
+        <translation>Leads over several lines (no choice: found by the reading)</translation>
+    </message>
+    <message>
+        <source>Une ligne par branche, sauf les suites qui commencent par une minuscule</source>
+        <translation>One line per lead, except run-on lines that start in lower case</translation>
+    </message>
+    <message>
+        <source>Une branche va jusqu&apos;à sa fin, à l&apos;étiquette suivante ou à la fin d&apos;une phrase</source>
+        <translation>A lead runs to its end-point, to the next label or to the end of a sentence</translation>
     </message>
 </context>
 <context>
@@ -909,6 +945,14 @@
     <message>
         <source>Porter le maximum à %1</source>
         <translation>Raise the maximum to %1</translation>
+    </message>
+    <message>
+        <source>Cette analyse ne correspond plus à la clé transformée, qui a changé depuis. « Mise à jour » la refait.</source>
+        <translation>This analysis no longer matches the transformed key, which has changed since. “Update” makes it again.</translation>
+    </message>
+    <message>
+        <source>%1 (périmée)</source>
+        <translation>%1 (out of date)</translation>
     </message>
 </context>
 <context>

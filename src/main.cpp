@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   arbolys::ui::TForm1& principale = fenetres.principale();
   principale.showMaximized();
 
-  if (!arguments.fichier.empty()) principale.ouvrirCle(QString::fromLocal8Bit(arguments.fichier));
+  if (!arguments.fichier.empty()) principale.ouvrirFichierDonne(QString::fromLocal8Bit(arguments.fichier));
 
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@ ARBOLYS_PAQUETS=(
   dpkg-dev desktop-file-utils lintian clang-format
   texlive-latex-base texlive-lang-french lmodern chromium chromium-driver python3-selenium
   time
+  libxml2-dev libxml2-utils
 )
 
 installer_dependances() {

@@ -12,8 +12,10 @@
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/run/Lancement.h"
 #include "core/report/Rapport.h"
+#include "core/run/LectureAuto.h"
 #include "core/run/Styles.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys::cli {
 
@@ -33,19 +35,54 @@ constexpr int Echec = 2;
 std::string nombre(std::size_t n) { return std::to_string(n); }
 
 // The ranking on standard error: the chosen style, then one line per style.
-void direClassement(const BibliothequeStyles& b, const std::vector<EvaluationStyle>& classement) {
-  const Style& choisi = b.styles[classement.front().style];
+void direClassement(const std::vector<Style>& styles, const std::vector<EvaluationStyle>& classement) {
+  const Style& choisi = styles[classement.front().style];
   direSurErreur(cp1252::W("style : ") + choisi.identifiant + " (" + choisi.nom + ")");
   direSurErreur(
       cp1252::W("classement (style, erreurs de syntaxe, noms atteints, défauts : chemins rompus et anomalies) :"));
   for (const EvaluationStyle& e : classement) {
-    const Style& s = b.styles[e.style];
+    const Style& s = styles[e.style];
     std::string ligne =
         "  " + s.identifiant + "\t" + nombre(e.erreursSyntaxe) + "\t" + nombre(e.noms) + "\t" + nombre(e.defauts);
     if (!e.termine) ligne += cp1252::W("\tordre refusé : ") + e.erreur;
     if (e.partiel) ligne += cp1252::W("\t(premières lignes seulement)");
     direSurErreur(ligne);
   }
+}
+
+bool enAnglais() { return traduction::langue() == traduction::Langue::Anglais; }
+
+// What the reader of printed keys read: the reading, its confidence, its doubtful lines.
+void direLecture(const StyleLecteur& l) {
+  const lecture::Lecture& x = l.lecture;
+  const int pourcent = static_cast<int>(x.confiance * 100 + 0.5);
+  if (enAnglais()) {
+    direSurErreur(cp1252::W("reading: " + x.descriptionAnglais + "; confidence " + std::to_string(pourcent) + " %" +
+                            (l.partiel ? " (first lines)" : "")));
+  } else {
+    direSurErreur(cp1252::W("lecture : " + x.description + " ; confiance " + std::to_string(pourcent) + " %" +
+                            (l.partiel ? " (premières lignes)" : "")));
+  }
+  constexpr std::size_t Montrees = 10;
+  for (std::size_t k = 0; k < x.douteuses.size() && k < Montrees; ++k) {
+    const lecture::LigneDouteuse& d = x.douteuses[k];
+    direSurErreur(cp1252::W((enAnglais() ? "  doubtful line " : "  ligne douteuse ") + std::to_string(d.ligne) + " : " +
+                            (enAnglais() ? d.raisonAnglais : d.raison)));
+  }
+}
+
+// Where the reader's best reading breaks.
+void direRupture(const lecture::Lecture& x) {
+  if (x.ligneRupture == 0) {
+    direSurErreur(cp1252::W(enAnglais()
+                                ? "arbolys-cli: no reading of the printed key finds names in this text"
+                                : "arbolys-cli : aucune lecture de la clé imprimée ne trouve de noms dans ce texte"));
+    return;
+  }
+  direSurErreur(cp1252::W(enAnglais() ? "arbolys-cli: the best reading of the printed key breaks at line " +
+                                            std::to_string(x.ligneRupture) + ": " + x.ruptureAnglais
+                                      : "arbolys-cli : la meilleure lecture de la clé imprimée se rompt ligne " +
+                                            std::to_string(x.ligneRupture) + " : " + x.rupture));
 }
 
 // Which style's orders the run applies: `--style NAME`, or the best of the library for
@@ -64,12 +101,22 @@ int choisirStyle(const OptionsRun& o, const Cle& source, std::vector<std::string
     ordres = s->ordres;
     return -1;
   }
-  const std::vector<EvaluationStyle> classement = classerStyles(source, b.styles, false, {3000, 2});
-  direClassement(b, classement);
+  // Every style and the reader's reading ranked on the key (on its first lines when it is long:
+  // the chosen one then runs once on the whole key).
+  std::vector<Style> styles = b.styles;
+  StyleLecteur lecteur;
+  const std::vector<EvaluationStyle> classement = classerAvecLecteur(source, styles, lecteur, false, {3000, 0});
+  direClassement(styles, classement);
+  direLecture(lecteur);
   const EvaluationStyle& meilleur = classement.front();
-  const Style& choisi = b.styles[meilleur.style];
+  const Style& choisi = styles[meilleur.style];
   ordres = choisi.ordres;
-  if (!meilleur.sansErreur()) {
+  const bool lu = meilleur.style + 1 == styles.size();
+  if (lu && (!meilleur.sansErreur() || !lecteur.lecture.coherente())) {
+    // The reader's reading ranks first but is no coherent key: where it breaks.
+    direRupture(lecteur.lecture);
+    refus = true;
+  } else if (!meilleur.sansErreur()) {
     direSurErreur(cp1252::W("arbolys-cli : aucun style de la bibliothèque ne convertit cette clé sans erreur de "
                             "syntaxe ; le plus proche est « ") +
                   choisi.identifiant + cp1252::W(" » (") + nombre(meilleur.erreursSyntaxe) +
@@ -80,6 +127,7 @@ int choisirStyle(const OptionsRun& o, const Cle& source, std::vector<std::string
     direSurErreur(cp1252::W("arbolys-cli : aucun style de la bibliothèque ne trouve de nom atteint dans cette clé ; "
                             "le plus proche est « ") +
                   choisi.identifiant + cp1252::W(" »"));
+    direRupture(lecteur.lecture);
     refus = true;
   }
   return -1;

@@ -12,6 +12,7 @@
 #include "core/export/Exportation.h"
 #include "core/export/Figures.h"
 #include "core/export/ImportKeyBase.h"
+#include "core/export/ImportXml.h"
 #include "core/export/ModeleCle.h"
 #include "core/export/Renumerotation.h"
 #include "core/text/Cp1252.h"
@@ -151,8 +152,12 @@ int executerImport(const OptionsImport& o) {
     direSurErreur(fichier.erreur);
     return Echec;
   }
-  const exportation::ImportKeyBase r = exportation::importerKeyBase(fichier.octets, o.format == "keybase-csv",
-                                                                    argumentCp1252(o.marqueur), argumentCp1252(o.rem));
+  const std::string marqueur = argumentCp1252(o.marqueur);
+  const exportation::ImportKeyBase r =
+      o.format == "taxpub" ? exportation::importerTaxPub(fichier.octets, marqueur)
+      : o.format == "sdd"
+          ? exportation::importerSdd(fichier.octets, marqueur)
+          : exportation::importerKeyBase(fichier.octets, o.format == "keybase-csv", marqueur, argumentCp1252(o.rem));
   if (!r.reussi) {
     direSurErreur(cp1252::W("arbolys-cli : ") + cp1252::depuisUtf8(o.fichier) + cp1252::W(" : ") + r.erreur);
     return Echec;
@@ -160,7 +165,12 @@ int executerImport(const OptionsImport& o) {
   if (r.remplaces > 0)
     direSurErreur(cp1252::W("arbolys-cli : ") + std::to_string(r.remplaces) +
                   cp1252::W(" caractère(s) sans équivalent en Windows-1252 remplacé(s) par « ? »"));
-  return ecrireSortie(o.sortie, r.cle) ? Reussi : Echec;
+  if (!ecrireSortie(o.sortie, r.cle)) return Echec;
+  if (r.plusGrandNumero > 99)
+    direSurErreur(cp1252::W("arbolys-cli : la clé a des couplets jusqu'au numéro ") +
+                  std::to_string(r.plusGrandNumero) + cp1252::W(" : vérifiez-la avec --maxi ") +
+                  std::to_string(r.plusGrandNumero));
+  return Reussi;
 }
 
 }  // namespace
@@ -179,7 +189,8 @@ void ajouterCommandeRenumber(CLI::App& app, int& code) {
 void ajouterCommandeExport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsExport>();
   CLI::App* c = app.add_subcommand("export", "Écrit la clé pour la publier ou l'échanger (UTF-8)");
-  c->add_option("--format", o->format, "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv")
+  c->add_option("--format", o->format,
+                "Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, taxpub, sdd")
       ->required()
       ->check(CLI::IsMember(exportation::nomsFormats()));
   c->add_option("--leads", o->branches,
@@ -206,14 +217,15 @@ void ajouterCommandeExport(CLI::App& app, int& code) {
 void ajouterCommandeImport(CLI::App& app, int& code) {
   auto o = std::make_shared<OptionsImport>();
   CLI::App* c =
-      app.add_subcommand("import", "Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée");
-  c->add_option("--format", o->format, "Format : keybase (tabulations) ou keybase-csv (virgules)")
+      app.add_subcommand("import", "Lit une clé d'un autre outil (KeyBase, TaxPub, SDD) et écrit la clé transformée");
+  c->add_option("--format", o->format,
+                "Format : keybase (tabulations), keybase-csv (virgules), taxpub (article XML), sdd (SDD 1.1)")
       ->required()
-      ->check(CLI::IsMember({"keybase", "keybase-csv"}));
+      ->check(CLI::IsMember({"keybase", "keybase-csv", "taxpub", "sdd"}));
   c->add_option("--marker", o->marqueur, "Marque des sous-clés (Devient)")->capture_default_str();
   c->add_option("--rem", o->rem, "Début des lignes de commentaire (Rem)")->capture_default_str();
   c->add_option("-o,--output", o->sortie, "Clé transformée (sortie standard par défaut)");
-  c->add_option("FILE", o->fichier, "Tableau KeyBase (- pour l'entrée standard)")->required();
+  c->add_option("FILE", o->fichier, "Fichier lu (- pour l'entrée standard)")->required();
   c->callback([o, &code] { code = executerImport(*o); });
 }
 

@@ -75,8 +75,8 @@ const std::unordered_map<std::string_view, std::string_view>& descriptionsAnglai
        "Table of the old and new numbers (UTF-8, tab-separated)"},
       {"Début des lignes de commentaire (Rem)", "Start of the comment lines (Rem)"},
       {"Écrit la clé pour la publier ou l'échanger (UTF-8)", "Writes the key to publish or exchange it (UTF-8)"},
-      {"Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv",
-       "Format: bracketed, indented, markdown, html, latex, keybase, keybase-csv"},
+      {"Format : bracketed, indented, markdown, html, latex, keybase, keybase-csv, taxpub, sdd",
+       "Format: bracketed, indented, markdown, html, latex, keybase, keybase-csv, taxpub, sdd"},
       {"Repères des branches : dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)",
        "Lead marks: dashes (1. / –), letters (1a. / 1b.), primes (1. / 1'.)"},
       {"Numéro du couplet d'où l'on vient : 3(1)", "Number of the couplet one comes from: 3(1)"},
@@ -89,10 +89,11 @@ const std::unordered_map<std::string_view, std::string_view>& descriptionsAnglai
        "Figures table (by default, cle.figures.tsv beside cle.cle when it exists)"},
       {"Tableaux KeyBase sans ligne d'en-tête", "KeyBase tables without a heading line"},
       {"Fichier écrit (sortie standard par défaut)", "File written (standard output by default)"},
-      {"Lit un tableau KeyBase (from, statement, to) et écrit la clé transformée",
-       "Reads a KeyBase table (from, statement, to) and writes the transformed key"},
-      {"Format : keybase (tabulations) ou keybase-csv (virgules)", "Format: keybase (tabs) or keybase-csv (commas)"},
-      {"Tableau KeyBase (- pour l'entrée standard)", "KeyBase table (- for standard input)"},
+      {"Lit une clé d'un autre outil (KeyBase, TaxPub, SDD) et écrit la clé transformée",
+       "Reads a key of another tool (KeyBase, TaxPub, SDD) and writes the transformed key"},
+      {"Format : keybase (tabulations), keybase-csv (virgules), taxpub (article XML), sdd (SDD 1.1)",
+       "Format: keybase (tabs), keybase-csv (commas), taxpub (XML article), sdd (SDD 1.1)"},
+      {"Fichier lu (- pour l'entrée standard)", "File read (- for standard input)"},
   };
   return table;
 }

@@ -94,6 +94,40 @@ TEST_F(CommandeStyles, AKeyThatNoStyleReadsIsRefusedWithTheClosestStyle) {
   EXPECT_NE(r.erreur.find("le plus proche est"), std::string::npos) << r.erreur;
 }
 
+// A key that no house style reads, indented with no labels, its end-points in a right-hand
+// column: the reader of printed keys reads it, says what it read and how sure it is.
+TEST_F(CommandeStyles, AutoReadsAPrintedKeyThatNoStyleReads) {
+  ecrire("cle.txt", fichierCrLf({"Key to the genera", "", "  Woody plants.", "",
+                                 "    Leaves simple, entire                      OLEACEAE, 341", "",
+                                 "    Leaves compound, with many small",
+                                 "    leaflets                              Rosa, in ROSACEAE, 162", "", "  Herbs.", "",
+                                 "    Flowers in heads                                 12, 13, 14", "",
+                                 "    Flowers solitary                               LILIACEAE, 88"}));
+  const ResultatCli r = lancer({"run", "--style", "auto", "cle.txt"});
+  EXPECT_EQ(r.code, 0) << r.erreur;
+  EXPECT_EQ(r.sortie, fichierCrLf({"Rem Key to the genera", "1,2 $ Woody plants.", "1,3 $ Herbs.",
+                                   "2,0 $ Leaves simple, entire $ OLEACEAE, 341",
+                                   "2,0 $ Leaves compound, with many small leaflets $ Rosa, in ROSACEAE, 162",
+                                   "3,0 $ Flowers in heads $ 12, 13, 14", "3,0 $ Flowers solitary $ LILIACEAE, 88"}));
+  EXPECT_EQ(r.erreur.rfind("style : lecture", 0), 0u) << r.erreur;
+  EXPECT_NE(r.erreur.find("lecture : \xC3\xA9tiquettes aucune (retrait), fin de branche : suite d'espaces"),
+            std::string::npos)
+      << r.erreur;
+  EXPECT_NE(r.erreur.find("confiance 100 %"), std::string::npos) << r.erreur;
+  const ResultatCli en = lancer({"--lang", "en", "run", "--style", "auto", "cle.txt"});
+  EXPECT_NE(en.erreur.find("reading: labels none (indentation), lead end: run of spaces"), std::string::npos)
+      << en.erreur;
+}
+
+// The reader's best reading is no coherent key: the line where it breaks, and exit status 1.
+TEST_F(CommandeStyles, AutoSaysWhereTheBestReadingBreaks) {
+  ecrire("cle.txt", fichierCrLf({"Trees.", "  Bark smooth                     Levia", "  Bark rough and furrowed.",
+                                 "Herbs.", "  Flowers blue                    Caerula", "  Flowers white or pink."}));
+  const ResultatCli r = lancer({"run", "--style", "auto", "cle.txt"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.erreur.find("se rompt ligne 3 : branche sans fin ni sous-couplet"), std::string::npos) << r.erreur;
+}
+
 // A copy of the program with a library of its own beside it, made by `remplir` in the folder given.
 class BibliothequeCopiee : public CommandeStyles {
  protected:

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "FenetrePrincipaleTest.h"
 #include "ui/common/Conversion.h"
 #include "ui/common/DossierFichiers.h"
 #include "ui/app/EditeurCle.h"
@@ -21,31 +22,9 @@ namespace {
 
 const QString Question = QStringLiteral("Enregistrer les modifications ?");
 
-class Closing : public ::testing::Test {
+class Closing : public test::FenetrePrincipaleTest {
  protected:
-  void SetUp() override {
-    BoiteMessage::effacer();
-    fenetres_ = std::make_unique<Fenetres>();
-    f = &fenetres_->principale();
-    ASSERT_TRUE(dossier.isValid());
-  }
-  void TearDown() override { fenetres_.reset(); }
-
-  QString ecrireSource(const QByteArray& octets) {
-    const QString chemin = dossier.filePath("source.txt");
-    QFile fichier(chemin);
-    fichier.open(QIODevice::WriteOnly);
-    fichier.write(octets);
-    return chemin;
-  }
-  static QByteArray contenu(const QString& chemin) {
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-  }
-
-  std::unique_ptr<Fenetres> fenetres_;
-  TForm1* f = nullptr;
-  QTemporaryDir dossier;
+  QString ecrireSource(const QByteArray& octets) { return ecrire(QStringLiteral("source.txt"), octets); }
 };
 
 TEST_F(Closing, AnOpenedUntouchedKeyClosesWithoutAQuestion) {

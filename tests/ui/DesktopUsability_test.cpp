@@ -223,23 +223,24 @@ TEST_F(Desktop, PersonaliserRefusesTheInitialEntryAgainAndWaitsForAChoice) {
   ListeImages images{false};
   TBarreIconePerso d;
   d.PreparerListes(f, &images, false);
-  ASSERT_GT(d.liste()->count(), 0);
-  EXPECT_EQ(d.liste()->item(0)->text(), QStringLiteral("&Clé d'origine =>| Efface tout"));
+  ASSERT_GT(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->count(), 0);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->item(0)->text(),
+            QStringLiteral("&Clé d'origine =>| Efface tout"));
   d.fixerEntrees({QStringLiteral("&Clé d'origine =>| Efface tout ¯0®0")});
   d.show();
   // The list takes a current line with the focus, but nothing is chosen yet.
-  d.liste()->setFocus();
+  test::enfant<QListWidget>(&d, QStringLiteral("liste"))->setFocus();
   laisserPasser();
-  EXPECT_FALSE(d.boutonAjouter()->isEnabled());
+  EXPECT_FALSE(test::enfant<QPushButton>(&d, QStringLiteral("Ajouter"))->isEnabled());
 
-  d.liste()->setCurrentRow(0);
-  EXPECT_TRUE(d.boutonAjouter()->isEnabled());
+  test::enfant<QListWidget>(&d, QStringLiteral("liste"))->setCurrentRow(0);
+  EXPECT_TRUE(test::enfant<QPushButton>(&d, QStringLiteral("Ajouter"))->isEnabled());
   d.AjouterClick();
   EXPECT_EQ(d.entrees().size(), 1);
 
   // The same without its "&", as older settings files wrote it: the same entry for the user.
   d.fixerEntrees({QStringLiteral("Clé d'origine =>| Efface tout ¯0®0")});
-  d.liste()->setCurrentRow(0);
+  test::enfant<QListWidget>(&d, QStringLiteral("liste"))->setCurrentRow(0);
   d.AjouterClick();
   EXPECT_EQ(d.entrees().size(), 1);
 }

@@ -138,7 +138,8 @@ class FenetreDesStyles : public StylesDeCle {
     utiliser = enfant<QPushButton>(fenetre, QStringLiteral("utiliser"));
     EXPECT_TRUE(table && etat && avant && apres && description && utiliser);
     EXPECT_TRUE(fenetre->isVisible());
-    const auto n = static_cast<int>(bibliotheque.styles.size());
+    // The library's styles and the reading of the reader of printed keys.
+    const auto n = static_cast<int>(bibliotheque.styles.size()) + 1;
     EXPECT_TRUE(attendre([&] { return table->rowCount() == n; }));
     return fenetre;
   }
@@ -215,6 +216,25 @@ TEST_F(FenetreDesStyles, AKeyThatNoStyleReadsSaysSoAndKeepsTheClosestFirst) {
   ASSERT_NE(ouvrir(prose), nullptr);
   EXPECT_EQ(etat->text(), QStringLiteral("Aucun style ne lit cette clé sans erreur ; le plus proche est en tête."));
   EXPECT_EQ(avant->toPlainText(), premieres(prose, 20));
+}
+
+// An indented key with no labels, which no house style reads: the reader's reading ranks first
+// and says in words what it read.
+TEST_F(FenetreDesStyles, APrintedKeyIsReadByTheReaderAndSaidInWords) {
+  const QStringList cle{QStringLiteral("Trees."),
+                        QStringLiteral("  Bark smooth                     Levia"),
+                        QStringLiteral("  Bark rough                      Rugosa"),
+                        QStringLiteral("Herbs."),
+                        QStringLiteral("  Flowers blue                    Caerula"),
+                        QStringLiteral("  Flowers white                   Alba")};
+  ASSERT_NE(ouvrir(cle), nullptr);
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Lecture de la clé imprimée"));
+  EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("4"));
+  EXPECT_TRUE(description->text().startsWith(
+      QStringLiteral("Lecture : étiquettes aucune (retrait), fin de branche : suite d'espaces")))
+      << description->text().toStdString();
+  EXPECT_TRUE(apres->toPlainText().startsWith(QStringLiteral("1,2 $ Trees.\n1,3 $ Herbs.\n2,0 $ Bark smooth $ Levia")))
+      << apres->toPlainText().toStdString();
 }
 
 // A key past the bound in bytes is ranked on its first lines only, and every style says so.

@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "commun/SansAttente.h"
+#include "Enfant.h"
 #include "ui/actions/TRetourLigne.h"
 #include "ui/actions/Tactions.h"
 #include "ui/app/Fenetres.h"
@@ -281,8 +282,8 @@ TEST(LangueDuSysteme, FrenchForFrLocalesEnglishOtherwise) {
 TEST_F(Langues, ANamedPipeInPlaceOfTheChoiceIsNeverWaitedOn) {
   const std::string tube = QFile::encodeName(fichierLangue()).toStdString();
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
-  EXPECT_FALSE(test::sansAttente([] { return langueEnregistree().has_value(); }, {tube}));
-  EXPECT_FALSE(test::sansAttente([] { return enregistrerLangue(Langue::Anglais); }, {tube}));
+  EXPECT_FALSE(arbolys::test::sansAttente([] { return langueEnregistree().has_value(); }, {tube}));
+  EXPECT_FALSE(arbolys::test::sansAttente([] { return enregistrerLangue(Langue::Anglais); }, {tube}));
   EXPECT_TRUE(std::filesystem::is_fifo(tube));
 }
 
@@ -359,11 +360,12 @@ TEST_F(Langues, AToolbarSetUpInEnglishIsTheSameInFrench) {
     // The dialog lists the commands by their French menu paths: the settings' own texts.
     QTimer::singleShot(0, d, [d] {
       d->EffacerClick();
-      const QList<QListWidgetItem*> propos = d->liste()->findItems(QStringLiteral("A propos"), Qt::MatchContains);
+      const QList<QListWidgetItem*> propos = test::enfant<QListWidget>(d, QStringLiteral("liste"))
+                                                 ->findItems(QStringLiteral("A propos"), Qt::MatchContains);
       ASSERT_EQ(propos.size(), 1);
-      d->liste()->setCurrentItem(propos.front());
+      test::enfant<QListWidget>(d, QStringLiteral("liste"))->setCurrentItem(propos.front());
       d->AjouterClick();
-      d->boutonOk()->click();
+      test::enfant<QPushButton>(d, QStringLiteral("Ok"))->click();
     });
     barre->Paramtrerlabarredicone1Click();
     entrees = barre->ToolBarPerso1()->entrees();

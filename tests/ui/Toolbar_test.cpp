@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#include "Enfant.h"
 #include "ui/common/Conversion.h"
 #include "ui/dialogs/BoiteMessage.h"
 #include "core/report/Journal.h"
@@ -169,9 +170,11 @@ TEST(CommandesDuMenu, ThirtyTwoCommandsInMenuOrderWithTheirPictures) {
   TBarreIconePerso d;
   d.PreparerListes(&f, nullptr, false);
   ASSERT_EQ(d.commandes().size(), 32u);
-  ASSERT_EQ(d.liste()->count(), 32);
-  EXPECT_EQ(d.liste()->item(0)->text(), QStringLiteral("Clé d'origine =>| Efface tout"));
-  EXPECT_EQ(d.liste()->item(23)->text(), QStringLiteral("Paramètres =>| Ouvrir"));
+  ASSERT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->count(), 32);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->item(0)->text(),
+            QStringLiteral("Clé d'origine =>| Efface tout"));
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->item(23)->text(),
+            QStringLiteral("Paramètres =>| Ouvrir"));
   EXPECT_EQ(d.commandes()[23].image, 28);
   EXPECT_EQ(d.actionDe(d.commandes()[23])->objectName(), QStringLiteral("Charger1"));
   EXPECT_EQ(versQString(d.commandes()[27].raccourci), QStringLiteral("F1"));
@@ -188,7 +191,8 @@ TEST(CommandesDuMenu, TagMinusOneAndPopupsStayOff) {
   EXPECT_EQ(d.commandes().size(), 31u);
   d.PreparerListes(&f, nullptr, true);
   ASSERT_EQ(d.commandes().size(), 32u);
-  EXPECT_EQ(d.liste()->item(31)->text(), QStringLiteral("-[Copier]-| Copier"));
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->item(31)->text(),
+            QStringLiteral("-[Copier]-| Copier"));
 }
 
 TEST(BarreInitiale, TwentyNineButtonsThatRunTheirMenuCommands) {
@@ -254,8 +258,8 @@ class Dialogue : public testing::Test {
     d.PreparerListes(&f, &images, false);
     d.show();
   }
-  void choisirMenu(int k) { d.liste()->setCurrentRow(k); }
-  void choisirEntree(int k) { d.listefin()->setCurrentRow(k); }
+  void choisirMenu(int k) { test::enfant<QListWidget>(&d, QStringLiteral("liste"))->setCurrentRow(k); }
+  void choisirEntree(int k) { test::enfant<QListWidget>(&d, QStringLiteral("listefin"))->setCurrentRow(k); }
 
   FenetreMenu f;
   ListeImages images{false};
@@ -263,21 +267,22 @@ class Dialogue : public testing::Test {
 };
 
 TEST_F(Dialogue, AddMovesToTheNextCommandAndRefusesDuplicates) {
-  EXPECT_FALSE(d.boutonAjouter()->isEnabled());
+  EXPECT_FALSE(test::enfant<QPushButton>(&d, QStringLiteral("Ajouter"))->isEnabled());
   choisirMenu(0);
-  EXPECT_TRUE(d.boutonAjouter()->isEnabled());
+  EXPECT_TRUE(test::enfant<QPushButton>(&d, QStringLiteral("Ajouter"))->isEnabled());
   d.AjouterClick();
   EXPECT_EQ(d.entrees(), QStringList{QStringLiteral("Clé d'origine =>| Efface tout ¯0®0")});
-  EXPECT_EQ(d.liste()->currentRow(), 1);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->currentRow(), 1);
   choisirMenu(0);
   d.AjouterClick();
   EXPECT_EQ(d.entrees().size(), 1);
-  EXPECT_EQ(d.liste()->currentRow(), 0);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->currentRow(), 0);
 
   choisirMenu(31);
   d.AjouterClick();
   EXPECT_EQ(d.entrees().last(), QStringLiteral("Aide =>| Ouvrir le fichier \"recherche d'erreurs\" ¯31®-1"));
-  EXPECT_EQ(d.liste()->currentRow(), 0);  // back to the first after the last
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("liste"))->currentRow(),
+            0);  // back to the first after the last
 
   choisirEntree(1);
   choisirMenu(2);
@@ -303,13 +308,17 @@ TEST_F(Dialogue, SeparatorsNeverOnAnEmptyListNorTwiceAtTheEnd) {
 TEST_F(Dialogue, EntryClickSetsButtonsAndHint) {
   d.fixerEntrees({QStringLiteral("Clé d'origine =>| Efface tout ¯0®0"), espace()});
   choisirEntree(0);
-  for (QWidget* b : std::initializer_list<QWidget*>{d.boutonEnlever(), d.boutonEffacer(), d.boutonInsert(), d.haut(),
-                                                    d.bas(), d.boutonIcones()})
+  for (QWidget* b : std::initializer_list<QWidget*>{test::enfant<QPushButton>(&d, QStringLiteral("Enlever")),
+                                                    test::enfant<QPushButton>(&d, QStringLiteral("Effacer")),
+                                                    test::enfant<QPushButton>(&d, QStringLiteral("Insert")),
+                                                    test::enfant<QToolButton>(&d, QStringLiteral("haut")),
+                                                    test::enfant<QToolButton>(&d, QStringLiteral("bas")),
+                                                    test::enfant<QPushButton>(&d, QStringLiteral("Icones"))})
     EXPECT_TRUE(b->isEnabled());
-  EXPECT_EQ(d.listefin()->toolTip(), QStringLiteral("Clé d'origine =>"));
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("listefin"))->toolTip(), QStringLiteral("Clé d'origine =>"));
   choisirEntree(1);
-  EXPECT_FALSE(d.boutonIcones()->isEnabled());
-  EXPECT_EQ(d.listefin()->toolTip(), QString());
+  EXPECT_FALSE(test::enfant<QPushButton>(&d, QStringLiteral("Icones"))->isEnabled());
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("listefin"))->toolTip(), QString());
 }
 
 TEST_F(Dialogue, UpLosesTheSelectionDownKeepsIt) {
@@ -323,7 +332,7 @@ TEST_F(Dialogue, UpLosesTheSelectionDownKeepsIt) {
   d.basClick();
   d.basClick();
   EXPECT_EQ(d.entrees(), (QStringList{"c ¯2®-1", "b ¯1®1", "a ¯0®0"}));
-  EXPECT_EQ(d.listefin()->currentRow(), 2);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("listefin"))->currentRow(), 2);
   d.EnleverClick();
   EXPECT_EQ(d.entrees().size(), 2);
   d.EffacerClick();
@@ -331,27 +340,27 @@ TEST_F(Dialogue, UpLosesTheSelectionDownKeepsIt) {
 }
 
 TEST_F(Dialogue, IconViewChangesThePictureAndVideGivesNone) {
-  ASSERT_EQ(d.ListView1()->count(), 45);
-  EXPECT_EQ(d.ListView1()->item(0)->text(), QStringLiteral("Icône 0"));
-  EXPECT_EQ(d.ListView1()->item(43)->text(), QStringLiteral("Icône 43"));
-  EXPECT_EQ(d.ListView1()->item(44)->text(), QStringLiteral("Vide"));
-  EXPECT_TRUE(d.ListView1()->item(44)->icon().isNull());
+  ASSERT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->count(), 45);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(0)->text(), QStringLiteral("Icône 0"));
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(43)->text(), QStringLiteral("Icône 43"));
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(44)->text(), QStringLiteral("Vide"));
+  EXPECT_TRUE(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(44)->icon().isNull());
 
   choisirMenu(0);
   d.AjouterClick();
   choisirEntree(0);
   d.IconesClick();
-  EXPECT_TRUE(d.ListView1()->isVisible());
-  EXPECT_EQ(d.ListView1()->height(), 257);
-  EXPECT_FALSE(d.boutonEnlever()->isEnabled());
-  EXPECT_FALSE(d.haut()->isEnabled());
-  d.ListView1Click(d.ListView1()->item(44));
+  EXPECT_TRUE(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->isVisible());
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->height(), 257);
+  EXPECT_FALSE(test::enfant<QPushButton>(&d, QStringLiteral("Enlever"))->isEnabled());
+  EXPECT_FALSE(test::enfant<QToolButton>(&d, QStringLiteral("haut"))->isEnabled());
+  d.ListView1Click(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(44));
   EXPECT_EQ(d.entrees(), QStringList{QStringLiteral("Clé d'origine =>| Efface tout ¯0®-1")});
-  d.ListView1Click(d.ListView1()->item(7));
+  d.ListView1Click(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(7));
   EXPECT_EQ(d.entrees(), QStringList{QStringLiteral("Clé d'origine =>| Efface tout ¯0®7")});
   d.IconesClick();
-  EXPECT_FALSE(d.ListView1()->isVisible());
-  EXPECT_TRUE(d.boutonEnlever()->isEnabled());
+  EXPECT_FALSE(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->isVisible());
+  EXPECT_TRUE(test::enfant<QPushButton>(&d, QStringLiteral("Enlever"))->isEnabled());
 
   // With another picture the same command is a new text, so it may be added again.
   choisirMenu(0);
@@ -360,16 +369,16 @@ TEST_F(Dialogue, IconViewChangesThePictureAndVideGivesNone) {
   // A gap has no picture to change.
   d.SeparateurClick();
   choisirEntree(2);
-  d.ListView1Click(d.ListView1()->item(3));
+  d.ListView1Click(test::enfant<QListWidget>(&d, QStringLiteral("ListView1"))->item(3));
   EXPECT_EQ(d.entrees()[2], espace());
 }
 
 TEST_F(Dialogue, CommandsOfTheEntriesListAreDrawnFromTheirTexts) {
   d.fixerEntrees({QStringLiteral("Clé d'origine =>| Efface tout ¯0®0"), ligne()});
-  EXPECT_EQ(d.listefin()->sizeHintForRow(0), 16);
+  EXPECT_EQ(test::enfant<QListWidget>(&d, QStringLiteral("listefin"))->sizeHintForRow(0), 16);
   EXPECT_EQ(d.size(), QSize(596, 331));
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Personaliser"));
-  EXPECT_TRUE(d.boutonOk()->isDefault());
+  EXPECT_TRUE(test::enfant<QPushButton>(&d, QStringLiteral("Ok"))->isDefault());
 }
 
 // --- Settings file, activation, customisation ------------------------------------------------
@@ -448,10 +457,10 @@ TEST(Personnalisation, SurvivesARestartAndCancelStillWrites) {
     TBarreIconePerso* d = f.toolbar()->dialogue();
     pendantLaBoucle([d] {
       d->EffacerClick();
-      d->liste()->setCurrentRow(28);
+      test::enfant<QListWidget>(d, QStringLiteral("liste"))->setCurrentRow(28);
       d->AjouterClick();
-      d->checkraccourci()->setChecked(true);
-      d->boutonOk()->click();
+      test::enfant<QCheckBox>(d, QStringLiteral("checkraccourci"))->setChecked(true);
+      test::enfant<QPushButton>(d, QStringLiteral("Ok"))->click();
     });
     f.barre->Paramtrerlabarredicone1Click();
     ASSERT_EQ(f.toolbar()->boutons().size(), 1);
@@ -469,7 +478,7 @@ TEST(Personnalisation, SurvivesARestartAndCancelStillWrites) {
     TBarreIconePerso* d = f.toolbar()->dialogue();
     pendantLaBoucle([d] {
       d->EffacerClick();
-      d->boutonAnnuler()->click();
+      test::enfant<QPushButton>(d, QStringLiteral("Annuler"))->click();
     });
     f.barre->Paramtrerlabarredicone1Click();
     EXPECT_EQ(f.toolbar()->boutons().size(), 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/actions/ActionLectureCle.h"
 #include "core/actions/ActionLignesSansNumero.h"
 #include "core/actions/ActionNumerotation.h"
 #include "core/actions/ActionsNettoyage.h"
@@ -211,6 +212,16 @@ std::vector<DescriptionAction> construireTable() {
                        P::DernierEtiquettes),
         parametreChoix("PlaceSousCouplets", &P::PlaceSousCouplets, &P::fixerPlaceSousCouplets, P::DernierPlaceRenvoi)},
        actionSousCoupletsSansNumero},
+      {LectureCleImprimee,
+       "Lecture de clé imprimée",
+       "Lit une clé imprimée (étiquettes, fins de branche et emboîtement trouvés dans le texte)",
+       "Clé imprimée",
+       "Read a printed key (labels, lead ends and nesting found in the text)",
+       "Printed key",
+       {parametreChoix("StructureLecture", &P::StructureLecture, &P::fixerStructureLecture,
+                       P::DerniereStructureLecture),
+        parametreChoix("SuitesLecture", &P::SuitesLecture, &P::fixerSuitesLecture, P::DerniereSuitesLecture)},
+       actionLectureCleImprimee},
   };
   // Row n must describe action n: a row out of place would run another action's function.
   if (t.size() != static_cast<std::size_t>(NombreActions)) std::abort();

@@ -39,6 +39,7 @@ enum Action : int {
   TableauDeCouplets,              // 18: reads a whole published table at once
   CoupletsEnTexte,                // 19: reads a whole key typed as running text
   SousCoupletsSansNumero,         // 20: the same, with unnumbered nested couplets
+  LectureCleImprimee,             // 21: the reader of printed keys
   FinActions
 };
 

@@ -18,5 +18,7 @@ void TParametresActions::fixerEtiquettesSousCouplets(int v) {
   EtiquettesSousCouplets = borner(v, -1, DernierEtiquettes);
 }
 void TParametresActions::fixerPlaceSousCouplets(int v) { PlaceSousCouplets = borner(v, -1, DernierPlaceRenvoi); }
+void TParametresActions::fixerStructureLecture(int v) { StructureLecture = borner(v, -1, DerniereStructureLecture); }
+void TParametresActions::fixerSuitesLecture(int v) { SuitesLecture = borner(v, -1, DerniereSuitesLecture); }
 
 }  // namespace arbolys

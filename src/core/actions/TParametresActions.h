@@ -56,6 +56,10 @@ struct TParametresActions {
   // P20, leads in running text with unnumbered nested couplets: the same two choices
   int EtiquettesSousCouplets = 0;
   int PlaceSousCouplets = 1;
+  // P21, printed key read by the reader: the structure (choice 0..2) and how leads run over
+  // lines (choice 0..1); -1 lets the reader find them
+  int StructureLecture = -1;
+  int SuitesLecture = -1;
 
   // Setters that clamp as the dialog's fields do: a choice above its last index becomes
   // the last index, below -1 becomes -1; Maxi stays within 1..9999.
@@ -67,12 +71,16 @@ struct TParametresActions {
   void fixerPlaceRenvoi(int v);
   void fixerEtiquettesSousCouplets(int v);
   void fixerPlaceSousCouplets(int v);
+  void fixerStructureLecture(int v);
+  void fixerSuitesLecture(int v);
 
   static constexpr int DernierSiPasNb = 4;
   static constexpr int DernierFormatindice = 5;
   static constexpr int DernierRenvoisactions = 3;
   static constexpr int DernierEtiquettes = 4;
   static constexpr int DernierPlaceRenvoi = 1;
+  static constexpr int DerniereStructureLecture = 2;
+  static constexpr int DerniereSuitesLecture = 1;
   static constexpr int MaxiMin = 1;
   static constexpr int MaxiMax = 9999;
 };

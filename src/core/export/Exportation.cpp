@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/export/ExportXml.h"
 #include "core/export/Figures.h"
 #include "core/export/ImportKeyBase.h"
 #include "core/export/Impression.h"
@@ -504,6 +505,15 @@ void champ(std::string& out, std::string_view valeur, char separateur, bool touj
   out += '"';
 }
 
+// The leads of a section in the order of their lines (a couplet written in two places stays so).
+std::vector<std::pair<const Couplet*, const Branche*>> enOrdreDesLignes(const Section& s) {
+  std::vector<std::pair<const Couplet*, const Branche*>> r;
+  for (const Couplet& c : s.couplets)
+    for (const Branche& b : c.branches) r.emplace_back(&c, &b);
+  std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.second->ligne < b.second->ligne; });
+  return r;
+}
+
 // A cell as a spreadsheet will show it: one "'" before what it would take as a formula.
 std::string sansFormule(std::string v) {
   if (celluleAFormule(v)) v.insert(0, 1, '\'');
@@ -546,8 +556,10 @@ std::string keybase(const ModeleCle& m, bool csv, bool sansEntete) {
     const Section& s = m.sections[k];
     std::unordered_set<std::string> etiquettes;
     for (const Couplet& c : s.couplets) etiquettes.insert(c.numero);
-    for (const Couplet& c : s.couplets) {
-      for (const Branche& b : c.branches) {
+    for (const auto& [cp, bp] : enOrdreDesLignes(s)) {
+      const Couplet& c = *cp;
+      const Branche& b = *bp;
+      {
         std::string vers;
         switch (b.cible) {
           case Cible::Couplet: vers = b.couplet != Aucun ? s.couplets[b.couplet].numero : b.numeroCible; break;
@@ -586,15 +598,15 @@ std::size_t lignesHorsTableau(const ModeleCle& m) {
 }  // namespace
 
 const std::vector<std::string>& nomsFormats() {
-  static const std::vector<std::string> noms{"bracketed", "indented", "markdown",   "html",
-                                             "latex",     "keybase",  "keybase-csv"};
+  static const std::vector<std::string> noms{"bracketed", "indented",    "markdown", "html", "latex",
+                                             "keybase",   "keybase-csv", "taxpub",   "sdd"};
   return noms;
 }
 
 std::optional<FormatExport> formatParNom(std::string_view nom) {
-  static const FormatExport formats[] = {FormatExport::Crochets,  FormatExport::Indentee, FormatExport::Markdown,
-                                         FormatExport::Html,      FormatExport::Latex,    FormatExport::KeyBase,
-                                         FormatExport::KeyBaseCsv};
+  static const FormatExport formats[] = {FormatExport::Crochets,   FormatExport::Indentee, FormatExport::Markdown,
+                                         FormatExport::Html,       FormatExport::Latex,    FormatExport::KeyBase,
+                                         FormatExport::KeyBaseCsv, FormatExport::TaxPub,   FormatExport::Sdd};
   for (std::size_t i = 0; i < nomsFormats().size(); ++i)
     if (nomsFormats()[i] == nom) return formats[i];
   return std::nullopt;
@@ -616,6 +628,8 @@ std::string extensionFormat(FormatExport format) {
     case FormatExport::Latex: return ".tex";
     case FormatExport::KeyBase: return ".tsv";
     case FormatExport::KeyBaseCsv: return ".csv";
+    case FormatExport::TaxPub: return ".xml";
+    case FormatExport::Sdd: return ".sdd.xml";
   }
   return ".txt";
 }
@@ -656,16 +670,20 @@ std::string exporter(const ModeleCle& modele, const OptionsExport& demandees) {
     case FormatExport::Latex: return latex(modele, options);
     case FormatExport::KeyBase: return keybase(modele, false, options.sansEntete);
     case FormatExport::KeyBaseCsv: return keybase(modele, true, options.sansEntete);
+    case FormatExport::TaxPub: return exporterTaxPub(modele, options);
+    case FormatExport::Sdd: return exporterSdd(modele, options);
   }
   return {};
 }
 
 std::vector<std::string> pertesExport(const ModeleCle& modele, const OptionsExport& options) {
   std::vector<std::string> pertes;
-  if (options.format != FormatExport::KeyBase && options.format != FormatExport::KeyBaseCsv) return pertes;
+  const bool tableau = options.format == FormatExport::KeyBase || options.format == FormatExport::KeyBaseCsv;
+  if (!tableau && options.format != FormatExport::TaxPub && options.format != FormatExport::Sdd) return pertes;
   const std::size_t n = lignesHorsTableau(modele);
+  const std::string format = tableau ? "le tableau" : options.format == FormatExport::TaxPub ? "TaxPub" : "SDD";
   if (n > 0)
-    pertes.push_back(cp1252::W("le tableau ne peut pas garder les commentaires : ") + std::to_string(n) +
+    pertes.push_back(cp1252::W(format + " ne peut pas garder les commentaires : ") + std::to_string(n) +
                      cp1252::W(n == 1 ? " ligne non écrite" : " lignes non écrites"));
   if (options.sansEntete && (modele.sections.size() > 1 || avecRaccourcis(modele)))
     pertes.push_back(

@@ -24,7 +24,7 @@
 
 namespace arbolys::exportation {
 
-enum class FormatExport { Crochets, Indentee, Markdown, Html, Latex, KeyBase, KeyBaseCsv };
+enum class FormatExport { Crochets, Indentee, Markdown, Html, Latex, KeyBase, KeyBaseCsv, TaxPub, Sdd };
 
 enum class StyleBranches {
   Tirets,   // "1." then "–"
@@ -48,7 +48,7 @@ struct OptionsExport {
 };
 
 // The formats by their command-line names: bracketed, indented, markdown, html, latex,
-// keybase, keybase-csv.
+// keybase, keybase-csv, taxpub, sdd.
 std::optional<FormatExport> formatParNom(std::string_view nom);
 std::optional<StyleBranches> styleParNom(std::string_view nom);  // dashes, letters, primes
 const std::vector<std::string>& nomsFormats();

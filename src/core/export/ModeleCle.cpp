@@ -17,6 +17,25 @@ bool queDesChiffres(std::string_view s) {
   return true;
 }
 
+// Digits and "/" only (empty included), as the checks read a couplet number.
+bool chiffresOuBarre(std::string_view s) {
+  for (const char c : s)
+    if (!texte::estChiffre(c) && c != '/') return false;
+  return true;
+}
+
+// A lead as the checks read one: a couplet number, then a renvoi of digits and "/" or holding
+// the sub-key mark, before the first " $".
+bool ligneDeCle(std::string_view ligne, std::string_view devient) {
+  const std::size_t virgule = ligne.find(',');
+  const std::size_t blanc = ligne.find(" $");
+  if (virgule == std::string_view::npos || virgule == 0 || blanc == std::string_view::npos || blanc < virgule)
+    return false;
+  const std::string_view renvoi = ligne.substr(virgule + 1, blanc - virgule - 1);
+  return chiffresOuBarre(ligne.substr(0, virgule)) &&
+         ((!devient.empty() && renvoi.find(devient) != std::string_view::npos) || chiffresOuBarre(renvoi));
+}
+
 // Fills the description, the target and the name of a lead from its line.
 void lireBranche(std::string_view ligne, std::string_view devient, Branche& b) {
   const std::size_t virgule = ligne.find(',');
@@ -80,6 +99,10 @@ ModeleCle ModeleCle::construire(const Cle& cle, const ReglagesAnalyse& reglages)
     const std::string& ligne = cle[i];
     if (texte::commencePar(ligne, rem) || ligne.find(',') == std::string::npos) {
       enAttente.push_back(i);
+      continue;
+    }
+    if (!texte::commencePar(ligne, devient) && !ligneDeCle(ligne, devient)) {
+      enAttente.push_back(i);  // passes the syntax check by the comment mark it holds, as "note Rem a,b"
       continue;
     }
     if (texte::commencePar(ligne, devient)) {

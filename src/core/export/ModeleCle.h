@@ -1,8 +1,9 @@
 // A transformed key read once into its structure: the main key and its sub-keys, each with its
 // couplets in reading order, every couplet with its leads in line order, every lead with its
 // target (a couplet of the same key, a name, a sub-key), and the comment lines standing before
-// each line. Texts stay Windows-1252. Built from lines that pass the syntax check; any other
-// line is kept in place like a comment but carries no lead.
+// each line. Texts stay Windows-1252. Built from lines that pass the syntax check; a line that
+// the checks do not read as a lead (a couplet number of digits and "/", a renvoi of digits and
+// "/" or holding the sub-key mark, then " $") is kept in place like a comment but carries no lead.
 #pragma once
 
 #include <cstddef>

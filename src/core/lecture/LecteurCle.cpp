@@ -102,7 +102,8 @@ Texte preparer(const Cle& source) {
 struct Item {
   Etiquette etiquette;
   int retrait = 0;
-  std::size_t ligne = 0;  // first line, from 1
+  int retraitDerniere = 0;  // indentation of its last line
+  std::size_t ligne = 0;    // first line, from 1
   std::string texte, fin;
   GenreFin genre = GenreFin::Aucune;
   Separateur separateur = Separateur::Aucun;
@@ -168,7 +169,7 @@ bool ligneDeFin(const Ligne& l, const Item& it, std::size_t largeur) {
 
 // The end-point goes on below the end-point of `it` ("Thamnolia Ach. (Cerania" / "S. F. Gray).").
 bool suiteDeFin(const Ligne& l, const Item& it) {
-  return !it.fin.empty() && l.etiquette.genre == Etiquette::Aucune && it.colonneFin >= 20 &&
+  return !it.fin.empty() && l.etiquette.genre != Etiquette::Nombre && it.colonneFin >= 20 &&
          static_cast<std::size_t>(l.retrait) + 2 >= it.colonneFin;
 }
 
@@ -184,6 +185,7 @@ void poserFin(Item& it, const Ligne& l) {
 }
 
 bool debutMinuscule(std::string_view s) {
+  while (!s.empty() && (s[0] == '_' || s[0] == '=' || s[0] == '"')) s.remove_prefix(1);
   std::size_t n = 0;
   const char32_t c = pointUtf8(s, 0, n);
   return estMinusculeU(c) || (c >= '0' && c <= '9') || c == '(';
@@ -274,7 +276,7 @@ long numeroDe(const Etiquette& e) {
   return e.numero;
 }
 
-Construction lireRenvois(const Texte& t, const Disposition& d, const std::string& marque) {
+Construction lireRenvois(const Texte& t, const Disposition& /*d*/, const std::string& marque) {
   Construction c;
   // Every couplet number some line ends on: a label that is one of them is a couplet.
   std::set<long> vises;
@@ -295,14 +297,10 @@ Construction lireRenvois(const Texte& t, const Disposition& d, const std::string
   long couplet = 0, plusGrand = 0;
   std::map<std::pair<std::size_t, long>, std::size_t> nombreBranches;
   c.sections.emplace_back();
-  bool coupure = true;
   for (const Ligne& l : t.lignes) {
-    if (l.contenu.empty()) {
-      coupure = true;
-      continue;
-    }
+    if (l.contenu.empty()) continue;
     Item* courant = lues.empty() ? nullptr : &lues.back().item;
-    if (!l.mobilier.empty()) {
+    if (!l.mobilier.empty() && !(courant && courant->fin.empty() && ligneDeFin(l, *courant, t.largeur))) {
       noterDouteuse(c, l);
       enAttente.push_back(commentaire(marque, l));
       continue;
@@ -352,18 +350,15 @@ Construction lireRenvois(const Texte& t, const Disposition& d, const std::string
       n.couplet = couplet;
       ++nombreBranches[{section, couplet}];
       lues.push_back(std::move(n));
-      coupure = false;
       continue;
     }
     // A line with no couplet label.
     if (courant == nullptr || l.titre) {
       if (l.titre) titresEnAttente.push_back(l.contenu);
       enAttente.push_back(commentaire(marque, l));
-      coupure = true;
       continue;
     }
-    if (courant->fin.empty() && !courant->attendFin &&
-        !(coupure && d.suites == Suites::LignesVides && nombreBranches[{section, couplet}] >= 2)) {
+    if (courant->fin.empty() && !courant->attendFin) {
       ajouterTexte(*courant, l.contenu, l.retrait, true);
     } else if (!courant->fin.empty() && nombreBranches[{section, couplet}] == 1) {
       // Only the first lead of the couplet is numbered: the second starts here.
@@ -381,7 +376,6 @@ Construction lireRenvois(const Texte& t, const Disposition& d, const std::string
       enAttente.push_back(commentaire(marque, l));
       if (l.titre || estTitre(l.contenu)) titresEnAttente.push_back(l.contenu);
     }
-    coupure = false;
   }
   c.apres = std::move(enAttente);
   // Couplets and their targets.
@@ -444,18 +438,17 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
   Construction c;
   std::vector<Item> items;
   std::vector<std::string> enAttente;
-  bool coupure = true;
+  int retraitPrecedent = -100;
   for (const Ligne& l : t.lignes) {
-    if (l.contenu.empty()) {
-      coupure = true;
-      continue;
-    }
-    if (!l.mobilier.empty()) {
+    if (l.contenu.empty()) continue;
+    const int precedent = retraitPrecedent;
+    Item* courant = items.empty() ? nullptr : &items.back();
+    const bool ouvert = courant && courant->fin.empty();
+    if (!l.mobilier.empty() && !(ouvert && ligneDeFin(l, *courant, t.largeur))) {
       noterDouteuse(c, l);
       enAttente.push_back(commentaire(marque, l));
       continue;
     }
-    Item* courant = items.empty() ? nullptr : &items.back();
     if (courant && suiteDeFin(l, *courant) && !ligneDeFin(l, *courant, t.largeur)) {
       courant->fin += " " + l.contenu;
       continue;
@@ -464,34 +457,52 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
       poserFin(*courant, l);
       continue;
     }
+    // End-points alone on their line do not count: the indentation of the text lines does.
+    retraitPrecedent = l.retrait;
     const Etiquette& e = l.etiquette;
-    const bool centre = e.genre == Etiquette::Aucune && l.retrait >= 10 &&
-                        std::abs(static_cast<long>(l.retrait) - static_cast<long>(t.largeur - l.largeur)) <= 8;
-    if (e.genre == Etiquette::Aucune && (l.titre || (centre && coupure))) {
-      enAttente.push_back(commentaire(marque, l));
-      coupure = true;
-      continue;
-    }
     bool suite = false;
     if (courant && e.genre == Etiquette::Aucune) {
-      if (d.suites == Suites::LignesVides) suite = !coupure;
-      else
-        suite = debutMinuscule(l.contenu) ||
-                (courant->fin.empty() && finSansPoint(courant->texte) && l.retrait > courant->retrait);
+      if (courant->attendFin) {
+        suite = false;
+      } else if (debutMinuscule(l.contenu)) {
+        // A lower-case start runs on the lead, even past what looked like its end-point.
+        suite = true;
+      } else if (!ouvert) {
+        suite = false;
+      } else if (d.suites == Suites::Paragraphes) {
+        const std::string fin = rogne(courant->texte);
+        const bool phraseFinie = !fin.empty() && (fin.back() == '.' || fin.back() == ':' || fin.back() == ';' ||
+                                                  courant->separateur == Separateur::Tiret);
+        suite = !phraseFinie && std::abs(l.retrait - courant->retraitDerniere) <= 1;
+      } else {
+        suite = finSansPoint(courant->texte) && l.retrait > courant->retrait;
+      }
     }
     if (suite) {
       ajouterTexte(*courant, l.contenu, l.retrait, false);
-    } else {
-      Item n;
-      n.etiquette = e;
-      n.retrait = l.retrait;
-      n.ligne = l.numero;
-      n.avant = std::move(enAttente);
-      enAttente.clear();
-      ajouterTexte(n, std::string_view(l.contenu).substr(e.longueur), l.retrait + static_cast<int>(e.longueur), false);
-      items.push_back(std::move(n));
+      courant->retraitDerniere = l.retrait;
+      continue;
     }
-    coupure = false;
+    // A centred line with no end-point, indented otherwise than the line before it: a heading of
+    // the page, not a lead.
+    const bool centre = e.genre == Etiquette::Aucune && l.retrait >= 10 && std::abs(l.retrait - precedent) > 1 &&
+                        std::abs(static_cast<long>(l.retrait) - static_cast<long>(t.largeur - l.largeur)) <= 8 &&
+                        couperFin(l.contenu, false).separateur == Separateur::Aucun;
+    // Deeper under an open unlabelled lead, a line is that lead's sub-lead, centred or not.
+    const bool sousBranche = ouvert && courant->etiquette.genre == Etiquette::Aucune && l.retrait > courant->retrait;
+    if (e.genre == Etiquette::Aucune && (l.titre || (centre && !sousBranche))) {
+      enAttente.push_back(commentaire(marque, l));
+      continue;
+    }
+    Item n;
+    n.etiquette = e;
+    n.retrait = l.retrait;
+    n.retraitDerniere = l.retrait;
+    n.ligne = l.numero;
+    n.avant = std::move(enAttente);
+    enAttente.clear();
+    ajouterTexte(n, std::string_view(l.contenu).substr(e.longueur), l.retrait + static_cast<int>(e.longueur), false);
+    items.push_back(std::move(n));
   }
   c.apres = std::move(enAttente);
 
@@ -534,6 +545,11 @@ Construction lireEmboite(const Texte& t, const Disposition& d, const std::string
       Item& p = items[k];
       Item& f = items[e];
       if (!p.fin.empty()) joindre(p.texte, p.fin);
+      // A name heading the sub-lead's paragraph stays its end-point.
+      if (f.enfants.empty() && f.fin.empty()) {
+        f.fin = nomEnTete(f.texte);
+        f.genre = f.fin.empty() ? GenreFin::Aucune : GenreFin::Nom;
+      }
       joindre(p.texte, f.texte);
       for (std::string& a : f.avant) p.avant.push_back(std::move(a));
       p.fin = f.fin;
@@ -679,7 +695,8 @@ std::string finsEnMots(const std::map<std::string, std::size_t>& fins, bool angl
   return r.empty() ? (anglais ? "none" : "aucune") : r;
 }
 
-Lecture evaluer(Construction&& c, const Disposition& d, const Texte& t, const std::string& marque) {
+Lecture evaluer(Construction&& c, const Disposition& d, const Texte& t, const std::string& marque,
+                const std::string& sousCle) {
   Lecture r;
   r.disposition = d;
   r.douteuses = std::move(c.douteuses);
@@ -690,8 +707,11 @@ Lecture evaluer(Construction&& c, const Disposition& d, const Texte& t, const st
   std::vector<Faute> fautes;
   std::size_t nomsDouteux = 0;
   std::size_t comment = c.commentaires;
+  // Lines of text left out of the key; titles and page furniture are expected there.
   auto compterComment = [&](const std::string& l) {
-    if (l.size() > marque.size()) ++comment;
+    if (l.size() <= marque.size()) return;
+    const std::string_view texte = std::string_view(l).substr(marque.size());
+    if (!estTitre(texte) && mobilier(texte).empty()) ++comment;
   };
   for (std::size_t k = 0; k < c.sections.size(); ++k) {
     Section& s = c.sections[k];
@@ -764,7 +784,7 @@ Lecture evaluer(Construction&& c, const Disposition& d, const Texte& t, const st
     Section& sec = c.sections[k];
     for (std::string& a : sec.avant) cle.push_back(std::move(a));
     if (k > 0)
-      cle.push_back("CS" + std::to_string(k) + ",0 $ " +
+      cle.push_back(sousCle + std::to_string(k) + ",0 $ " +
                     (sec.titre.empty() ? "Clé " + std::to_string(k + 1) : sec.titre));
     for (auto& [n, cp] : sec.couplets) {
       for (Branche& b : cp.branches) {
@@ -779,9 +799,9 @@ Lecture evaluer(Construction&& c, const Disposition& d, const Texte& t, const st
   return r;
 }
 
-Lecture lirePrepare(const Texte& t, const Disposition& d, const std::string& marque) {
+Lecture lirePrepare(const Texte& t, const Disposition& d, const std::string& marque, const std::string& sousCle) {
   Construction c = d.structure == Structure::Renvois ? lireRenvois(t, d, marque) : lireEmboite(t, d, marque);
-  return evaluer(std::move(c), d, t, marque);
+  return evaluer(std::move(c), d, t, marque, sousCle);
 }
 
 }  // namespace
@@ -795,16 +815,17 @@ std::vector<Disposition> dispositions() {
   return r;
 }
 
-Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire) {
-  return lirePrepare(preparer(lignes), d, marqueCommentaire);
+Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire,
+             const std::string& marqueSousCle) {
+  return lirePrepare(preparer(lignes), d, marqueCommentaire, marqueSousCle);
 }
 
-Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire) {
+Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire, const std::string& marqueSousCle) {
   const Texte t = preparer(lignes);
   Lecture meilleure;
   bool premiere = true;
   for (const Disposition& d : dispositions()) {
-    Lecture l = lirePrepare(t, d, marqueCommentaire);
+    Lecture l = lirePrepare(t, d, marqueCommentaire, marqueSousCle);
     if (premiere || l.score > meilleure.score) meilleure = std::move(l);
     premiere = false;
   }

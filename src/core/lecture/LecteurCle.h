@@ -8,7 +8,8 @@
 // reached once from the start, no missing target, no empty name, name-like end-points, few lines
 // left as comments). `lireAuMieux` tries every reading and keeps the most coherent one.
 //
-// Lines may be UTF-8 or Windows-1252 (a key where some line is not valid UTF-8 is read as
+// Blank lines carry nothing (a run drops them before its orders): the reader reads the same key
+// with or without them. Lines may be UTF-8 or Windows-1252 (a key where some line is not valid UTF-8 is read as
 // Windows-1252); the key written is in the same encoding as the lines read.
 #pragma once
 
@@ -36,14 +37,18 @@ inline constexpr int DerniereStructure = 2;
 
 // How the lines of a lead are told from the start of the next lead.
 enum class Suites : int {
-  LignesVides = 0,  // a lead runs on until a blank line or the next label
-  UneLigne = 1,     // every line starts a lead, unless it runs on the previous one (lower-case start)
+  // A lead runs on until its end-point or a label; a line that starts with a capital starts a
+  // new lead when the lead's text ends a sentence or when it is indented otherwise.
+  Paragraphes = 0,
+  // Every line starts a lead, unless it starts in lower case or the lead's text stops on a
+  // comma or a linking word and the line is indented further.
+  UneLigne = 1,
 };
 inline constexpr int DerniereSuites = 1;
 
 struct Disposition {
   Structure structure = Structure::Renvois;
-  Suites suites = Suites::LignesVides;
+  Suites suites = Suites::Paragraphes;
   bool operator==(const Disposition&) const = default;
 };
 
@@ -78,10 +83,13 @@ struct Lecture {
   bool coherente() const;
 };
 
-// One reading of `lignes`. `marqueCommentaire` begins every comment line ("Rem ").
-Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire = "Rem ");
+// One reading of `lignes`. `marqueCommentaire` begins every comment line ("Rem "), `marqueSousCle`
+// every sub-key heading ("CS").
+Lecture lire(const Cle& lignes, const Disposition& d, const std::string& marqueCommentaire = "Rem ",
+             const std::string& marqueSousCle = "CS");
 // Every reading tried, the most coherent kept.
-Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire = "Rem ");
+Lecture lireAuMieux(const Cle& lignes, const std::string& marqueCommentaire = "Rem ",
+                    const std::string& marqueSousCle = "CS");
 // Every disposition the reader tries, in the order it tries them.
 std::vector<Disposition> dispositions();
 

@@ -625,7 +625,7 @@ std::string mobilier(std::string_view brut, std::string* raisonAnglais) {
   if (m.size() >= 2) {
     const bool nombreDebut = std::all_of(m.front().begin(), m.front().end(), chiffre);
     const bool nombreFin = std::all_of(m.back().begin(), m.back().end(), chiffre);
-    if (nombreDebut != nombreFin) {
+    if (nombreDebut != nombreFin && m.size() >= 3 && s.find(',') == std::string::npos) {
       bool capitales = true;
       std::size_t lettres = 0;
       for (std::size_t i = 0; i < s.size();) {

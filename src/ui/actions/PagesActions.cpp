@@ -82,6 +82,22 @@ const TextesChoix& textesChoix(const char* nom) {
         {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "En fin de branche (points de conduite, tabulation ou nombre)"),
          QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
                            "Pas de renvoi écrit : la branche mène au couplet qui la suit (clé indentée)")}}},
+      {"StructureLecture",
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions", "Couplets (aucun choix : trouvés par la lecture)"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                           "Couplets numérotés, chaque branche finie par un renvoi ou un nom"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                           "Clé emboîtée : la même étiquette devant chaque branche d'un groupe (A. ... A.)"),
+         QT_TRANSLATE_NOOP(
+             "arbolys::ui::PagesActions",
+             "Clé emboîtée : les branches d'un groupe ont des étiquettes d'une même sorte ([*], [*][*])")}}},
+      {"SuitesLecture",
+       {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                          "Branches sur plusieurs lignes (aucun choix : trouvé par la lecture)"),
+        {QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                           "Une branche va jusqu'à sa fin, à l'étiquette suivante ou à la fin d'une phrase"),
+         QT_TRANSLATE_NOOP("arbolys::ui::PagesActions",
+                           "Une ligne par branche, sauf les suites qui commencent par une minuscule")}}},
   };
   static const TextesChoix aucun{"", {}};
   // The nested couplets' order offers the same two choices as "Couplets en texte".
@@ -331,6 +347,7 @@ const PagesActions::Page& PagesActions::page(int action) {
       {TableauDeCouplets, 0, &PagesActions::pageTableauDeCouplets},
       {CoupletsEnTexte, 0, &PagesActions::pageCoupletsEnTexte},
       {SousCoupletsSansNumero, 0, &PagesActions::pageSousCoupletsSansNumero},
+      {LectureCleImprimee, 0, &PagesActions::pageLectureCleImprimee},
   };
   static const Page sansOption{AucuneAction, 0, nullptr};
   for (const Page& p : pages)
@@ -516,6 +533,14 @@ void PagesActions::pageSousCoupletsSansNumero(QWidget* page, QVBoxLayout* l) {
                             "sous-couplets, deux branches à la fois, chacune finie par un nom (« 3. Genre. ») ou "
                             "par « : »."),
                          page, true));
+}
+
+void PagesActions::pageLectureCleImprimee(QWidget* page, QVBoxLayout* l) {
+  for (const char* nom : {"StructureLecture", "SuitesLecture"}) {
+    QGroupBox* cadre = cadresChoix_.value(QLatin1String(nom));
+    cadre->setParent(page);
+    l->addWidget(cadre);
+  }
 }
 
 }  // namespace arbolys::ui

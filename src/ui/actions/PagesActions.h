@@ -73,6 +73,7 @@ class PagesActions : public QStackedWidget {
   void pageTableauDeCouplets(QWidget* page, QVBoxLayout* l);
   void pageCoupletsEnTexte(QWidget* page, QVBoxLayout* l);
   void pageSousCoupletsSansNumero(QWidget* page, QVBoxLayout* l);
+  void pageLectureCleImprimee(QWidget* page, QVBoxLayout* l);
   QGridLayout* lignes(QWidget* page, std::initializer_list<std::pair<const char*, const char*>> rangs);
   void ajouterTabulation(const char* nom);
   QLabel* sousTitre(const QString& texte, QWidget* parent, bool aLaLigne = false);

@@ -146,7 +146,7 @@ void Tactions::construire() {
   droite->addLayout(basDroite, 1);
 
   auto* haut = new QHBoxLayout;
-  haut->addWidget(TreeView1_);
+  haut->addWidget(catalogue_);
   haut->addLayout(droite, 1);
 
   Ajoute_ = bouton(QStringLiteral("Ajoute"), tr("Ajoute cette action"), this);
@@ -202,7 +202,7 @@ void Tactions::construire() {
   // Every change of an order, of the selection or of a parameter asks for a new preview.
   connect(ordres_, &QListWidget::currentRowChanged, this, [this] { demanderApercu(); });
   connect(
-      TreeView1_, &QTreeWidget::currentItemChanged, this, [this] { demanderApercu(); }, Qt::QueuedConnection);
+      catalogue_, &QTreeWidget::currentItemChanged, this, [this] { demanderApercu(); }, Qt::QueuedConnection);
   for (QLineEdit* e : pages_->findChildren<QLineEdit*>())
     connect(e, &QLineEdit::textChanged, this, [this] { demanderApercu(); });
   for (QSpinBox* n : pages_->findChildren<QSpinBox*>())
@@ -221,26 +221,26 @@ void Tactions::construire() {
 }
 
 void Tactions::construireArbre() {
-  TreeView1_ = new QTreeWidget(this);
-  TreeView1_->setObjectName(QStringLiteral("TreeView1"));
-  TreeView1_->setHeaderHidden(true);
-  TreeView1_->setRootIsDecorated(false);
-  TreeView1_->setItemsExpandable(false);
-  TreeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  TreeView1_->setFont(timesNewRoman());
-  TreeView1_->setFixedWidth(256);
-  TreeView1_->setIndentation(12);
+  catalogue_ = new QTreeWidget(this);
+  catalogue_->setObjectName(QStringLiteral("TreeView1"));
+  catalogue_->setHeaderHidden(true);
+  catalogue_->setRootIsDecorated(false);
+  catalogue_->setItemsExpandable(false);
+  catalogue_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  catalogue_->setFont(timesNewRoman());
+  catalogue_->setFixedWidth(256);
+  catalogue_->setIndentation(12);
   // No expand buttons: the tree is opened or closed by the dialog's mode only.
-  TreeView1_->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+  catalogue_->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
   // The selection stays visible when the tree loses the focus.
-  QPalette p = TreeView1_->palette();
+  QPalette p = catalogue_->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
   p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
-  TreeView1_->setPalette(p);
+  catalogue_->setPalette(p);
 
   const auto ajouter = [this](const QString& libelle, int action, QTreeWidgetItem* parent, icones::Noeud genre) {
     QTreeWidgetItem* item =
-        parent ? new QTreeWidgetItem(parent, {libelle}) : new QTreeWidgetItem(TreeView1_, {libelle});
+        parent ? new QTreeWidgetItem(parent, {libelle}) : new QTreeWidgetItem(catalogue_, {libelle});
     item->setData(0, RoleAction, action);
     item->setIcon(0, icones::noeud(genre));
     noeuds_.append(item);
@@ -268,10 +268,10 @@ void Tactions::construireArbre() {
     if (publiees == nullptr) publiees = ajouter(tr("Clés publiées"), Groupe, nullptr, icones::Noeud::Groupe);
     ajouter(libelleFeuille(action), action, publiees, icones::Noeud::Feuille);
   }
-  connect(TreeView1_, &QTreeWidget::currentItemChanged, this, [this] {
+  connect(catalogue_, &QTreeWidget::currentItemChanged, this, [this] {
     if (!selectionParLeCode_) TreeView1Click();
   });
-  connect(TreeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
+  connect(catalogue_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
 }
 
 QWidget* Tactions::construireBoutonsListe() {
@@ -387,15 +387,15 @@ void Tactions::FormActivate() {
   const bool correction = modeCorrection();
   {
     selectionParLeCode_ = true;
-    if (correction) TreeView1_->collapseAll();
-    else TreeView1_->expandAll();
+    if (correction) catalogue_->collapseAll();
+    else catalogue_->expandAll();
     ordres_->clear();
     ordres_->addItems(listePrincipale_);
     selectionParLeCode_ = false;
   }
   selectionner(selectionPrincipale_);
 
-  for (QWidget* w : std::initializer_list<QWidget*>{TreeView1_, ordres_, va_debut_, Haut_, Efface_, Bas_, va_fin_,
+  for (QWidget* w : std::initializer_list<QWidget*>{catalogue_, ordres_, va_debut_, Haut_, Efface_, Bas_, va_fin_,
                                                     Ajoute_, inserrer_})
     w->setEnabled(!correction);
   Ok_->setVisible(!correction);
@@ -409,7 +409,7 @@ void Tactions::FormActivate() {
     montrerActionCourante();
   } else {
     selectionParLeCode_ = true;
-    TreeView1_->setCurrentItem(noeuds_[1]);
+    catalogue_->setCurrentItem(noeuds_[1]);
     selectionParLeCode_ = false;
     TreeView1Click();
   }
@@ -418,7 +418,7 @@ void Tactions::FormActivate() {
 // --- The catalogue ---
 
 void Tactions::TreeView1Click() {
-  const QTreeWidgetItem* item = TreeView1_->currentItem();
+  const QTreeWidgetItem* item = catalogue_->currentItem();
   const int action = item ? item->data(0, RoleAction).toInt() : Groupe;
   etat_.actionCourante = action;
   etat_.resultat = action >= 0 ? arbolys::catalogue::nomOrdre(action) : std::string();
@@ -438,12 +438,12 @@ void Tactions::montrerActionCourante() {
 
 // After a parse the tree points at the action shown, without this being a click.
 void Tactions::selectionnerFeuille(int action) {
-  const QTreeWidgetItem* courant = TreeView1_->currentItem();
+  const QTreeWidgetItem* courant = catalogue_->currentItem();
   if (courant && courant->data(0, RoleAction).toInt() == action) return;
   for (QTreeWidgetItem* item : noeuds_) {
     if (item->data(0, RoleAction).toInt() != action) continue;
     selectionParLeCode_ = true;
-    TreeView1_->setCurrentItem(item);
+    catalogue_->setCurrentItem(item);
     selectionParLeCode_ = false;
     return;
   }

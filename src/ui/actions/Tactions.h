@@ -106,7 +106,7 @@ class Tactions : public QDialog, public AvecReponsesDeTest<Tactions> {
   QStringList listePrincipale_;
   int selectionPrincipale_ = -1;
 
-  QTreeWidget* TreeView1_ = nullptr;
+  QTreeWidget* catalogue_ = nullptr;
   Mode mode_ = Mode::Ajout;
   QLabel* Rien_ = nullptr;
   QStackedWidget* Onglets_ = nullptr;

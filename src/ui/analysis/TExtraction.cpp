@@ -123,7 +123,21 @@ TExtraction::TExtraction(QWidget* parent)
   vertical->addWidget(haut);
   vertical->addWidget(creerPagesBas());
   vertical->setStretchFactor(0, 1);
-  setCentralWidget(vertical);
+  auto* centre = new QWidget(this);
+  auto* pile = new QVBoxLayout(centre);
+  pile->setContentsMargins(0, 0, 0, 0);
+  pile->setSpacing(0);
+  bandeauPerime_ = new QLabel(
+      tr("Cette analyse ne correspond plus à la clé transformée, qui a changé depuis. « Mise à jour » la refait."),
+      centre);
+  bandeauPerime_->setObjectName(QStringLiteral("bandeauPerime"));
+  bandeauPerime_->setWordWrap(true);
+  bandeauPerime_->setMargin(4);
+  bandeauPerime_->setStyleSheet(QStringLiteral("background-color: #fff3c4; color: #5a4500;"));
+  bandeauPerime_->setVisible(false);
+  pile->addWidget(bandeauPerime_);
+  pile->addWidget(vertical, 1);
+  setCentralWidget(centre);
 
   resize(Largeur, Hauteur);
   haut->setSizes({LargeurNoms, LargeurSousCles, Largeur - LargeurNoms - LargeurSousCles});
@@ -423,6 +437,13 @@ void TExtraction::rafraichirSiAttendu() {
 
 void TExtraction::MisejourClick() { FormActivate(); }
 
+void TExtraction::marquerPerimee() {
+  if (perimee_ || extraction_ == nullptr) return;
+  perimee_ = true;
+  bandeauPerime_->setVisible(true);
+  setWindowTitle(tr("%1 (périmée)").arg(windowTitle()));
+}
+
 void TExtraction::FormActivate() {
   if (!contexte_ || occupe_) return;
   QScopedValueRollback<bool> garde(occupe_, true);
@@ -439,6 +460,7 @@ void TExtraction::executerExtraction() {
   arbolys::AnalyseCle analyse;
   executerEnFond([&] { analyse = arbolys::analyserCle(lignes(), reglages, options); }, Saisies::Differees);
   if (!analyse.syntaxeCorrecte()) {
+    marquerPerimee();
     const bool toutes = signalerErreursSyntaxe(this, analyse.erreursSyntaxe);
     const QString refus = messageMoteur(arbolys::Extraction::MessageSyntaxe());
     if (!toutes) BoiteMessage::information(this, refus);
@@ -448,6 +470,9 @@ void TExtraction::executerExtraction() {
     return;
   }
   extraction_ = std::move(analyse.extraction);
+  perimee_ = false;
+  bandeauPerime_->setVisible(false);
+  setWindowTitle(titre());
   // The same lists stay where the user left them, so that a click that brought the window
   // back lands on the item it was aimed at.
   const int hautNoms = lesfins_->verticalScrollBar()->value();

@@ -57,6 +57,10 @@ class TExtraction final : public QMainWindow {
   // the refusal, and the window closes keeping its previous lists.
   void FormActivate();
   void MisejourClick();
+  // The transformed key changed since this analysis (opened, cleared, run, edited): the title
+  // and a banner say the lists are out of date until the next refresh.
+  void marquerPerimee();
+  bool estPerimee() const { return perimee_; }
   // A click or double click on the names list: the path of the selected item, and its line
   // selected in the main window's transformed key.
   void lesfinsDblClick();
@@ -127,6 +131,8 @@ class TExtraction final : public QMainWindow {
   bool estDialoguePropre(const QWindow* fenetre) const;
 
   ContexteCle* contexte_ = nullptr;
+  bool perimee_ = false;
+  QLabel* bandeauPerime_ = nullptr;
   QPointer<ListeErreursSyntaxe> listeErreurs_;  // made at its first use, gone with this window
   std::shared_ptr<arbolys::Extraction> extraction_;
   // True while an extraction or a tree is being built: the events let run meanwhile must not

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "core/run/LectureAuto.h"
 #include "ui/common/Conversion.h"
+#include "ui/common/Langue.h"
 
 namespace arbolys::ui {
 
@@ -155,7 +157,10 @@ void FenetreStyles::analyser(const arbolys::Cle& source) {
         arbolys::ReglagesClassement reglages;
         reglages.lignesGardees = LignesApercu;
         reglages.arret = arret.get();
-        c.evaluations = arbolys::classerStyles(cle, c.bibliotheque.styles, true, reglages);
+        if (c.bibliotheque.styles.empty()) return c;
+        arbolys::StyleLecteur lecteur;
+        c.evaluations = arbolys::classerAvecLecteur(cle, c.bibliotheque.styles, lecteur, true, reglages);
+        c.lecture = std::move(lecteur.lecture);
         return c;
       });
   surLeDebut_ = coupe;
@@ -168,6 +173,7 @@ void FenetreStyles::verifier() {
   Classement resultat = enCours_.get();
   bibliotheque_ = std::move(resultat.bibliotheque);
   classement_ = std::move(resultat.evaluations);
+  lecture_ = std::move(resultat.lecture);
   if (bibliotheque_.styles.empty()) {
     etat_->setText(tr("Aucun style trouvé : le dossier « styles » manque à côté du programme."));
     return;
@@ -209,10 +215,23 @@ void FenetreStyles::montrerStyle(int rang) {
   }
   const arbolys::EvaluationStyle& e = classement_[static_cast<std::size_t>(rang)];
   const arbolys::Style& s = bibliotheque_.styles[e.style];
-  description_->setText(versQString(arbolys::descriptionDansLaLangue(s)));
+  description_->setText(s.identifiant == arbolys::IdentifiantLecteur ? texteLecture()
+                                                                     : versQString(arbolys::descriptionDansLaLangue(s)));
   avant_->setPlainText(premieresLignes(debutSource_));
   apres_->setPlainText(premieresLignes(e.cle));
   utiliser_->setEnabled(true);
+}
+
+QString FenetreStyles::texteLecture() const {
+  const bool anglais = langueCourante() == Langue::Anglais;
+  QString t = tr("Lecture : %1 ; confiance %2 %")
+                  .arg(QString::fromStdString(anglais ? lecture_.descriptionAnglais : lecture_.description))
+                  .arg(static_cast<int>(lecture_.confiance * 100 + 0.5));
+  if (!lecture_.coherente() && lecture_.ligneRupture > 0)
+    t += QLatin1Char('\n') + tr("La lecture se rompt ligne %1 : %2")
+                                 .arg(lecture_.ligneRupture)
+                                 .arg(QString::fromStdString(anglais ? lecture_.ruptureAnglais : lecture_.rupture));
+  return t;
 }
 
 }  // namespace arbolys::ui

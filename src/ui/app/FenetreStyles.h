@@ -1,4 +1,6 @@
-// "Style de la clé ...": the house styles of the library ranked for the open source key, each
+// "Style de la clé ...": the house styles of the library and the reading that the reader of
+// printed keys finds (core/run/LectureAuto, said in words with its confidence, and where it
+// breaks when it is not coherent) ranked for the open source key, each
 // with its counts and the first twenty lines of the key before and after it. "Utiliser ce
 // style" puts the chosen style's orders in the order list. The library is read and ranked in
 // the engine on a worker thread; the window polls it by the clock and never waits for it. Of
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/lecture/LecteurCle.h"
 #include "core/run/Styles.h"
 
 class QLabel;
@@ -48,7 +51,11 @@ class FenetreStyles : public QDialog {
   struct Classement {
     arbolys::BibliothequeStyles bibliotheque;
     std::vector<arbolys::EvaluationStyle> evaluations;
+    arbolys::lecture::Lecture lecture;  // the reader's reading, the library's last style
   };
+  // What the reader read, in words, for the reader's style.
+  QString texteLecture() const;
+  arbolys::lecture::Lecture lecture_;
   // Stops the ranking under way, if any, and waits for the styles already started.
   void arreter();
 

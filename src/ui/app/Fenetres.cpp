@@ -50,6 +50,9 @@ Fenetres::Fenetres() {
   Historique_->fixerHistorique(&Form1_->rapport().historique);
   CleTransformee_->fixerContexte(contexte_.get());
   Extraction_->fixerContexte(contexte_.get());
+  // An analysis shown over a key that changed since says so.
+  QObject::connect(&principale->atelier().transformee(), &DocumentCle::lignesChangees, Extraction_.get(),
+                   &TExtraction::marquerPerimee);
 
   FenetresSecondaires f;
   f.propos = propos_.get();

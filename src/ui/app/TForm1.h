@@ -128,6 +128,9 @@ class TForm1 final : public QMainWindow, private VueLancement {
   // checks and extraction ready; the source key stays as it is. False, with a message, when the
   // file cannot be read.
   bool ouvrirCleTransformee(const QString& chemin);
+  // A file given at start (the command line, the desktop's file type): a saved transformed key
+  // (.cle) opens in the transformed pane, any other file as the source key.
+  bool ouvrirFichierDonne(const QString& chemin);
   // The name "Enregistrer sous" proposes: the transformed key's own file, else the source
   // key's name with ".cle".
   QString nomProposePourTransformee() const;

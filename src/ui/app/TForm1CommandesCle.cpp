@@ -33,11 +33,21 @@ void TForm1::Effacetout1Click() {
   atelier_.effacerTout();
 }
 
+namespace {
+bool estCleTransformee(const QString& chemin) {
+  return QFileInfo(chemin).suffix().compare(QStringLiteral("cle"), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+bool TForm1::ouvrirFichierDonne(const QString& chemin) {
+  return estCleTransformee(chemin) ? ouvrirCleTransformee(chemin) : ouvrirCle(chemin);
+}
+
 void TForm1::Ouvre1Click() {
   if (!enregistrerAvantFermeture()) return;
   const QString chemin = Open_.executer(this);
   if (chemin.isEmpty()) return;
-  if (QFileInfo(chemin).suffix().compare(QStringLiteral("cle"), Qt::CaseInsensitive) == 0) {
+  if (estCleTransformee(chemin)) {
     // A saved transformed key read as a source key would be mangled by "Lancer".
     switch (BoiteMessage::ouiNonAnnuler(
         this, tr("« %1 » est une clé transformée enregistrée.\n\nOui : l'ouvrir comme clé transformée, pour "

@@ -75,7 +75,9 @@ QWidget* TBarreIconePerso::construireBoutonsMenus() {
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(2, 20, 2, 2);
   Ajouter_ = new QPushButton(tr("Ajouter"));
+  Ajouter_->setObjectName(QStringLiteral("Ajouter"));
   Insert_ = new QPushButton(tr("Insert"));
+  Insert_->setObjectName(QStringLiteral("Insert"));
   auto* separateur = new QPushButton(tr("Separateur"));
   auto* barreVerticale = new QPushButton(tr("Barre Verticale"));
   Ajouter_->setEnabled(false);
@@ -111,15 +113,20 @@ QWidget* TBarreIconePerso::construireBoutonsAspect() {
   auto* l = new QVBoxLayout(w);
   l->setContentsMargins(2, 20, 2, 2);
   Enlever_ = new QPushButton(tr("Enlever"));
+  Enlever_->setObjectName(QStringLiteral("Enlever"));
   Effacer_ = new QPushButton(tr("Effacer"));
+  Effacer_->setObjectName(QStringLiteral("Effacer"));
   Icones_ = new QPushButton(tr("Icones"));
+  Icones_->setObjectName(QStringLiteral("Icones"));
   for (QPushButton* b : {Enlever_, Effacer_, Icones_}) {
     b->setAutoDefault(false);
     b->setEnabled(false);
     l->addWidget(b);
   }
   haut_ = new QToolButton;
+  haut_->setObjectName(QStringLiteral("haut"));
   bas_ = new QToolButton;
+  bas_->setObjectName(QStringLiteral("bas"));
   haut_->setArrowType(Qt::UpArrow);
   bas_->setArrowType(Qt::DownArrow);
   for (QToolButton* b : {haut_, bas_}) {
@@ -140,9 +147,13 @@ QWidget* TBarreIconePerso::construireBande() {
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(2, 2, 2, 2);
   checkraccourci_ = new QCheckBox(tr("Aide avec raccourcis"));
+  checkraccourci_->setObjectName(QStringLiteral("checkraccourci"));
   lhint_ = new QCheckBox(tr("Aide avec l'aide du menu"));
+  lhint_->setObjectName(QStringLiteral("lhint"));
   Ok_ = new QPushButton(tr("Ok"));
+  Ok_->setObjectName(QStringLiteral("Ok"));
   Annuler_ = new QPushButton(tr("Annuler"));
+  Annuler_->setObjectName(QStringLiteral("Annuler"));
   Ok_->setDefault(true);
   Annuler_->setAutoDefault(false);
   connect(Ok_, &QPushButton::clicked, this, &QDialog::accept);
@@ -156,15 +167,15 @@ QWidget* TBarreIconePerso::construireBande() {
 }
 
 void TBarreIconePerso::construireVueIcones() {
-  ListView1_ = new QListWidget(this);
-  ListView1_->setObjectName(QStringLiteral("ListView1"));
-  ListView1_->setViewMode(QListView::IconMode);
-  ListView1_->setIconSize(QSize(32, 32));
-  ListView1_->setResizeMode(QListView::Adjust);
-  ListView1_->setMovement(QListView::Static);
-  ListView1_->setGridSize(QSize(64, 56));
-  ListView1_->hide();
-  connect(ListView1_, &QListWidget::itemClicked, this, &TBarreIconePerso::ListView1Click);
+  listeImages_ = new QListWidget(this);
+  listeImages_->setObjectName(QStringLiteral("ListView1"));
+  listeImages_->setViewMode(QListView::IconMode);
+  listeImages_->setIconSize(QSize(32, 32));
+  listeImages_->setResizeMode(QListView::Adjust);
+  listeImages_->setMovement(QListView::Static);
+  listeImages_->setGridSize(QSize(64, 56));
+  listeImages_->hide();
+  connect(listeImages_, &QListWidget::itemClicked, this, &TBarreIconePerso::ListView1Click);
 }
 
 void TBarreIconePerso::PreparerListes(QWidget* proprietaire, const ListeImages* images, bool popupAccepte) {
@@ -185,8 +196,8 @@ void TBarreIconePerso::PreparerListes(QWidget* proprietaire, const ListeImages* 
 
 void TBarreIconePerso::remplirVueIcones() {
   for (int i = 0; i < images_->nombre(); ++i)
-    ListView1_->addItem(new QListWidgetItem(images_->icone(i), tr("Icône %1").arg(i)));
-  ListView1_->addItem(new QListWidgetItem(tr("Vide")));
+    listeImages_->addItem(new QListWidgetItem(images_->icone(i), tr("Icône %1").arg(i)));
+  listeImages_->addItem(new QListWidgetItem(tr("Vide")));
   vueRemplie_ = true;
 }
 
@@ -283,7 +294,7 @@ void TBarreIconePerso::listefinClick() {
   const int ligne = listefin_->currentRow();
   if (ligne < 0) return;
   // While the icon view covers the lists, the editing buttons stay off until it is closed.
-  activerBoutonsAspect(!ListView1_->isVisible());
+  activerBoutonsAspect(!listeImages_->isVisible());
   Insert_->setEnabled(true);
   const std::string entree = versCp1252(listefin_->item(ligne)->text());
   listefin_->setToolTip(bulleTexteBrut(versQString(arbolys::menuDeLEntree(entree))));
@@ -331,12 +342,12 @@ void TBarreIconePerso::basClick() {
 }
 
 void TBarreIconePerso::IconesClick() {
-  const bool montrer = !ListView1_->isVisible();
+  const bool montrer = !listeImages_->isVisible();
   const QSplitterHandle* poignee = separateurs_->handle(2);
   const int droite = poignee->mapTo(this, QPoint(poignee->width(), 0)).x() + 1;
-  ListView1_->setGeometry(0, 0, droite, 257);
-  ListView1_->setVisible(montrer);
-  if (montrer) ListView1_->raise();
+  listeImages_->setGeometry(0, 0, droite, 257);
+  listeImages_->setVisible(montrer);
+  if (montrer) listeImages_->raise();
   activerBoutonsAspect(!montrer);
 }
 
@@ -346,8 +357,8 @@ void TBarreIconePerso::ListView1Click(QListWidgetItem* item) {
   const std::string entree = versCp1252(listefin_->item(ligne)->text());
   // A gap or a divider has no picture: a click on an icon leaves it as it is.
   if (arbolys::genreEntree(entree) != arbolys::GenreEntree::Commande) return;
-  const int rang = ListView1_->row(item);
-  const int numero = rang == ListView1_->count() - 1 ? -1 : rang;
+  const int rang = listeImages_->row(item);
+  const int numero = rang == listeImages_->count() - 1 ? -1 : rang;
   listefin_->item(ligne)->setText(versQString(arbolys::changerImage(entree, numero)));
   listefin_->viewport()->update();
 }

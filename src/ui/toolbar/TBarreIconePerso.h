@@ -42,20 +42,7 @@ class TBarreIconePerso final : public QDialog {
   bool aideAvecAideDuMenu() const;
   void fixerAides(bool raccourcis, bool aideDuMenu);
 
-  QListWidget* liste() const { return liste_; }
-  QListWidget* listefin() const { return listefin_; }
-  QListWidget* ListView1() const { return ListView1_; }
-  QPushButton* boutonAjouter() const { return Ajouter_; }
-  QPushButton* boutonInsert() const { return Insert_; }
-  QPushButton* boutonEnlever() const { return Enlever_; }
-  QPushButton* boutonEffacer() const { return Effacer_; }
-  QPushButton* boutonIcones() const { return Icones_; }
-  QToolButton* haut() const { return haut_; }
-  QToolButton* bas() const { return bas_; }
-  QCheckBox* checkraccourci() const { return checkraccourci_; }
-  QCheckBox* lhint() const { return lhint_; }
-  QPushButton* boutonOk() const { return Ok_; }
-  QPushButton* boutonAnnuler() const { return Annuler_; }
+  // Tests find the widgets by their object names.
 
  public slots:
   void listeClick();
@@ -98,7 +85,7 @@ class TBarreIconePerso final : public QDialog {
   QListWidget* liste_ = nullptr;
   QListWidget* listefin_ = nullptr;
   DessinAspectMenu* dessin_ = nullptr;
-  QListWidget* ListView1_ = nullptr;
+  QListWidget* listeImages_ = nullptr;  // the pictures to choose from
   QPushButton* Ajouter_ = nullptr;
   QPushButton* Insert_ = nullptr;
   QPushButton* Enlever_ = nullptr;

@@ -163,6 +163,29 @@ const Cas cas[] = {
      3,
      4,
      {"Simplex Ach.", "Septata Nyl.", "Angusta Wallr."}},
+    {"end-point run on below its column, leads ending with a dash, an indented heading lead",
+     "  Thallus strap-shaped.\n"
+     "    Greyish above                      1.  Evernia Ach. (Cerania\n"
+     "                                           S. F. Gray).\n"
+     "    Whitish above                      2.  Everniopsis Nyl.\n"
+     "  Thallus filamentous.--\n"
+     "      Thin and turgid, the cells loose.--\n"
+     "        Spores simple                  3.  Usnea Dill.\n"
+     "        Spores muriform                4.  Alectoria Ach.\n"
+     "      Firm, not inflated               5.  Oropogon Fr.\n",
+     4,
+     5,
+     {"Cerania S. F. Gray", "Usnea Dill.", "Oropogon Fr."}},
+    {"sub-leads that look centred, an end-point alone on its line between them",
+     "  Herbs, not rush-like; seeds with albumen.\n"
+     "          Perianth of similar divisions or lobes, mostly colored.\n"
+     "                                                          LILIACEAE, 517\n"
+     "          Perianth of 3 green sepals and 3 colored\n"
+     "          withering petals.                 Trillium in LILIACEAE, 517\n"
+     "  Rush-like plants of marshes and shallow waters            JUNCACEAE, 539\n",
+     2,
+     3,
+     {"LILIACEAE, 517", "Trillium in LILIACEAE", "JUNCACEAE"}},
     {"bracketed headings, capitals and page, species numbers",
      "[A.] Woody plants.\n\n"
      "  Leaves simple.\n\n"
@@ -208,7 +231,7 @@ const Cas cas[] = {
 INSTANTIATE_TEST_SUITE_P(Cles, Familles, ::testing::ValuesIn(cas));
 
 TEST(Lecteur, RapporteLeMobilierDePageCommeLigneDouteuse) {
-  const Lecture l = lireAuMieux(lignes(cas[12].texte));
+  const Lecture l = lireAuMieux(lignes(cas[14].texte));
   ASSERT_GE(l.douteuses.size(), 2u);
   EXPECT_EQ(l.douteuses[0].ligne, 5u);
   EXPECT_EQ(l.douteuses[1].ligne, 9u);
