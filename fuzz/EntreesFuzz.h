@@ -152,7 +152,8 @@ inline std::string executerOrdres(std::string_view donnees) {
 
 // Analysis target. Header: `Rem`, `Devient`, `Maxi` (a whole number, clamped as the dialog
 // does; ignored when it is not one), one line each. Then the whole analysis of the key, the
-// chronology of every name, the trees with whole lines, and the sort.
+// chronology of every name, the trees with whole lines, and the sort (a sorted key sorted again
+// does not change).
 inline std::string executerAnalyse(std::string_view donnees) {
   EntreeDecoupee e = decouperEntree(donnees);
   TParametresActions p;
@@ -190,6 +191,12 @@ inline std::string executerAnalyse(std::string_view donnees) {
   Journal journal;
   TrierCle(triee, p.Devient, journal);
   if (triee.size() != e.cle.size()) return "le tri change le nombre de lignes";
+  Cle encore = triee;
+  TrierCle(encore, p.Devient, journal);
+  if (encore != triee) return "un tri de la clé triée la change";
+  for (const std::string& l : e.cle) {
+    if (ligneTriee(ligneTriee(l)) != ligneTriee(l)) return "une ligne réécrite par le tri change encore";
+  }
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/QuestionsLigneDeCommande.h"
@@ -21,9 +22,6 @@ struct OptionsApply {
   std::string configuration;
   Sorties sorties;
 };
-
-constexpr int Reussi = 0;
-constexpr int Echec = 2;
 
 int executerApply(const OptionsApply& o) {
   if (!sortiesDistinctes(o.sorties)) return Echec;

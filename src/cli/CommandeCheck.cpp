@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/RapportCheck.h"
@@ -20,6 +21,7 @@
 #include "core/export/ModeleCle.h"
 #include "core/export/Nommage.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Echappement.h"
 #include "core/text/Traduction.h"
 
 namespace arbolys::cli {
@@ -36,10 +38,6 @@ struct OptionsCheck {
   std::optional<int> maxi;
   std::string figures;
 };
-
-constexpr int Reussi = 0;
-constexpr int Fautif = 1;
-constexpr int Echec = 2;
 
 // The parameters start at their initial values; the orders of the configuration are parsed in
 // turn (not applied), then the options have the last word.
@@ -66,41 +64,17 @@ bool lireParametres(const OptionsCheck& o, TParametresActions& p) {
 
 // ---- JSON ----------------------------------------------------------------------------------
 
-void chaineJson(std::string& out, std::string_view texteCp1252) {
-  static const char hex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : cp1252::versUtf8(texteCp1252)) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (u < 0x20) {
-          out += "\\u00";
-          out += hex[u >> 4];
-          out += hex[u & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
 void listeJson(std::string& out, const std::vector<std::string>& textes) {
   out += '[';
   for (std::size_t i = 0; i < textes.size(); ++i) {
     if (i > 0) out += ',';
-    chaineJson(out, textes[i]);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(textes[i]));
   }
   out += ']';
 }
 
 void optionnelJson(std::string& out, const std::optional<std::string>& texte) {
-  if (texte) chaineJson(out, *texte);
+  if (texte) echappement::ajouterChaineJson(out, cp1252::versUtf8(*texte));
   else out += "null";
 }
 
@@ -124,7 +98,7 @@ void noeudsJson(std::string& out, const ArbreSousCle& a) {
     if (cadre.suivant > 0) out += ',';
     const NoeudArbre& n = a.noeuds[(*cadre.noeuds)[cadre.suivant++]];
     out += "{\"text\":";
-    chaineJson(out, n.texte);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(n.texte));
     out += ",\"line\":" + std::to_string(n.ligne) + ",\"image\":" + std::to_string(n.image) + ",\"children\":[";
     pile.push_back({&n.enfants, 0});
   }
@@ -149,7 +123,7 @@ void plateJson(std::string& out, const ArbreSousCle& a) {
     if (id > 0) out += ',';
     out += "{\"id\":" + std::to_string(id) + ",\"parent\":" + (s.parent < 0 ? "null" : std::to_string(s.parent)) +
            ",\"text\":";
-    chaineJson(out, n.texte);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(n.texte));
     out += ",\"line\":" + std::to_string(n.ligne) + ",\"image\":" + std::to_string(n.image) + '}';
     for (auto e = n.enfants.rbegin(); e != n.enfants.rend(); ++e) pile.push_back({*e, id});
     ++id;
@@ -175,7 +149,7 @@ void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
     out += "\",\"severity\":\"";
     out += nomGravite(a.gravite);
     out += "\",\"subkey\":";
-    chaineJson(out, a.libelleSousCle);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(a.libelleSousCle));
     out += ",\"lines\":[";
     for (std::size_t k = 0; k < a.lignes.size(); ++k) {
       if (k > 0) out += ',';
@@ -184,7 +158,7 @@ void anomaliesJson(std::string& out, const std::vector<Anomalie>& anomalies) {
     out += "],\"couplets\":";
     listeJson(out, a.couplets);
     out += ",\"message\":";
-    chaineJson(out, a.message);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(a.message));
     out += '}';
   }
   out += ']';
@@ -233,27 +207,27 @@ std::string messageFigure(const exportation::ProblemeFigure& f) {
   return traduction::langue() == traduction::Langue::Anglais ? f.messageAnglais : f.message;
 }
 
-// The publication fields of the JSON report (UTF-8 texts converted for chaineJson).
+// The publication fields of the JSON report.
 void publicationJson(std::string& out, const Publication& p) {
   out += ",\"end_points\":[";
   for (std::size_t i = 0; i < p.fins.size(); ++i) {
     const Publication::Fin& f = p.fins[i];
     if (i > 0) out += ',';
     out += "{\"line\":" + std::to_string(f.ligne) + ",\"name\":";
-    chaineJson(out, f.parties.nom);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(f.parties.nom));
     out += ",\"authority\":";
-    chaineJson(out, f.parties.autorite);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(f.parties.autorite));
     out += ",\"remark\":";
-    chaineJson(out, f.parties.remarque);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(f.parties.remarque));
     out += '}';
   }
   out += "],\"figures\":[";
   for (std::size_t i = 0; i < p.figures.size(); ++i) {
     if (i > 0) out += ',';
     out += "{\"file\":";
-    chaineJson(out, cp1252::depuisUtf8(p.tableFigures));
+    echappement::ajouterChaineJson(out, p.tableFigures);
     out += ",\"line\":" + std::to_string(p.figures[i].ligne) + ",\"message\":";
-    chaineJson(out, cp1252::depuisUtf8(messageFigure(p.figures[i])));
+    echappement::ajouterChaineJson(out, messageFigure(p.figures[i]));
     out += '}';
   }
   out += ']';
@@ -264,7 +238,7 @@ std::string json(const AnalyseCle& r, const Publication* p = nullptr) {
   for (std::size_t i = 0; i < r.erreursSyntaxe.size(); ++i) {
     if (i > 0) out += ',';
     out += "{\"line\":" + std::to_string(r.erreursSyntaxe[i].index) + ",\"text\":";
-    chaineJson(out, r.erreursSyntaxe[i].texte);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(r.erreursSyntaxe[i].texte));
     out += '}';
   }
   out += "],\"names\":";
@@ -278,7 +252,7 @@ std::string json(const AnalyseCle& r, const Publication* p = nullptr) {
     for (std::size_t i = 0; i + 1 < r.table->colonnes.size(); i += 2) {
       if (i > 0) out += ',';
       out += "{\"title\":";
-      chaineJson(out, r.table->colonnes[i].titre);
+      echappement::ajouterChaineJson(out, cp1252::versUtf8(r.table->colonnes[i].titre));
       out += ",\"lien\":";
       colonneJson(out, r.table->colonnes[i]);
       out += ",\"vers\":";
@@ -291,7 +265,7 @@ std::string json(const AnalyseCle& r, const Publication* p = nullptr) {
     const ArbreSousCle& a = r.arbres[i];
     if (i > 0) out += ',';
     out += "{\"subkey\":";
-    chaineJson(out, r.extraction->sousCles()[i]);
+    echappement::ajouterChaineJson(out, cp1252::versUtf8(r.extraction->sousCles()[i]));
     out += ",\"message\":";
     optionnelJson(out, a.message);
     out += ",\"comments\":" + std::to_string(a.commentaires) + ",\"nodes\":" + std::to_string(a.nombreNoeuds()) +

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "cli/QuestionsLigneDeCommande.h"
@@ -27,10 +28,6 @@ struct OptionsRun {
   std::string style;
   Sorties sorties;
 };
-
-constexpr int SyntaxeCorrecte = 0;
-constexpr int SyntaxeFautive = 1;
-constexpr int Echec = 2;
 
 std::string nombre(std::size_t n) { return std::to_string(n); }
 
@@ -154,18 +151,18 @@ int executerRun(const OptionsRun& o) {
   // The source key is not needed after the copy step: the run releases it.
   const ResultatLancement resultat = lancement.lancer(std::move(source), ordres, final);
 
-  int code = SyntaxeCorrecte;
+  int code = Reussi;
   if (!resultat.termine) {
     direSurErreur(resultat.erreur);
     code = Echec;
   } else {
     for (const LigneErronee& e : resultat.erreursSyntaxe) direErreurSyntaxe(e.texte);
-    if (!resultat.erreursSyntaxe.empty()) code = SyntaxeFautive;
+    if (!resultat.erreursSyntaxe.empty()) code = Fautif;
   }
   // The key is written even after a failed order: it holds the work done up to it.
   if (!ecrireSorties(o.sorties, final, rapport)) return Echec;
   // No style of the library reads the key: the closest one's work is written, and it fails.
-  if (refus && code == SyntaxeCorrecte) code = SyntaxeFautive;
+  if (refus && code == Reussi) code = Fautif;
   return code;
 }
 

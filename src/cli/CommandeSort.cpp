@@ -2,10 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
 #include "core/analysis/TriCle.h"
 #include "core/report/Journal.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::cli {
 
@@ -13,12 +15,9 @@ namespace {
 
 struct OptionsSort {
   std::string fichier;
-  std::string marqueur = "CS";
+  std::string marqueur{defaut::Devient};
   std::string sortie;
 };
-
-constexpr int Reussi = 0;
-constexpr int Echec = 2;
 
 int executerSort(const OptionsSort& o) {
   Cle lignes;

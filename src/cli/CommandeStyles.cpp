@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/SortieTerminal.h"
 #include "cli/StylesCli.h"
 #include "core/text/Cp1252.h"
 
@@ -19,7 +21,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
   styles->callback([nom, &code] {
     BibliothequeStyles b;
     if (!chargerBibliotheque(b)) {
-      code = 2;
+      code = Echec;
       return;
     }
     Cle sortie;
@@ -31,7 +33,7 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
       if (s == nullptr) {
         direSurErreur(cp1252::W("arbolys-cli : style inconnu : ") + argumentCp1252(*nom) +
                       cp1252::W(" (voir arbolys-cli styles)"));
-        code = 2;
+        code = Echec;
         return;
       }
       sortie.push_back(s->identifiant + " : " + s->nom);
@@ -43,15 +45,11 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
       sortie.push_back(cp1252::W("Après :"));
       for (const std::string& l : s->apres) sortie.push_back("  " + l);
     }
-    // A listing for the reader: UTF-8, like every text the tool says.
-    for (const std::string& l : sortie) std::cout << cp1252::versUtf8(l) << '\n';
-    std::cout.flush();
-    if (!std::cout) {
-      direSurErreur(cp1252::W("arbolys-cli : écriture sur la sortie standard impossible"));
-      code = 2;
-      return;
-    }
-    code = 0;
+    // A listing for the reader: UTF-8, like every text the tool says, with the control
+    // characters of the files escaped.
+    std::string texte;
+    for (const std::string& l : sortie) texte += pourTerminal(cp1252::versUtf8(l)) + '\n';
+    code = ecrireSortieStandard(texte) ? Reussi : Echec;
   });
 }
 

@@ -1,12 +1,16 @@
 // arbolys-cli renumber, export and import: a checked key renumbered in reading order, written
 // for publication or exchange, and a KeyBase table read back into the strict line form.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "cli/CodesSortie.h"
 #include "cli/Commandes.h"
 #include "cli/FichiersCli.h"
+#include "cli/SortieTerminal.h"
 #include "core/analysis/ReglagesAnalyse.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/export/Exportation.h"
@@ -17,18 +21,15 @@
 #include "core/export/Renumerotation.h"
 #include "core/text/Cp1252.h"
 #include "core/text/FichierLignes.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::cli {
 
 namespace {
 
-constexpr int Reussi = 0;
-constexpr int SyntaxeFautive = 1;
-constexpr int Echec = 2;
-
 struct Marques {
-  std::string rem = "Rem ";
-  std::string marqueur = "CS";
+  std::string rem{defaut::Rem};
+  std::string marqueur{defaut::Devient};
 
   ReglagesAnalyse reglages() const { return ReglagesAnalyse(argumentCp1252(rem), argumentCp1252(marqueur), 9999); }
 };
@@ -49,13 +50,17 @@ bool lireCleVerifiee(const std::string& fichier, const ReglagesAnalyse& r, Cle& 
   if (erreurs.empty()) return true;
   for (const LigneErronee& e : erreurs) direErreurSyntaxe(e.texte);
   direSurErreur(cp1252::W("arbolys-cli : la clé a des erreurs de syntaxe ; rien n'est écrit"));
-  code = SyntaxeFautive;
+  code = Fautif;
   return false;
 }
 
 // Writes a UTF-8 text (standard output when `chemin` is empty or "-"), each line ending in CR LF.
+// On a terminal, its control characters are escaped (pourTerminal); a file or a pipe gets every byte.
 bool ecrireTexte(const std::string& chemin, std::string_view texte) {
-  const EcritureLignes r = exportation::ecrireExport(chemin.empty() ? "-" : chemin, texte);
+  const bool surTerminal = (chemin.empty() || chemin == "-") && ::isatty(STDOUT_FILENO) == 1;
+  const std::string echappe = surTerminal ? pourTerminal(texte) : std::string();
+  const EcritureLignes r =
+      exportation::ecrireExport(chemin.empty() ? "-" : chemin, surTerminal ? std::string_view(echappe) : texte);
   if (!r.reussi) direSurErreur(r.erreur);
   return r.reussi;
 }
@@ -111,7 +116,7 @@ int executerExport(const OptionsExport& o) {
   options.format = *exportation::formatParNom(o.format);  // the option's check lets only known names in
   options.branches = *exportation::styleParNom(o.branches);
   options.renvoisArriere = o.renvoisArriere;
-  options.titre = o.titre;
+  options.titre = argumentUtf8(o.titre);
   if (!o.langue.empty()) options.langue = exportation::langueParNom(o.langue);
   options.largeur = o.largeur;
   options.sansEntete = o.sansEntete;
@@ -142,8 +147,8 @@ struct OptionsImport {
   std::string fichier;
   std::string sortie;
   std::string format;
-  std::string marqueur = "CS";
-  std::string rem = "Rem ";
+  std::string marqueur{defaut::Devient};
+  std::string rem{defaut::Rem};
 };
 
 int executerImport(const OptionsImport& o) {

@@ -147,6 +147,16 @@ std::string argumentCp1252(const std::string& argument) {
   return r;
 }
 
+std::string argumentUtf8(const std::string& argument) {
+  const bool ascii =
+      std::all_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii && !cp1252::estUtf8Multioctet(argument)) {
+    throw ArgumentInvalide("l'argument « " + pourTerminal(cp1252::versUtf8(argument)) +
+                           " » n'est pas un texte UTF-8 valide (les octets sont montrés comme en Windows-1252)");
+  }
+  return argument;
+}
+
 std::vector<std::string> argumentsCp1252(const std::vector<std::string>& arguments) {
   std::vector<std::string> r;
   r.reserve(arguments.size());

@@ -50,6 +50,9 @@ bool ecrireSorties(const Sorties& sorties, const Cle& cle, const Rapport& rappor
 // valid UTF-8 throws ArgumentInvalide; characters without a Windows-1252 form become "?" and
 // the tool says how many.
 std::string argumentCp1252(const std::string& argument);
+// The argument as it is when it is UTF-8 (a title written into a UTF-8 file); ArgumentInvalide
+// otherwise.
+std::string argumentUtf8(const std::string& argument);
 std::vector<std::string> argumentsCp1252(const std::vector<std::string>& arguments);
 
 }  // namespace arbolys::cli

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "cli/CodesSortie.h"
 #include "cli/LigneDeCommande.h"
 #include "cli/SortieTerminal.h"
 #include "core/text/Traduction.h"
@@ -42,10 +43,10 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
     const int aide = app.exit(e);
-    return arbolys::cli::sortieStandardEnOrdre() ? aide : 2;
+    return arbolys::cli::sortieStandardEnOrdre() ? aide : arbolys::cli::Echec;
   } catch (const CLI::CallForVersion& e) {
     const int version = app.exit(e);
-    return arbolys::cli::sortieStandardEnOrdre() ? version : 2;
+    return arbolys::cli::sortieStandardEnOrdre() ? version : arbolys::cli::Echec;
   } catch (const CLI::RequiredError& e) {
     if (app.get_subcommands().empty()) {
       std::cerr << (anglais ? "arbolys-cli: " : "arbolys-cli : ")
@@ -57,25 +58,25 @@ int main(int argc, char** argv) {
       std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << arbolys::cli::pourTerminal(e.what())
                 << ") ; voir arbolys-cli --help\n";
     }
-    return 2;
+    return arbolys::cli::Echec;
   } catch (const CLI::ParseError& e) {
     if (anglais) std::cerr << "arbolys-cli: " << arbolys::cli::pourTerminal(e.what()) << "; see arbolys-cli --help\n";
     else
       std::cerr << "arbolys-cli : " << enFrancais(e) << " (" << arbolys::cli::pourTerminal(e.what())
                 << ") ; voir arbolys-cli --help\n";
-    return 2;
+    return arbolys::cli::Echec;
   } catch (const arbolys::cli::ArgumentInvalide& e) {
     std::cerr << "arbolys-cli : " << e.what() << "\n";
-    return 2;
+    return arbolys::cli::Echec;
   } catch (const std::bad_alloc&) {
     std::cerr << (anglais ? "arbolys-cli: not enough memory to process this file\n"
                           : "arbolys-cli : mémoire insuffisante pour traiter ce fichier\n");
-    return 2;
+    return arbolys::cli::Echec;
   } catch (const std::exception& e) {
     std::cerr << (anglais ? "arbolys-cli: internal error: " : "arbolys-cli : erreur interne : ")
               << arbolys::cli::pourTerminal(e.what()) << "\n";
-    return 2;
+    return arbolys::cli::Echec;
   }
-  if (!arbolys::cli::sortieStandardEnOrdre()) return 2;
+  if (!arbolys::cli::sortieStandardEnOrdre()) return arbolys::cli::Echec;
   return code;
 }

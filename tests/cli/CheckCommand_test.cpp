@@ -87,6 +87,20 @@ TEST_F(CommandeCheck, IndiceThatIsNotAWholeNumberFails) {
   EXPECT_NE(e.sortie.find("\"names\":[\"1] --> ERREUR   B\"]"), std::string::npos);
 }
 
+// A number past 32 bits is read clamped, as the orders read numbers: the key is above Maxi, said
+// as for any number above it, and nothing is refused as "no whole number".
+TEST_F(CommandeCheck, NumbersPast32BitsAreReadClampedAndReportedOnce) {
+  for (const char* cle : {"4294967297,0 $ a $ b\r\n", "1,4294967297 $ a\r\n1,0 $ b $ B\r\n"}) {
+    const auto e = check({"--json", fichier("cle.cle", cle)});
+    EXPECT_EQ(e.code, 0) << cle << e.sortie;
+    EXPECT_EQ(e.sortie.find("n'est pas une valeur enti"), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("\"failure\":null"), std::string::npos) << e.sortie;
+    const auto maxi = e.sortie.find("depasse-maxi");
+    EXPECT_NE(maxi, std::string::npos) << e.sortie;
+    EXPECT_EQ(e.sortie.find("depasse-maxi", maxi + 1), std::string::npos) << e.sortie;
+  }
+}
+
 // The order file is parsed in turn, then the options win.
 TEST_F(CommandeCheck, OrderParametersThenOptions) {
   const std::string cle = fichier("cle.cle", "1,2 $ a\r\n# voir\r\nSC2,0 $ T\r\n1,150 $ b\r\n150,0 $ c $ C\r\n");

@@ -12,15 +12,6 @@ namespace {
 constexpr char Blanc = ' ';
 constexpr char Tab = texte::Tab;
 
-template <typename Nettoyage>
-void pourChaqueLigne(ContexteAction& c, Nettoyage nettoyer) {
-  const std::size_t n = c.cle.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    c.SignalerLigne(i);
-    nettoyer(c.cle[i]);
-  }
-}
-
 // Only the space character counts as a blank: a tab stops the trimming.
 void retirerBlancsAuxBouts(std::string& ligne) {
   const std::size_t dernier = ligne.find_last_not_of(Blanc);

@@ -65,7 +65,16 @@ void ecrireLigneCle(std::string& ligne, const TParametresActions& p) {
   // Views of the line: the result is written in a new string before it replaces the line.
   std::string_view r = std::string_view(ligne).substr(t + 1);
   std::string valeur;
-  const auto indice = texte::ChiffresAvantLettre(ligne);
+  auto indice = texte::ChiffresAvantLettre(ligne);
+  // A sign before the first letter ("1 <5 mm long") starts the text: its digits are not the
+  // couplet's. Digits, blanks and the marks that follow a number (". ) - : '") are passed over.
+  for (std::size_t k = 0; k + 1 < indice.position; ++k) {
+    const char c = ligne[k];
+    if (texte::estChiffre(c) || c == ' ' || c == '.' || c == ')' || c == '-' || c == ':' || c == '\'') continue;
+    indice = texte::ChiffresAvantLettre(std::string_view(ligne).substr(0, k));
+    indice.position = k + 1;
+    break;
+  }
   if (renvoisEnLettres(p.Formatindice) && estEtiquetteLettres(r)) {
     valeur = std::to_string(texte::ValeurLettres(r));
     r = valeur;

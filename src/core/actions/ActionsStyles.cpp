@@ -16,12 +16,8 @@ namespace {
 
 bool estBlanc(char c) { return c == ' ' || c == '\t' || c == '\xA0'; }
 
-std::string rogner(std::string_view s) {
-  std::size_t d = 0, f = s.size();
-  while (d < f && estBlanc(s[d])) ++d;
-  while (f > d && estBlanc(s[f - 1])) --f;
-  return std::string(s.substr(d, f - d));
-}
+// The blanks of estBlanc, for texte::rogner.
+constexpr std::string_view Blancs = " \t\xA0";
 
 bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 bool toutChiffres(std::string_view s) {
@@ -100,11 +96,11 @@ std::vector<LigneTableau> lireEnregistrements(const Cle& lignes, const std::stri
         } else {
           champ += c == '\t' ? ' ' : c;
         }
-      } else if (q != '\0' && c == q && rogner(champ).empty() && debutChamp) {
+      } else if (q != '\0' && c == q && texte::rogner(champ, Blancs).empty() && debutChamp) {
         champ.clear();
         dansGuillemets = true;
       } else if (ligne.compare(i, sep.size(), sep) == 0) {
-        courant.champs.push_back(rogner(champ));
+        courant.champs.push_back(texte::rogner(champ, Blancs));
         champ.clear();
         debutChamp = true;
         i += sep.size() - 1;
@@ -113,7 +109,7 @@ std::vector<LigneTableau> lireEnregistrements(const Cle& lignes, const std::stri
       }
     }
     if (!dansGuillemets) {
-      courant.champs.push_back(rogner(champ));
+      courant.champs.push_back(texte::rogner(champ, Blancs));
       champ.clear();
       debutChamp = true;
       resultat.push_back(std::move(courant));
@@ -121,7 +117,7 @@ std::vector<LigneTableau> lireEnregistrements(const Cle& lignes, const std::stri
     }
   }
   if (dansGuillemets) {
-    courant.champs.push_back(rogner(champ));
+    courant.champs.push_back(texte::rogner(champ, Blancs));
     resultat.push_back(std::move(courant));
   }
   return resultat;
@@ -141,7 +137,7 @@ enum Colonne { SousCle = 0, De = 1, Texte = 2, Vers = 3 };
 int colonneEntete(std::string nom) {
   // Without a byte order mark and without the replacement character it may have become.
   while (!nom.empty() && (texte::code(nom[0]) >= 0x80 || nom[0] == '?')) nom.erase(0, 1);
-  nom = minuscules(rogner(nom));
+  nom = minuscules(texte::rogner(nom, Blancs));
   static const std::vector<std::pair<const char*, int>> noms = {{"subkey", SousCle},
                                                                 {"sub-key", SousCle},
                                                                 {"sub key", SousCle},
@@ -227,7 +223,8 @@ Cle convertirTableau(const Cle& lignes, const std::string& separateur, const std
     const std::string s = champ(e, colonnes[SousCle]);
     const std::size_t groupe = s.empty() ? 0 : numeroSousCle.count(s) ? numeroSousCle[s] : 0;
     if (de.empty()) {
-      if (!rogner(enregistrements[k].origine).empty()) parSousCle[groupe].push_back(rem + enregistrements[k].origine);
+      if (!texte::rogner(enregistrements[k].origine, Blancs).empty())
+        parSousCle[groupe].push_back(rem + enregistrements[k].origine);
       continue;
     }
     const std::string texteLigne = champ(e, colonnes[Texte]);
@@ -359,7 +356,7 @@ bool estTitre(std::string_view s) {
 std::string texteTitre(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == '#' || estBlanc(s[i]))) ++i;
-  return rogner(s.substr(i));
+  return texte::rogner(s.substr(i), Blancs);
 }
 
 // A line of the page rather than of the key: rules, page marks, lines without a letter or digit.
@@ -404,7 +401,7 @@ std::vector<Conduite> conduites(std::string_view s) {
 // The name as a reader wants it: without a leading treatment number ("9. Omphalocarpum."), a
 // page reference ("(p. 30)") or a final full stop.
 std::string nettoyerNom(std::string_view brut) {
-  std::string n = rogner(brut);
+  std::string n = texte::rogner(brut, Blancs);
   std::size_t i = 0;
   while (i < n.size() && !estLettre(n[i]) && !estChiffre(n[i]) && n[i] != '(') ++i;
   n.erase(0, i);
@@ -423,7 +420,7 @@ std::string nettoyerNom(std::string_view brut) {
   if (p != std::string::npos && p > 0 && n.back() == ')') {
     const std::string dedans = minuscules(n.substr(p + 1));
     if (texte::commencePar(dedans, "p.") || texte::commencePar(dedans, "pp.") || texte::commencePar(dedans, "page")) {
-      n = rogner(n.substr(0, p));
+      n = texte::rogner(n.substr(0, p), Blancs);
     }
   }
   while (!n.empty() && (n.back() == '.' || n.back() == ';' || n.back() == ',' || estBlanc(n.back()))) n.pop_back();
@@ -431,7 +428,7 @@ std::string nettoyerNom(std::string_view brut) {
 }
 
 std::string finTexte(std::string_view t) {
-  std::string r = rogner(t);
+  std::string r = texte::rogner(t, Blancs);
   while (!r.empty() && (r.back() == ';' || r.back() == ',' || estBlanc(r.back()))) r.pop_back();
   return r;
 }
@@ -523,7 +520,7 @@ Fin lireFin(std::string_view t, long couplet, PlaceRenvoi place) {
   Fin f;
   const std::vector<Conduite> cs = conduites(t);
   for (auto c = cs.rbegin(); c != cs.rend(); ++c) {
-    const std::string pointe = rogner(t.substr(c->fin));
+    const std::string pointe = texte::rogner(t.substr(c->fin), Blancs);
     if (pointe.empty()) continue;
     f.texte = sansConduites(t.substr(0, c->debut));
     const std::string nom = nettoyerNom(pointe);
@@ -655,10 +652,10 @@ std::vector<std::pair<std::string, Coupe>> couperLigne(std::string_view s) {
     if (!nom && !dp) break;
     const bool parNom = nom && (!dp || *nom <= *dp);
     const std::size_t coupe = parNom ? *nom : *dp;
-    r.emplace_back(rogner(s.substr(debut, coupe - debut)), parNom ? Coupe::Nom : Coupe::DeuxPoints);
+    r.emplace_back(texte::rogner(s.substr(debut, coupe - debut), Blancs), parNom ? Coupe::Nom : Coupe::DeuxPoints);
     debut = coupe;
   }
-  r.emplace_back(rogner(s.substr(debut)), Coupe::Aucune);
+  r.emplace_back(texte::rogner(s.substr(debut), Blancs), Coupe::Aucune);
   return r;
 }
 
@@ -666,7 +663,7 @@ std::vector<std::pair<std::string, Coupe>> couperLigne(std::string_view s) {
 // ("... glabres. a. 22. Acer."), not after a count ("Sépales 5. Ovaire glabre.").
 bool finDeBrancheEmboitee(std::string_view t) {
   for (const Conduite& c : conduites(t)) {
-    if (!rogner(t.substr(c.fin)).empty()) return true;
+    if (!texte::rogner(t.substr(c.fin), Blancs).empty()) return true;
   }
   const auto d = nomNumeroteFinal(t);
   return d && apresPhraseOuConduite(t, *d);
@@ -945,7 +942,7 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
     Element& el = elements.back();
     if (!emboites || !el.groupe.empty()) return;
     if (const auto dp = deuxPointsInterieurs(el.texte, depuis)) {
-      el.groupe.push_back(rogner(std::string_view(el.texte).substr(*dp)));
+      el.groupe.push_back(texte::rogner(std::string_view(el.texte).substr(*dp), Blancs));
       el.texte.resize(*dp);
     }
   };
@@ -962,7 +959,7 @@ Cle convertirTexte(const Cle& lignes, Etiquettes style, PlaceRenvoi place, const
   (void)titres;
 
   for (const std::string& brute : lignes) {
-    const std::string s = rogner(brute);
+    const std::string s = texte::rogner(brute, Blancs);
     if (s.empty() || estArtefact(s)) continue;
     const bool complet = dansCouplet && aSaFin(elements.back().texte, courant, place);
     const bool ouvert = dansCouplet && !complet && place == PlaceRenvoi::FinDeLigne;

@@ -8,18 +8,6 @@ namespace arbolys {
 
 namespace {
 
-// One pass over the key, line by line in increasing order: progress is reported before each
-// line is read, and the transformed line is stored back at its index. The line count is read
-// once, so the pass never depends on what the transformation does.
-template <typename Transformation>
-void pourChaqueLigne(ContexteAction& c, Transformation transformer) {
-  const std::size_t n = c.cle.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    c.SignalerLigne(i);
-    transformer(c.cle[i]);
-  }
-}
-
 // After the symbols have become tabs, a run of two or more tabs marks the gap before the
 // renvoi. Removing the first tab of the line again and again while two tabs touch anywhere
 // deletes every tab before the last such run and shrinks that run to one tab; the tabs after

@@ -19,4 +19,16 @@ struct ContexteAction {
   void SignalerEtape(std::string_view nom) { rapport.SignalerEtape(nom, cle); }
 };
 
+// One pass over the key, line by line in increasing order: progress is reported before each
+// line is read, and the transformed line is stored back at its index. The line count is read
+// once, so the pass never depends on what the transformation does.
+template <typename Transformation>
+void pourChaqueLigne(ContexteAction& c, Transformation transformer) {
+  const std::size_t n = c.cle.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    c.SignalerLigne(i);
+    transformer(c.cle[i]);
+  }
+}
+
 }  // namespace arbolys

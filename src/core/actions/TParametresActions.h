@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text/Cp1252.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys {
 
@@ -25,7 +26,7 @@ struct TParametresActions {
   std::string FinD = "---";
   // P4, sub-keys
   std::string Est = cp1252::W("Clé N°");
-  std::string Devient = "CS";
+  std::string Devient{defaut::Devient};
   // P5, deletion
   std::string Supprime;
   // P6, numbering (choice 0..5, -1 none)
@@ -33,10 +34,10 @@ struct TParametresActions {
   std::string Separateur = ".";
   // P7, comments
   std::string Com = "-->";
-  std::string Rem = "Rem ";
+  std::string Rem{defaut::Rem};
   // P8, cross-references (Maxi 1..9999, choice 0..3)
   std::string renvois = "... ";
-  int Maxi = 99;
+  int Maxi = defaut::Maxi;
   int renvoisactions = 1;
   // P11, replacement after a position
   std::string remplacerfin = "1";

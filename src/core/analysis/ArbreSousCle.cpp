@@ -64,13 +64,14 @@ void ArbreSousCle::lirePremierePasse(const Cle& cle, const std::vector<std::stri
                              : estLigneCouplet(ligne, parametres.Rem);
     if (couplet) {
       const std::string_view indice = index.indice(i);
-      int valeur = 0;
-      if (!texte::lireEntier(indice, valeur)) {
+      // A number past 32 bits reads clamped, as in the orders: it is then above Maxi.
+      const std::optional<int> valeur = texte::lireEntierBorne(indice);
+      if (!valeur) {
         message = ErreurEntier(std::string(indice)).what();
         echec = true;
         break;
       }
-      plusGrandIndice = std::max<long long>(plusGrandIndice, valeur);
+      plusGrandIndice = std::max<long long>(plusGrandIndice, *valeur);
       extrait.push_back({i, faitsLus ? index.genre(i) : genreLigne(ligne, parametres.Rem, parametres.Devient)});
     }
     if (progression) progression(i - plage.debut + 1, plage.taille());

@@ -123,7 +123,10 @@ bool EntreesSorties::compter(ColonneEntreesSorties& colonne, const ReglagesAnaly
   // Each value is read when its row or the row above is examined; the first that is not a
   // whole number stops the count.
   for (std::size_t r = 0; r < v.size(); ++r) {
-    if (!texte::lireEntier(v[r], nombres[r])) {
+    // A number past 32 bits reads clamped, as in the orders: it is then above Maxi.
+    const std::optional<int> lu = texte::lireEntierBorne(v[r]);
+    if (lu) nombres[r] = *lu;
+    else {
       echec = ErreurEntier(v[r]).what();
       std::fill(colonne.erreurs.begin(), colonne.erreurs.end(), false);
       return false;

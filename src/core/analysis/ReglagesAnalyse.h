@@ -7,12 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "core/text/ValeursParDefaut.h"
+
 namespace arbolys {
 
 struct ReglagesAnalyse {
-  std::string Rem = "Rem ";
-  std::string Devient = "CS";
-  int Maxi = 99;
+  std::string Rem{defaut::Rem};
+  std::string Devient{defaut::Devient};
+  int Maxi = defaut::Maxi;
 
   ReglagesAnalyse() = default;
   ReglagesAnalyse(std::string rem, std::string devient, int maxi)

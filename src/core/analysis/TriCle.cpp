@@ -52,6 +52,15 @@ std::string enleverZerosChamp(std::string_view champ) {
 
 bool champFidele(std::string_view champ) { return champ.size() <= 5; }
 
+// A field as the sort writes it back: digits only lose their leading zeros but the last digit;
+// anything else its leading "0" characters; an empty field stays empty.
+std::string zerosDeTete(std::string_view champ) {
+  const bool chiffres = std::all_of(champ.begin(), champ.end(), [](char c) { return c >= '0' && c <= '9'; });
+  std::size_t k = 0;
+  while (k < champ.size() && champ[k] == '0' && (!chiffres || k + 1 < champ.size())) ++k;
+  return std::string(champ.substr(k));
+}
+
 // The collation of Windows-1252 letters, in two tiers. `lettreDeBase` gives a letter's base
 // letter with its case kept ("é" gives "e", "É" gives "E", "œ" gives "oe", "ß" gives "ss");
 // other bytes stand for themselves. `majuscule` then folds the case of those base letters.
@@ -116,14 +125,16 @@ struct Element {
   std::string sortie;       // what is written back
 };
 
+// The line takes its place by what is written back, so that a sorted key sorted again keeps
+// its order.
 Element element(const std::string& ligne) {
   Element e;
   if (ligne.find('$') == std::string::npos) {
     e.cle = ligne;
     e.sortie = ligne;
   } else {
-    e.cle = AjouteZeros(ligne);
-    e.sortie = triReecritFidelement(ligne) ? EnleveZeros(e.cle) : ligne;
+    e.sortie = ligneTriee(ligne);
+    e.cle = AjouteZeros(e.sortie);
   }
   e.sansAccents = sansAccents(e.cle);
   e.primaire = sansCasse(e.sansAccents);
@@ -165,6 +176,12 @@ bool triReecritFidelement(std::string_view ligne) {
   const Decoupe d = decouper(ligne);
   if (d.p == 0 || d.q == 0 || d.q <= d.p) return false;
   return champFidele(d.indice) && champFidele(d.renvoi);
+}
+
+std::string ligneTriee(std::string_view ligne) {
+  if (!triReecritFidelement(ligne)) return std::string(ligne);
+  const Decoupe d = decouper(ligne);
+  return assembler(zerosDeTete(d.indice), zerosDeTete(d.renvoi), d.reste);
 }
 
 void TrierCle(Cle& cle, std::string_view devient, Journal& journal) {

@@ -18,11 +18,16 @@ std::string AjouteZeros(std::string_view ligne);
 // any other indice or renvoi loses its leading "0" characters ("0CS 2" gives "CS 2").
 std::string EnleveZeros(std::string_view ligne);
 
-// True when the sort writes the line back through EnleveZeros(AjouteZeros(ligne)): the line is
-// in key line form (a "," before the first " $") and neither its indice nor its renvoi is
-// longer than five characters (the padding keeps only the last five). An empty indice or renvoi
-// then comes back as "0", and one that is no whole number loses its leading "0" characters.
+// True when the sort writes the line back without the leading zeros of its fields (ligneTriee):
+// the line is in key line form (a "," before the first " $") and neither its indice nor its
+// renvoi is longer than five characters (the padding keeps only the last five).
 bool triReecritFidelement(std::string_view ligne);
+// The line as the sort writes it back. When triReecritFidelement: an indice or renvoi written in
+// digits only loses its leading zeros, one digit staying ("007" gives "7", "000" gives "0"); any
+// other loses its leading "0" characters ("0CS 2" gives "CS 2"); an empty one stays empty and a
+// sign stays with its digits ("-05"). Any other line comes back as it is. Only "0" characters are
+// ever taken out, and a line written back is written back unchanged.
+std::string ligneTriee(std::string_view ligne);
 
 // Sorts `cle` in place. `devient` is the sub-key marker: a line that begins with it is a
 // heading and stays where it is; an empty marker makes the whole key one run. Lines that the

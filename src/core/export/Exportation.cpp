@@ -662,6 +662,10 @@ std::optional<Langue> langueParNom(std::string_view nom) {
 std::string exporter(const ModeleCle& modele, const OptionsExport& demandees) {
   OptionsExport options = demandees;
   if (!options.langue) options.langue = langueDeLaCle(modele);
+  // A title is one line: its line breaks and other control characters become spaces.
+  for (char& c : options.titre)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  for (std::size_t i = 0; (i = options.titre.find("  ", i)) != std::string::npos;) options.titre.erase(i, 1);
   switch (options.format) {
     case FormatExport::Crochets: return crochets(modele, options);
     case FormatExport::Indentee: return indentee(modele, options);

@@ -36,7 +36,7 @@ struct OptionsExport {
   FormatExport format = FormatExport::Crochets;
   StyleBranches branches = StyleBranches::Tirets;
   bool renvoisArriere = false;  // "3(1)": the couplet that leads here, after the number
-  std::string titre;            // UTF-8; the document's title (none when empty)
+  std::string titre;            // UTF-8; the document's title (none when empty), written on one line
   // The language of what the program writes around the key (headings, the page's buttons);
   // unset: the language the key's own texts are written in. The key's texts are never translated.
   std::optional<Langue> langue;

@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "core/text/Texte.h"
+#include "core/text/ValeursParDefaut.h"
 
 namespace arbolys::exportation {
 
@@ -40,7 +41,7 @@ struct ImportKeyBase {
 
 // `octets`: the file as it is. `devient`, `rem`: the sub-key mark and the comment mark to write.
 ImportKeyBase importerKeyBase(std::string_view octets, bool csv, std::string_view devient,
-                              std::string_view rem = "Rem ");
+                              std::string_view rem = defaut::Rem);
 
 // The comment text (after the comment mark) that carries a lead's KeyBase shortcut.
 inline constexpr std::string_view PrefixeRaccourci = "shortcut: ";

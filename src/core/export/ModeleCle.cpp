@@ -8,8 +8,6 @@ namespace arbolys::exportation {
 
 namespace {
 
-bool estBlanc(char c) { return c == ' ' || c == '\t'; }
-
 bool queDesChiffres(std::string_view s) {
   if (s.empty()) return false;
   for (const char c : s)
@@ -69,13 +67,6 @@ void lireBranche(std::string_view ligne, std::string_view devient, Branche& b) {
 }
 
 }  // namespace
-
-std::string rogner(std::string_view s) {
-  std::size_t d = 0, f = s.size();
-  while (d < f && estBlanc(s[d])) ++d;
-  while (f > d && estBlanc(s[f - 1])) --f;
-  return std::string(s.substr(d, f - d));
-}
 
 std::string normaliserNumero(std::string_view numero) {
   std::string n = rogner(numero);

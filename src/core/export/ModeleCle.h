@@ -70,6 +70,6 @@ struct ModeleCle {
 // it is made only of digits.
 std::string normaliserNumero(std::string_view numero);
 // `s` without blanks and tabs at either end.
-std::string rogner(std::string_view s);
+using texte::rogner;
 
 }  // namespace arbolys::exportation

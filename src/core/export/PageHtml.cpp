@@ -5,86 +5,13 @@
 #include "core/export/Figures.h"
 #include "core/export/Impression.h"
 #include "core/text/Cp1252.h"
+#include "core/text/Echappement.h"
 
 namespace arbolys::exportation {
 
 namespace {
 
-std::string echapperHtml(std::string_view t) {
-  std::string r;
-  r.reserve(t.size() + 16);
-  for (const char c : t) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
-
-void ajouterUtf8(std::string& out, unsigned char octet) {
-  const char32_t u = cp1252::versUnicode(octet);
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  }
-}
-
-// Windows-1252 text appended as escaped HTML in UTF-8, without intermediate strings.
-void ajouterHtml(std::string& h, std::string_view cp) {
-  for (const char c : cp) {
-    switch (c) {
-      case '&': h += "&amp;"; break;
-      case '<': h += "&lt;"; break;
-      case '>': h += "&gt;"; break;
-      case '"': h += "&quot;"; break;
-      case '\'': h += "&#39;"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x80) h += c;
-        else ajouterUtf8(h, static_cast<unsigned char>(c));
-    }
-  }
-}
-
-// A JSON string that can stand inside a <script> element.
-// `texte` in UTF-8, or in Windows-1252 when `enCp1252` is true.
-void chaineJson(std::string& out, std::string_view texte, bool enCp1252 = false) {
-  static const char hex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : texte) {
-    const auto o = static_cast<unsigned char>(c);
-    if (enCp1252 && o >= 0x80) {
-      ajouterUtf8(out, o);
-      continue;
-    }
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '<': out += "\\u003c"; break;
-      case '>': out += "\\u003e"; break;
-      case '&': out += "\\u0026"; break;
-      default:
-        if (o < 0x20 || o == 0x7F) {
-          out += "\\u00";
-          out += hex[o >> 4];
-          out += hex[o & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
+using echappement::Json;
 
 // Runs as JSON: [["text",1],["text",0]], 1 for emphasis (texts in Windows-1252).
 void segmentsJson(std::string& j, const std::vector<Segment>& v) {
@@ -92,7 +19,7 @@ void segmentsJson(std::string& j, const std::vector<Segment>& v) {
   for (std::size_t i = 0; i < v.size(); ++i) {
     if (i > 0) j += ',';
     j += '[';
-    chaineJson(j, v[i].texte, true);
+    echappement::ajouterChaineJson(j, u8(v[i].texte), Json::Script);
     j += v[i].emphase ? ",1]" : ",0]";
   }
   j += ']';
@@ -179,7 +106,7 @@ void donnees(std::string& j, const ModeleCle& m, const OptionsExport& o,
           if (!premier) j += ',';
           premier = false;
           j += '[';
-          chaineJson(j, nu, true);
+          echappement::ajouterChaineJson(j, u8(nu), Json::Script);
           j += ',';
           segmentsJson(j, segmentsCible(b.nom));
           j += ']';
@@ -190,15 +117,15 @@ void donnees(std::string& j, const ModeleCle& m, const OptionsExport& o,
     const Section& s = m.sections[k];
     if (k > 0) j += ',';
     j += "{\"nom\":";
-    chaineJson(j, nomSection(m, k, o));
+    echappement::ajouterChaineJson(j, nomSection(m, k, o), Json::Script);
     j += ",\"titre\":";
-    chaineJson(j, sansEmphase(s.titre), true);
+    echappement::ajouterChaineJson(j, u8(sansEmphase(s.titre)), Json::Script);
     j += ",\"couplets\":[";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
       if (c > 0) j += ',';
       j += "{\"n\":";
-      chaineJson(j, couplet.numero, true);
+      echappement::ajouterChaineJson(j, u8(couplet.numero), Json::Script);
       j += ",\"b\":[";
       for (std::size_t i = 0; i < couplet.branches.size(); ++i) {
         const Branche& b = couplet.branches[i];
@@ -207,7 +134,7 @@ void donnees(std::string& j, const ModeleCle& m, const OptionsExport& o,
         j += "{\"t\":";
         std::string nu;
         for (const Segment& sg : segments) nu += sg.texte;
-        chaineJson(j, nu, true);
+        echappement::ajouterChaineJson(j, u8(nu), Json::Script);
         if (avecEmphase(segments)) {
           j += ",\"e\":";
           segmentsJson(j, segments);
@@ -218,16 +145,16 @@ void donnees(std::string& j, const ModeleCle& m, const OptionsExport& o,
           j += ",\"g\":\"s\",\"v\":" + std::to_string(b.sousCle);
         } else if (b.cible == Cible::Nom) {
           j += ",\"g\":\"n\",\"v\":";
-          chaineJson(j, sansEmphase(b.nom), true);
+          echappement::ajouterChaineJson(j, u8(sansEmphase(b.nom)), Json::Script);
         } else {
           j += ",\"g\":\"x\",\"v\":";
-          chaineJson(j, cibleImprimee(m, s, b, o));
+          echappement::ajouterChaineJson(j, cibleImprimee(m, s, b, o), Json::Script);
         }
         if (!b.commentaires.empty()) {
           j += ",\"r\":[";
           for (std::size_t r = 0; r < b.commentaires.size(); ++r) {
             if (r > 0) j += ',';
-            chaineJson(j, sansEmphase(m.texteCommentaire(b.commentaires[r])), true);
+            echappement::ajouterChaineJson(j, u8(sansEmphase(m.texteCommentaire(b.commentaires[r]))), Json::Script);
           }
           j += ']';
         }
@@ -238,7 +165,7 @@ void donnees(std::string& j, const ModeleCle& m, const OptionsExport& o,
             if (!premiere) j += ',';
             premiere = false;
             j += "{\"i\":" + std::to_string(f) + ",\"l\":";
-            chaineJson(j, o.figures[f].legende);
+            echappement::ajouterChaineJson(j, o.figures[f].legende, Json::Script);
             j += '}';
           }
           j += ']';
@@ -260,7 +187,7 @@ std::string ancre(std::size_t section, std::size_t couplet) {
 void ajouterSegmentsHtml(std::string& h, const std::vector<Segment>& v) {
   for (const Segment& s : v) {
     if (s.emphase) h += "<i>";
-    ajouterHtml(h, s.texte);
+    echappement::ajouterHtml(h, u8(s.texte));
     if (s.emphase) h += "</i>";
   }
 }
@@ -280,7 +207,7 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o,
     const Section& s = m.sections[k];
     h += "<div class=\"section\" id=\"k" + std::to_string(k) + "\">\n";
     for (const std::size_t l : s.commentairesTitre) noteHtml(h, m, l);
-    if (avecEntetes(m)) h += "<h3>" + echapperHtml(enteteSection(m, k, o)) + "</h3>\n";
+    if (avecEntetes(m)) h += "<h3>" + echappement::html(enteteSection(m, k, o)) + "</h3>\n";
     for (std::size_t c = 0; c < s.couplets.size(); ++c) {
       const Couplet& couplet = s.couplets[c];
       h += "<div class=\"couplet\" id=\"";
@@ -290,7 +217,7 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o,
         const Branche& b = couplet.branches[i];
         for (const std::size_t l : b.commentaires) noteHtml(h, m, l);
         h += "<p class=\"ligne\"><span class=\"etiq\">";
-        h += echapperHtml(etiquette(s, couplet, i, o));
+        h += echappement::html(etiquette(s, couplet, i, o));
         h += "</span><span class=\"texte\">";
         ajouterRicheHtml(h, b.texte);
         h += "</span><span class=\"points\"></span>";
@@ -298,14 +225,14 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o,
           h += "<a class=\"vers\" href=\"#";
           h += ancre(k, b.couplet);
           h += "\">";
-          ajouterHtml(h, s.couplets[b.couplet].numero);
+          echappement::ajouterHtml(h, u8(s.couplets[b.couplet].numero));
           h += "</a>";
         } else if (b.cible == Cible::Nom) {
           h += "<span class=\"vers nom\">";
           ajouterSegmentsHtml(h, segmentsCible(b.nom));
           h += "</span>";
         } else {
-          const std::string cible = echapperHtml(cibleImprimee(m, s, b, o));
+          const std::string cible = echappement::html(cibleImprimee(m, s, b, o));
           if (b.cible == Cible::SousCle && b.sousCle != Aucun)
             h += "<a class=\"vers\" href=\"#k" + std::to_string(b.sousCle) + "\">" + cible + "</a>";
           else h += "<span class=\"vers\">" + cible + "</span>";
@@ -315,8 +242,8 @@ void cleImprimable(std::string& h, const ModeleCle& m, const OptionsExport& o,
           for (const std::size_t f : figures[k][c][i]) {
             const Figure& fig = o.figures[f];
             h += "<figure class=\"figure\"><img id=\"fig" + std::to_string(f) + "\" alt=\"" +
-                 echapperHtml(fig.legende) + "\" src=\"" + uriDonnees(fig.chemin) + "\"><figcaption>" +
-                 echapperHtml(fig.legende) + "</figcaption></figure>\n";
+                 echappement::html(fig.legende) + "\" src=\"" + uriDonnees(fig.chemin) + "\"><figcaption>" +
+                 echappement::html(fig.legende) + "</figcaption></figure>\n";
           }
         }
       }
@@ -732,31 +659,31 @@ std::string pageHtml(const ModeleCle& m, const OptionsExport& o) {
   h += "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'; "
        "script-src 'unsafe-inline'; img-src data:\">\n";
   h += "<meta name=\"generator\" content=\"Arbolys\">\n";
-  h += "<title>" + echapperHtml(titre) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
-  h += "<header><h1>" + echapperHtml(titre) + "</h1></header>\n<main>\n";
+  h += "<title>" + echappement::html(titre) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
+  h += "<header><h1>" + echappement::html(titre) + "</h1></header>\n<main>\n";
   h += "<section id=\"interactive\" hidden aria-labelledby=\"titre-interactif\">\n<h2 id=\"titre-interactif\">";
   h += l.cleInteractive;
   h += "</h2>\n<p class=\"aide\">";
-  h += echapperHtml(l.aide);
+  h += echappement::html(l.aide);
   h += "</p>\n<div aria-live=\"polite\"><p id=\"lieu\"></p>\n<div id=\"choix\"></div>\n<p id=\"resultat\" "
        "hidden></p></div>\n"
        "<div class=\"commandes\"><button type=\"button\" id=\"retour\">";
-  h += echapperHtml(l.etapePrecedente);
+  h += echappement::html(l.etapePrecedente);
   h += "</button><button type=\"button\" id=\"recommencer\">";
-  h += echapperHtml(l.recommencer);
+  h += echappement::html(l.recommencer);
   h += "</button></div>\n<div class=\"recherche\"><label for=\"recherche\">";
-  h += echapperHtml(l.chercher);
+  h += echappement::html(l.chercher);
   h += "</label> <input id=\"recherche\" type=\"search\" autocomplete=\"off\">\n<ul id=\"trouves\"></ul></div>\n<h3>";
-  h += echapperHtml(l.cheminParcouru);
+  h += echappement::html(l.cheminParcouru);
   h += "</h3>\n<p id=\"chemin-vide\" class=\"aide\">";
-  h += echapperHtml(l.aucunChoix);
+  h += echappement::html(l.aucunChoix);
   h += "</p>\n<ol id=\"chemin\"></ol>\n<h3>";
-  h += echapperHtml(l.nomsPossibles);
+  h += echappement::html(l.nomsPossibles);
   h += " (<span id=\"nombre\"></span>)</h3>\n<ul id=\"restants\"></ul>\n<details id=\"details-ecartes\"><summary>";
-  h += echapperHtml(l.nomsEcartes);
+  h += echappement::html(l.nomsEcartes);
   h += " (<span id=\"nombre-ecartes\"></span>)</summary>\n<ul id=\"ecartes\"></ul></details>\n</section>\n";
   h += "<section id=\"imprimable\">\n<h2>";
-  h += echapperHtml(l.cleComplete);
+  h += echappement::html(l.cleComplete);
   h += "</h2>\n";
   cleImprimable(h, m, o, figures);
   h += "</section>\n</main>\n";

@@ -149,6 +149,19 @@ std::string raisonSysteme(int numeroErreur) {
     case ENAMETOOLONG: return cp1252::W("le nom du fichier est trop long");
     case EIO: return cp1252::W("erreur d'entrée-sortie");
     case ENOMEM: return cp1252::W("mémoire insuffisante");
+    case ELOOP: return cp1252::W("trop de niveaux de liens symboliques");
+    case EBADF: return cp1252::W("descripteur de fichier invalide");
+    case ENXIO: return cp1252::W("aucun périphérique ni adresse");
+    case ENODEV: return cp1252::W("aucun périphérique");
+    case EMFILE:
+    case ENFILE: return cp1252::W("trop de fichiers ouverts");
+    case EPIPE: return cp1252::W("le tube est fermé de l'autre côté");
+    case EBUSY: return cp1252::W("périphérique ou ressource occupé");
+    case EEXIST: return cp1252::W("le fichier existe déjà");
+    case EINVAL: return cp1252::W("argument invalide");
+    case ETXTBSY: return cp1252::W("fichier exécutable occupé");
+    case EXDEV: return cp1252::W("lien entre systèmes de fichiers différents");
+    case EAGAIN: return cp1252::W("ressource temporairement indisponible");
     default: return cp1252::depuisUtf8(std::strerror(numeroErreur));
   }
 }

@@ -238,4 +238,10 @@ std::optional<int> lireEntierBorne(std::string_view s) {
   return lu->valeur;
 }
 
+std::string rogner(std::string_view s, std::string_view blancs) {
+  const std::size_t debut = s.find_first_not_of(blancs);
+  if (debut == std::string_view::npos) return {};
+  return std::string(s.substr(debut, s.find_last_not_of(blancs) - debut + 1));
+}
+
 }  // namespace arbolys::texte

@@ -108,5 +108,8 @@ bool lireEntier(std::string_view s, int& valeur);
 // A whole number as above, clamped to 32-bit integers ("99999999999" gives 2147483647).
 std::optional<int> lireEntierBorne(std::string_view s);
 
+// `s` without the characters of `blancs` at its two ends (by default space and tab).
+std::string rogner(std::string_view s, std::string_view blancs = " \t");
+
 }  // namespace texte
 }  // namespace arbolys

@@ -35,6 +35,18 @@ const EntreeCatalogue Catalogue[] = {
     {"le nom du fichier est trop long", "the file name is too long"},
     {"erreur d'entrée-sortie", "input/output error"},
     {"mémoire insuffisante", "not enough memory"},
+    {"trop de niveaux de liens symboliques", "too many levels of symbolic links"},
+    {"descripteur de fichier invalide", "bad file descriptor"},
+    {"aucun périphérique ni adresse", "no such device or address"},
+    {"aucun périphérique", "no such device"},
+    {"trop de fichiers ouverts", "too many open files"},
+    {"le tube est fermé de l'autre côté", "the pipe is closed at the other end"},
+    {"périphérique ou ressource occupé", "device or resource busy"},
+    {"le fichier existe déjà", "the file already exists"},
+    {"argument invalide", "invalid argument"},
+    {"fichier exécutable occupé", "executable file busy"},
+    {"lien entre systèmes de fichiers différents", "link across file systems"},
+    {"ressource temporairement indisponible", "resource temporarily unavailable"},
     // text: whole numbers
     {"'%1' n'est pas une valeur entière correcte", "'%1' is not a valid whole number"},
     // analysis

@@ -137,6 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigneCle{0, "12 texte→", "12,0 $ texte $ "}, CasLigneCle{0, "12 texte→B", "12,0 $ texte $ B"},
         CasLigneCle{0, "12 CS texte→3", "12 CS texte→3"}, CasLigneCle{0, "Rem texte→3", "Rem texte→3"},
         CasLigneCle{0, "→3", "→3"}, CasLigneCle{0, "12 texte", "12 texte"}, CasLigneCle{0, "", ""},
+        // a sign before the first letter starts the text, its digits with it
+        CasLigneCle{0, "1 <5 mm long→2", "1,2 $ <5 mm long"}, CasLigneCle{0, "1 >5 mm→Rosa", "1,0 $ >5 mm $ Rosa"},
+        CasLigneCle{0, "3) (2) texte→4", "3,4 $ (2) texte"}, CasLigneCle{0, "2 - texte→3", "2,3 $ texte"},
         // capital-letter renvois of the lettered numbering styles
         CasLigneCle{4, "12 texte→B", "12,2 $ texte"}, CasLigneCle{5, "12 texte→AA", "12,28 $ texte"},
         CasLigneCle{4, "12 texte→", "12,0 $ texte"}, CasLigneCle{5, "12 texte→ABCD", "12,0 $ texte $ ABCD"},

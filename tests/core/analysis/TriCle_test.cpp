@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,17 +93,20 @@ class TriReecrit : public testing::TestWithParam<CasReecriture> {};
 
 TEST_P(TriReecrit, WritesEachFieldBackWithoutItsLeadingZeros) { EXPECT_EQ(trier(GetParam().cle), GetParam().attendu); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Champs, TriReecrit,
-    testing::Values(
-        // An empty field reads as 0; a field that is no whole number loses its leading "0"s.
-        CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12,0 $ x"}},
-        CasReecriture{{",3 $ sans indice"}, {"0,3 $ sans indice"}}, CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
-        CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}},
-        // Longer than five characters, or not in key line form: the line keeps its text.
-        CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
-        CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
-        CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}}, CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
+INSTANTIATE_TEST_SUITE_P(Champs, TriReecrit,
+                         testing::Values(
+                             // An empty field stays empty (it sorts as 0); a field that is no whole number loses its
+                             // leading "0"s; a sign stays with its digits.
+                             CasReecriture{{"12, $ x", "7,0CS 2 $ y", "1,2 $ z"}, {"1,2 $ z", "7,CS 2 $ y", "12, $ x"}},
+                             CasReecriture{{",3 $ sans indice"}, {",3 $ sans indice"}},
+                             CasReecriture{{",5 $ x"}, {",5 $ x"}}, CasReecriture{{"0a,3 $ x"}, {"a,3 $ x"}},
+                             CasReecriture{{"00,003 $ x"}, {"0,3 $ x"}}, CasReecriture{{",-0000 $"}, {",-0000 $"}},
+                             CasReecriture{{"+05,-03 $ x"}, {"+05,-03 $ x"}},
+                             // Longer than five characters, or not in key line form: the line keeps its text.
+                             CasReecriture{{"123456,3 $ longue", "2,1 $ b"}, {"2,1 $ b", "123456,3 $ longue"}},
+                             CasReecriture{{"1,CS 123 $ x"}, {"1,CS 123 $ x"}},
+                             CasReecriture{{"012 $ x, hors forme"}, {"012 $ x, hors forme"}},
+                             CasReecriture{{"01,2$ x"}, {"01,2$ x"}}));
 
 // Every Windows-1252 letter that folds onto a base letter sorts beside it: a small accented
 // letter between its base letter and the next one, a capital before the small base letter
@@ -178,6 +182,59 @@ TEST(TrierCle, LeavesTheTextOfLinesItCannotRewrite) {
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "123456,3 $ longue"), 1);
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "12 $ x, hors forme"), 1);
   EXPECT_EQ(std::count(trie.begin(), trie.end(), "2,1 $ b"), 1);
+}
+
+// True when `apres` is `avant` with some "0" characters taken out (and nothing else changed).
+bool zerosRetiresSeulement(std::string_view avant, std::string_view apres) {
+  std::size_t k = 0;
+  for (const char c : avant) {
+    if (k < apres.size() && apres[k] == c) ++k;
+    else if (c != '0') return false;
+  }
+  return k == apres.size();
+}
+
+// A sorted key sorted again does not change, and each line comes out of the sort with at most
+// some "0" characters taken out (the zero rules), on malformed lines too.
+void verifierRepetable(const Cle& cle) {
+  const Cle une = trier(cle, "CS");
+  ASSERT_EQ(une.size(), cle.size());
+  EXPECT_EQ(trier(une, "CS"), une) << testing::PrintToString(cle);
+  std::vector<bool> prise(cle.size(), false);
+  for (const std::string& l : une) {
+    bool trouvee = false;
+    for (std::size_t i = 0; i < cle.size() && !trouvee; ++i) {
+      if (prise[i] || ligneTriee(cle[i]) != l) continue;
+      prise[i] = trouvee = true;
+      EXPECT_TRUE(zerosRetiresSeulement(cle[i], l)) << cle[i] << " -> " << l;
+    }
+    EXPECT_TRUE(trouvee) << l << " in " << testing::PrintToString(cle);
+  }
+}
+
+TEST(TrierCle, SortingASortedKeyChangesNothingEvenOnMalformedLines) {
+  for (const Cle& cle : {Cle{",-0000 $", "  $"}, Cle{",5 $ x", "0,5 $ x", "00,5 $ y"}, Cle{"-0,1 $", "0,1 $"},
+                         Cle{"0 ,0  $ a", " , $", "00 , $"}, Cle{"CS1,0 $ a", "1,00 $", ",0 $"}})
+    verifierRepetable(cle);
+}
+
+// Keys of a few short lines made of the characters that matter to the sort, all of them.
+TEST(TrierCle, SortingIsRepeatableOnEveryShortMalformedKey) {
+  const std::string alphabet = " ,$0-5aC";
+  std::uint32_t graine = 12345;
+  const auto hasard = [&graine](std::uint32_t n) {
+    graine = graine * 1664525u + 1013904223u;
+    return (graine >> 8) % n;
+  };
+  for (int essai = 0; essai < 20000; ++essai) {
+    Cle cle(2 + hasard(3));
+    for (std::string& l : cle) {
+      const std::size_t longueur = hasard(9);
+      for (std::size_t k = 0; k < longueur; ++k) l += alphabet[hasard(static_cast<std::uint32_t>(alphabet.size()))];
+    }
+    verifierRepetable(cle);
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 TEST(TrierCle, EmptyMarkerSortsHeadingsWithTheRest) {

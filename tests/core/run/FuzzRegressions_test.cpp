@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../fuzz/EntreesExport.h"
 #include "../fuzz/EntreesFuzz.h"
 #include "../fuzz/RejeuFuzz.h"
 
@@ -20,7 +21,7 @@ struct Cible {
 
 const Cible Cibles[] = {
     {"analyse", executerAnalyse}, {"ordres", executerOrdres},         {"lecture", executerLecture},
-    {"barre", executerBarre},     {"historique", executerHistorique},
+    {"barre", executerBarre},     {"historique", executerHistorique}, {"export", executerExport},
 };
 
 struct Rejeu {

@@ -87,6 +87,22 @@ TEST(Texte, AnEndlessLengtheningReplacementStops) {
   EXPECT_EQ(s.find_first_not_of("ab"), std::string::npos);
 }
 
+// A lengthening replacement is followed exactly while the text stays within its ceiling (sixteen
+// times its size plus the searched text's, plus 64 KiB): "a" x n then "b", with "ab" by "bba",
+// ends on "b" x 2^n then "a" x n. Past the ceiling the rest is replaced once, even for a
+// replacement that would end: n = 17 would end at 131,089 characters, above the ceiling of 65,856.
+TEST(Texte, ALengtheningReplacementIsExactWithinItsCeilingOnly) {
+  for (const std::size_t n : {1u, 8u, 16u}) {
+    std::string s = std::string(n, 'a') + "b";
+    remplacerTout(s, "ab", "bba");
+    EXPECT_EQ(s, std::string(std::size_t{1} << n, 'b') + std::string(n, 'a')) << n;
+  }
+  std::string s = std::string(17, 'a') + "b";
+  remplacerTout(s, "ab", "bba");
+  EXPECT_NE(s.find("ab"), std::string::npos);
+  EXPECT_LT(s.size(), 16u * (18u + 2u) + 65536u + 100u);
+}
+
 TEST(Texte, ReplacementIsLinearOnLongLines) {
   std::string s;
   for (int i = 0; i < 100000; ++i) s += "abcdefghi,";
@@ -166,3 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntier{"9999999999999999999999999x", false, 0, false}, CasEntier{"+", false, 0, false},
                     CasEntier{"-", false, 0, false}, CasEntier{" 1", false, 0, false},
                     CasEntier{"1.5", false, 0, false}, CasEntier{"--1", false, 0, false}));
+
+TEST(Texte, RognerTakesTheGivenBlanksOffBothEnds) {
+  struct Cas {
+    std::string texte, blancs, rogne;
+  } cas[] = {
+      {"", " \t", ""},
+      {" \t ", " \t", ""},
+      {"\t a b \t", " \t", "a b"},
+      {"a", " \t", "a"},
+      {"\xA0"
+       "a\xA0",
+       " \t",
+       "\xA0"
+       "a\xA0"},
+      {"\xA0 a \xA0", " \t\xA0", "a"},
+      {"  x\ny  ", " \t", "x\ny"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(rogner(c.texte, c.blancs), c.rogne) << c.texte;
+  EXPECT_EQ(rogner(" \t Rem \t "), "Rem");
+}
