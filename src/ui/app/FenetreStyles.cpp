@@ -215,8 +215,8 @@ void FenetreStyles::montrerStyle(int rang) {
   }
   const arbolys::EvaluationStyle& e = classement_[static_cast<std::size_t>(rang)];
   const arbolys::Style& s = bibliotheque_.styles[e.style];
-  description_->setText(s.identifiant == arbolys::IdentifiantLecteur ? texteLecture()
-                                                                     : versQString(arbolys::descriptionDansLaLangue(s)));
+  description_->setText(
+      s.identifiant == arbolys::IdentifiantLecteur ? texteLecture() : versQString(arbolys::descriptionDansLaLangue(s)));
   avant_->setPlainText(premieresLignes(debutSource_));
   apres_->setPlainText(premieresLignes(e.cle));
   utiliser_->setEnabled(true);
