@@ -82,6 +82,30 @@
         <source>Tableau KeyBase (CSV)</source>
         <translation>KeyBase table (CSV)</translation>
     </message>
+    <message>
+        <source>Texte|*.txt</source>
+        <translation>Text|*.txt</translation>
+    </message>
+    <message>
+        <source>Markdown|*.md</source>
+        <translation>Markdown|*.md</translation>
+    </message>
+    <message>
+        <source>Page HTML|*.html</source>
+        <translation>HTML page|*.html</translation>
+    </message>
+    <message>
+        <source>LaTeX|*.tex</source>
+        <translation>LaTeX|*.tex</translation>
+    </message>
+    <message>
+        <source>KeyBase|*.tsv</source>
+        <translation>KeyBase|*.tsv</translation>
+    </message>
+    <message>
+        <source>KeyBase CSV|*.csv</source>
+        <translation>KeyBase CSV|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>arbolys::ui::ApercuOrdres</name>
@@ -854,7 +878,7 @@
     </message>
     <message>
         <source>Numéro du couplet d&apos;où l&apos;on vient : 3(1)</source>
-        <translation>Number of the couplet one comes from: 3(1)</translation>
+        <translation>Number of the previous couplet in brackets: 3(1)</translation>
     </message>
     <message>
         <source>Titre du document (facultatif)</source>
@@ -1314,7 +1338,7 @@
     </message>
     <message>
         <source>Ligne : %1  à la ligne : %2</source>
-        <translation>Line: %1  to line: %2</translation>
+        <translation>Lines %1 to %2</translation>
     </message>
     <message>
         <source>sauvé</source>
@@ -1457,6 +1481,50 @@ No: open it as a source key.</translation>
     <message>
         <source>Rétablir : %1</source>
         <translation>Redo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clé triée : %n ligne(s)</source>
+        <translation>
+            <numerusform>Key sorted: %n line</numerusform>
+            <numerusform>Key sorted: %n lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clé déjà dans l&apos;ordre : rien à trier</source>
+        <translation>Key already in order: nothing to sort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couplet(s) renuméroté(s)</source>
+        <translation>
+            <numerusform>%n couplet renumbered</numerusform>
+            <numerusform>%n couplets renumbered</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Clé écrite : %1</source>
+        <translation>Key written: %1</translation>
+    </message>
+    <message>
+        <source>Enregistre la clé transformée dans son fichier</source>
+        <translation>Saves the transformed key to its file</translation>
+    </message>
+    <message>
+        <source>Chercher le suivant</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Aucun programme n&apos;a pu ouvrir le fichier (pas de navigateur ni de lanceur de documents) :
+%1</source>
+        <translation>No program could open the file (no browser nor document launcher):
+%1</translation>
+    </message>
+    <message>
+        <source>Copier le chemin</source>
+        <translation>Copy the path</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1696,10 @@ No: open it as a source key.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Dichotomie</source>
+        <translation>Dichotomy</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,8 @@ void ajouterCommandeStyles(CLI::App& app, int& code) {
     }
     Cle sortie;
     if (nom->empty()) {
-      for (const Style& s : b.styles) sortie.push_back(s.identifiant + "\t" + s.nom + "\t" + s.description);
+      for (const Style& s : b.styles)
+        sortie.push_back(s.identifiant + "\t" + nomDansLaLangue(s) + "\t" + descriptionDansLaLangue(s));
     } else {
       const Style* s = trouverStyle(b.styles, argumentCp1252(*nom));
       if (s == nullptr) {

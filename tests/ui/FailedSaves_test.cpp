@@ -111,7 +111,10 @@ TEST_F(EnregistrementEchoue, Configuration) {
 
 TEST_F(EnregistrementEchoue, TraceFile) {
   QStringList ouverts;
-  f->fixerOuvreurDocuments([&ouverts](const QString& chemin) { ouverts << chemin; });
+  f->fixerOuvreurDocuments([&ouverts](const QString& chemin) {
+    ouverts << chemin;
+    return true;
+  });
   f->rapport().journal.ajouter("Je vais trier");
   cible = f->cheminTrace();
   ecrire(cible, Ancien);

@@ -320,6 +320,16 @@ TEST_F(OffreDuStyle, AKeyInTheStyleOfTheOrdersIsOfferedNothing) {
   EXPECT_EQ(f->ordres(), versQStringList(style("predefini").ordres));
 }
 
+TEST_F(OffreDuStyle, NoStyleIsOfferedThatReadsTheKeyNoBetterThanALoadedOrderList) {
+  // A list of the user's own, in no library, that reads a KeyBase table as its style does.
+  QStringList propres = versQStringList(style("keybase-tabulations").ordres);
+  propres.append(QStringLiteral("Supprimer(#ZZ#)"));
+  f->fixerOrdres(propres);
+  ouvrirCle(tableKeyBase());
+  EXPECT_FALSE(offerte()) << message->text().toStdString();
+  EXPECT_EQ(f->ordres(), propres);
+}
+
 TEST_F(OffreDuStyle, GoesWhenDismissedWhenAnotherKeyOpensOrAStyleIsChosen) {
   const QStringList predefinis = f->ordres();
   ouvrirCle(tableKeyBase());

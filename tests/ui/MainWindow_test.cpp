@@ -50,7 +50,10 @@ class MainWindow : public ::testing::Test {
     BoiteMessage::effacer();
     fenetres_ = std::make_unique<Fenetres>();
     f = &fenetres_->principale();
-    f->fixerOuvreurDocuments([this](const QString& chemin) { documentsOuverts << chemin; });
+    f->fixerOuvreurDocuments([this](const QString& chemin) {
+      documentsOuverts << chemin;
+      return true;
+    });
     ASSERT_TRUE(dossier.isValid());
   }
   void TearDown() override { fenetres_.reset(); }
@@ -550,7 +553,8 @@ TEST_F(MainWindow, InitialState) {
   EXPECT_EQ(c.ligne, QColor("black"));
   EXPECT_EQ(f->cle()->font().pixelSize(), 13);
   EXPECT_EQ(f->cle()->lineWrapMode(), QPlainTextEdit::NoWrap);
-  EXPECT_FALSE(f->cle()->tabChangesFocus());
+  // Tab leaves the key for the next control (Ctrl+Tab types a tab there).
+  EXPECT_TRUE(f->cle()->tabChangesFocus());
   EXPECT_EQ(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))
                 ->tabText(test::enfant<QTabWidget>(f, QStringLiteral("PageControl1"))->currentIndex()),
             "Les ordres");

@@ -30,7 +30,10 @@ class Publication : public ::testing::Test {
     BoiteMessage::effacer();
     fenetres_ = std::make_unique<Fenetres>();
     f = &fenetres_->principale();
-    f->fixerOuvreurDocuments([this](const QString& chemin) { ouverts << chemin; });
+    f->fixerOuvreurDocuments([this](const QString& chemin) {
+      ouverts << chemin;
+      return true;
+    });
     ASSERT_TRUE(dossier.isValid());
   }
   void TearDown() override { fenetres_.reset(); }

@@ -236,7 +236,8 @@ TEST_F(Parcours, TheLeadsStandSideBySideAndAClickGoesWhereTheLeadLeads) {
   EXPECT_EQ(b1->text(), QStringLiteral("1. vers le couplet 2"));
   EXPECT_EQ(b1->description(), QStringLiteral("Feuilles opposées"));
   EXPECT_EQ(b2->text(), QStringLiteral("2. vers la sous-clé 3"));
-  // Side by side: one row.
+  // Side by side: one row (once the new buttons are laid out).
+  for (int i = 0; i < 10 && b1->geometry().left() == b2->geometry().left(); ++i) QTest::qWait(20);
   EXPECT_EQ(b1->geometry().top(), b2->geometry().top());
   EXPECT_LT(b1->geometry().left(), b2->geometry().left());
   auto* noms = test::enfant<QListWidget>(&fenetre, "nomsPossibles");

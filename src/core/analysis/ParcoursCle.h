@@ -42,6 +42,8 @@ class ParcoursCle {
 
   // No couplet in the key: nothing to walk.
   bool vide() const { return couplets_.empty(); }
+  // How many couplets the key holds, all sub-keys together.
+  std::size_t nombreCouplets() const { return couplets_.size(); }
 
   // The couplet the walk stands at ("" at a name or when the key is empty), and its sub-key
   // ("" for the main key).

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/actions/EtatActions.h"
+#include "core/text/Traduction.h"
 #include "core/analysis/Anomalies.h"
 #include "core/analysis/Extraction.h"
 #include "core/report/QuestionsScriptees.h"
@@ -56,6 +57,8 @@ bool lireDescription(const std::string& chemin, Style& s, std::string& erreur) {
     std::string valeur = ligne.substr(egal + 1);
     if (cle == "nom") s.nom = std::move(valeur);
     else if (cle == "description") s.description = std::move(valeur);
+    else if (cle == "nom_en") s.nomAnglais = std::move(valeur);
+    else if (cle == "description_en") s.descriptionAnglaise = std::move(valeur);
     else if (cle == "avant") s.avant.push_back(std::move(valeur));
     else if (cle == "apres") s.apres.push_back(std::move(valeur));
   }
@@ -139,6 +142,16 @@ EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t 
     ev.cle = std::move(final);
   }
   return ev;
+}
+
+const std::string& nomDansLaLangue(const Style& style) {
+  const bool anglais = traduction::langue() == traduction::Langue::Anglais && !style.nomAnglais.empty();
+  return anglais ? style.nomAnglais : style.nom;
+}
+
+const std::string& descriptionDansLaLangue(const Style& style) {
+  const bool anglais = traduction::langue() == traduction::Langue::Anglais && !style.descriptionAnglaise.empty();
+  return anglais ? style.descriptionAnglaise : style.description;
 }
 
 bool meilleurQue(const EvaluationStyle& a, const EvaluationStyle& b) {

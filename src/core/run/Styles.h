@@ -26,6 +26,8 @@ struct Style {
   std::string identifiant;  // file name without its leading number and extension
   std::string nom;          // Windows-1252, like every text below
   std::string description;
+  std::string nomAnglais;  // `nom_en=` and `description_en=`; empty when the sidecar gives none
+  std::string descriptionAnglaise;
   Cle avant, apres;  // the example
   std::vector<std::string> ordres;
   std::string chemin;  // the ".cfg"
@@ -92,5 +94,9 @@ std::vector<EvaluationStyle> classerStyles(const Cle& source, const std::vector<
 EvaluationStyle evaluerStyle(const Cle& source, const Style& style, std::size_t index, bool garderCle);
 // True when `a` ranks before `b`.
 bool meilleurQue(const EvaluationStyle& a, const EvaluationStyle& b);
+// The style's name and description in the language of the front end (traduction::langue()):
+// the English ones when asked for and given, else the French.
+const std::string& nomDansLaLangue(const Style& style);
+const std::string& descriptionDansLaLangue(const Style& style);
 
 }  // namespace arbolys

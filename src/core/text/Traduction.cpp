@@ -16,7 +16,7 @@ namespace {
 // anywhere.
 const EntreeCatalogue Catalogue[] = {
     // the walk window: what a line of the key is
-    {"Doit aller au n°...", "Goes to no. ..."},
+    {"Doit aller au n°...", "Leads to couplet ..."},
     {"Renvois à une clé secondaire", "Leads to a secondary key"},
     {"Début de clé secondaire", "Start of a secondary key"},
     {"Détermination terminée", "Identification complete"},

@@ -50,6 +50,7 @@
 #include "ui/common/LigneAffichee.h"
 #include "ui/common/TravailDeFond.h"
 #include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/FermetureEchap.h"
 #include "ui/dialogs/ListeErreursSyntaxe.h"
 
 namespace arbolys::ui {
@@ -145,6 +146,7 @@ TExtraction::TExtraction(QWidget* parent)
   haut->setSizes({LargeurNoms, LargeurSousCles, Largeur - LargeurNoms - LargeurSousCles});
   vertical->setSizes({Hauteur - HauteurBas, HauteurBas});
   centrerSurLeBureau();
+  fermerParEchap(this);
 
   connect(misejour1_, &QAction::triggered, this, &TExtraction::MisejourClick);
   connect(lesfins_, &QListView::clicked, this, &TExtraction::lesfinsDblClick);

@@ -105,7 +105,7 @@ FenetreStyles::FenetreStyles(QWidget* parent) : QDialog(parent) {
     const int rang = table_->currentRow();
     if (rang < 0 || static_cast<std::size_t>(rang) >= classement_.size()) return;
     const arbolys::Style& s = bibliotheque_.styles[classement_[static_cast<std::size_t>(rang)].style];
-    emit styleChoisi(s.ordres, versQString(s.nom));
+    emit styleChoisi(s.ordres, versQString(arbolys::nomDansLaLangue(s)));
     accept();
   });
   connect(table_, &QTableWidget::currentCellChanged, this, [this](int rang) { montrerStyle(rang); });
@@ -190,9 +190,10 @@ void FenetreStyles::montrerClassement() {
     const arbolys::Style& s = bibliotheque_.styles[e.style];
     const int ligne = static_cast<int>(r);
     // Counted on the first lines of a long key only: said beside its name.
-    table_->setItem(ligne, 0,
-                    new QTableWidgetItem(e.partiel ? versQString(s.nom) + tr(" (premières lignes seulement)")
-                                                   : versQString(s.nom)));
+    table_->setItem(
+        ligne, 0,
+        new QTableWidgetItem(e.partiel ? versQString(arbolys::nomDansLaLangue(s)) + tr(" (premières lignes seulement)")
+                                       : versQString(arbolys::nomDansLaLangue(s))));
     table_->setItem(ligne, 1, new QTableWidgetItem(QString::number(e.erreursSyntaxe)));
     table_->setItem(ligne, 2, new QTableWidgetItem(QString::number(e.noms)));
     table_->setItem(ligne, 3, new QTableWidgetItem(QString::number(e.defauts)));
@@ -214,7 +215,8 @@ void FenetreStyles::montrerStyle(int rang) {
   }
   const arbolys::EvaluationStyle& e = classement_[static_cast<std::size_t>(rang)];
   const arbolys::Style& s = bibliotheque_.styles[e.style];
-  description_->setText(s.identifiant == arbolys::IdentifiantLecteur ? texteLecture() : versQString(s.description));
+  description_->setText(
+      s.identifiant == arbolys::IdentifiantLecteur ? texteLecture() : versQString(arbolys::descriptionDansLaLangue(s)));
   avant_->setPlainText(premieresLignes(debutSource_));
   apres_->setPlainText(premieresLignes(e.cle));
   utiliser_->setEnabled(true);

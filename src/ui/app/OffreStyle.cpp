@@ -78,15 +78,18 @@ void OffreStyle::cleOuverte(const arbolys::Cle& source) {
   if (echantillon.empty()) return;
   // The library is read on the worker too: thousands of files, or odd ones, never hold the window.
   arret_ = std::make_shared<std::atomic<bool>>(false);
-  enCours_ =
-      std::async(std::launch::async, [cle = std::move(echantillon), dossier = dossier.toStdString(), arret = arret_] {
-        Classement c;
-        c.bibliotheque = arbolys::chargerStyles(dossier);
-        arbolys::ReglagesClassement reglages;
-        reglages.arret = arret.get();
-        c.evaluations = arbolys::classerStyles(cle, c.bibliotheque.styles, false, reglages);
-        return c;
-      });
+  arbolys::Style actuels;
+  actuels.ordres = versLignesCp1252(ordresActuels_());
+  enCours_ = std::async(std::launch::async, [cle = std::move(echantillon), dossier = dossier.toStdString(),
+                                             arret = arret_, actuels = std::move(actuels)] {
+    Classement c;
+    c.bibliotheque = arbolys::chargerStyles(dossier);
+    arbolys::ReglagesClassement reglages;
+    reglages.arret = arret.get();
+    c.evaluations = arbolys::classerStyles(cle, c.bibliotheque.styles, false, reglages);
+    c.actuels = arbolys::evaluerStyle(cle, actuels, 0, false);
+    return c;
+  });
   horloge_->start();
 }
 
@@ -106,9 +109,15 @@ void OffreStyle::verifier() {
       break;
     if (versQStringList(bibliotheque_.styles[e.style].ordres) == ordresActuels_()) return;
   }
+  // A style that reads the key no better than the current orders is no offer (those orders may
+  // be a list the user wrote or loaded, found in no library).
+  arbolys::EvaluationStyle propose = classement.front();
+  arbolys::EvaluationStyle actuels = resultat.actuels;
+  propose.style = actuels.style = 0;
+  if (!arbolys::meilleurQue(propose, actuels)) return;
   propose_ = &meilleur;
-  message_->setText(
-      tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.").arg(versQString(meilleur.nom)));
+  message_->setText(tr("Cette clé semble du style « %1 », pas de celui des ordres actuels.")
+                        .arg(versQString(arbolys::nomDansLaLangue(meilleur))));
   offre_->show();
 }
 

@@ -1,5 +1,7 @@
 // After a key is opened: its house style is detected on a worker thread and, when it is not
-// the style of the current order list, offered once in the status area (a message, a button
+// the style of the current order list and reads the key better than that list does (the list
+// is run on the same lines: fewer syntax errors, more names, fewer faults), offered once in the
+// status area (a message, a button
 // "Utiliser ce style" and a button that dismisses it), without any modal box. The offer is a
 // lasting widget of the status bar, not a passing message: the status tips of the menus hide it
 // for a moment and never remove it. It goes when it is used or dismissed, or when another key
@@ -50,6 +52,7 @@ class OffreStyle : public QObject {
   struct Classement {
     arbolys::BibliothequeStyles bibliotheque;
     std::vector<arbolys::EvaluationStyle> evaluations;
+    arbolys::EvaluationStyle actuels;  // the current order list on the same lines
   };
   // Stops the ranking under way, if any, and waits for the styles already started.
   void arreter();

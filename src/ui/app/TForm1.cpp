@@ -48,7 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   observateur_ = std::make_unique<ObservateurProgression>(atelier_.rapport(), simple_, Total_, ordreEnCours_);
   atelier_.rapport().fixerObservateur(observateur_.get());
   lancement_ = std::make_unique<ControleurLancement>(atelier_, static_cast<VueLancement&>(*this));
-  ouvreurDocuments_ = [](const QString& chemin) { QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
+  ouvreurDocuments_ = [](const QString& chemin) { return QDesktopServices::openUrl(QUrl::fromLocalFile(chemin)); };
   // FormCreate: the order list starts as the predefined orders.
   NonExpertClick();
   resize(1024, 700);

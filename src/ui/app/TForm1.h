@@ -144,8 +144,12 @@ class TForm1 final : public QMainWindow, private VueLancement {
   void laisserPasserEvenements() override;
   QString cheminTrace() const;
 
-  // How documents are handed to the desktop (the trace file); tests put their own.
-  using OuvreurDocuments = std::function<void(const QString& chemin)>;
+  // How long a status message of a command (what it did) stays, in milliseconds.
+  static constexpr int DureeMessage = 15000;
+
+  // How documents are handed to the desktop (the trace file, the HTML page); false when no
+  // program could be started for it. Tests put their own.
+  using OuvreurDocuments = std::function<bool(const QString& chemin)>;
   void fixerOuvreurDocuments(OuvreurDocuments ouvreur) { ouvreurDocuments_ = std::move(ouvreur); }
 
   // While a run is in progress, commands that change the keys or the order list are off.
@@ -203,6 +207,13 @@ class TForm1 final : public QMainWindow, private VueLancement {
   void Paramtrerlabarredicone1Click();
   void BarrediconeInitiale1Click();
   void Ouvrirlefichierrecherchederreur1Click();
+  // Standard keys (TForm1Raccourcis.cpp): "Enregistrer" writes the transformed key to its own
+  // file (asks for one when it has none); "Chercher le suivant" finds the text last searched
+  // again after the selection of a key; "Quitter" closes the main window.
+  void Enregistrer1Click();
+  void ChercherSuivantCleClick();
+  void ChercherSuivantFinalClick();
+  void QuitterClick();
   // The order list and expert mode
   void AjouteClick();
   void EffacetoutClick();
@@ -247,6 +258,13 @@ class TForm1 final : public QMainWindow, private VueLancement {
   QWidget* construireOngletOptions();
   QWidget* construirePanneauProgression();
   void construireMenus();
+  // The standard shortcuts shown in the menus, "Enregistrer", "Chercher le suivant" and
+  // "Quitter"; Tab leaves a key pane, Ctrl+Tab types a tab there.
+  void installerRaccourcis();
+  void chercherSuivant(EditeurCle& editeur);
+  // The document `chemin` handed to the desktop; when nothing could open it, the user is told,
+  // with the file's path, and offered to copy that path.
+  void ouvrirDocument(const QString& chemin);
   // `texte` and `bulle` (nullptr: none) are French source texts, shown translated.
   QAction* ajouterCommande(class QMenu* menu, const QString& nom, const char* texte, const char* bulle, int image,
                            void (TForm1::*gestionnaire)());

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSplitter>
+#include <QStatusBar>
 
 #include "ui/analysis/TExtraction.h"
 #include "core/analysis/VerifierSyntaxe.h"
@@ -110,8 +111,14 @@ ListeErreursSyntaxe& TForm1::listeErreursSyntaxe() {
 
 void TForm1::rier1Click() {
   final_->setVisible(false);
+  const std::shared_ptr<const arbolys::Cle> avant = atelier_.transformee().instantane();
   atelier_.trier();
   final_->setVisible(true);
+  const bool change = atelier_.transformee().instantane() != avant;
+  statusBar()->showMessage(
+      change ? tr("Clé triée : %n ligne(s)", nullptr, static_cast<int>(atelier_.transformee().lignes().size()))
+             : tr("Clé déjà dans l'ordre : rien à trier"),
+      DureeMessage);
 }
 
 void TForm1::Police1Click() { changerPolice(*final_); }
@@ -169,7 +176,7 @@ void TForm1::Ouvrirlefichierrecherchederreur1Click() {
     BoiteMessage::erreur(this, versQString(ecrit.erreur));
     return;
   }
-  if (ouvreurDocuments_) ouvreurDocuments_(chemin);
+  ouvrirDocument(chemin);
 }
 
 }  // namespace arbolys::ui

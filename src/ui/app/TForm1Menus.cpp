@@ -186,6 +186,7 @@ void TForm1::construireMenus() {
                   nullptr, SansImage, &TForm1::Ouvrirlefichierrecherchederreur1Click);
   aide->addSeparator();
   construireMenuLangue(aide);
+  installerRaccourcis();
 }
 
 // "Édition": undo and redo of every change of a key, several steps deep (the model's history).

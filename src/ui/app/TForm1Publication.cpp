@@ -1,7 +1,10 @@
 // "Clé transformée › Renuméroter", "Exporter ..." and "Ouvrir dans le navigateur": the engine's
 // renumbering and exports on the transformed key.
 #include <QAction>
+#include <QDir>
+#include <QStatusBar>
 
+#include "core/analysis/ParcoursCle.h"
 #include "core/analysis/ReglagesAnalyse.h"
 #include "core/analysis/VerifierSyntaxe.h"
 #include "core/export/ArbreCle.h"
@@ -24,6 +27,12 @@ void TForm1::Renumeroter1Click() {
   final_->setVisible(false);
   const std::vector<arbolys::LigneErronee> erreurs = atelier_.renumeroter();
   final_->setVisible(true);
+  if (erreurs.empty()) {
+    const arbolys::ParcoursCle lecture(atelier_.transformee().instantane(), atelier_.etatActions().parametres.Rem,
+                                       atelier_.etatActions().parametres.Devient);
+    statusBar()->showMessage(tr("%n couplet(s) renuméroté(s)", nullptr, static_cast<int>(lecture.nombreCouplets())),
+                             DureeMessage);
+  }
   VerifierEtExtraire(erreurs);  // with errors: the messages, and no extraction
 }
 
@@ -52,6 +61,7 @@ void TForm1::Exporter1Click() {
     return;
   }
   journal(QStringLiteral("Exportation réussie"));
+  statusBar()->showMessage(tr("Clé écrite : %1").arg(QDir::toNativeSeparators(choix.chemin)), DureeMessage);
   if (options.format != exportation::FormatExport::Html) return;
   derniereExportHtml_ = choix.chemin;
   action(QStringLiteral("OuvrirNavigateur1"))->setEnabled(true);
@@ -89,7 +99,7 @@ void TForm1::ExporterArbre1Click() {
 
 void TForm1::OuvrirNavigateur1Click() {
   if (derniereExportHtml_.isEmpty()) return;
-  if (ouvreurDocuments_) ouvreurDocuments_(derniereExportHtml_);
+  ouvrirDocument(derniereExportHtml_);
 }
 
 }  // namespace arbolys::ui

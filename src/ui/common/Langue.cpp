@@ -104,8 +104,12 @@ void installerLangue(Langue langue) {
   traduction::fixerLangue(langue == Langue::Francais ? traduction::Langue::Francais : traduction::Langue::Anglais);
   const QString code = codeLangue(langue);
   // Qt's own texts (file, font and colour dialogs, standard buttons) in the same language.
-  installerTraductionsQt(langue == Langue::Francais ? QLocale(QLocale::French, QLocale::France)
-                                                    : QLocale(QLocale::English));
+  const QLocale locale =
+      langue == Langue::Francais ? QLocale(QLocale::French, QLocale::France) : QLocale(QLocale::English);
+  installerTraductionsQt(locale);
+  // Numbers, dates and file sizes that Qt writes itself (the file dialogs: "KiB", not "Kio")
+  // follow the interface's language too.
+  QLocale::setDefault(locale);
   if (langue == Langue::Anglais) ajouterTraducteur(QStringLiteral("arbolys_en"), QStringLiteral(":/i18n"));
 }
 

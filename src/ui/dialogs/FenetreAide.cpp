@@ -13,6 +13,7 @@
 
 #include "ui/common/Langue.h"
 #include "ui/dialogs/BoiteMessage.h"
+#include "ui/dialogs/FermetureEchap.h"
 
 namespace arbolys::ui {
 
@@ -45,6 +46,7 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* colonne = new QVBoxLayout(this);
   colonne->setContentsMargins(0, 0, 0, 0);
   colonne->addWidget(navigateur_);
+  fermerParEchap(this);
 }
 
 QString FenetreAide::dossierAide() {

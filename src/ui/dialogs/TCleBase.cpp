@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ui/common/Conversion.h"
+#include "ui/dialogs/Centrage.h"
+#include "ui/dialogs/FermetureEchap.h"
 #include "ui/dialogs/PanneauTaillePolice.h"
 
 namespace arbolys::ui {
@@ -35,6 +37,15 @@ TCleBase::TCleBase(QWidget* parent) : QWidget(parent, Qt::Window) {
   colonne->addWidget(cle_, 1);
 
   connect(TrackBar1_, &QSlider::valueChanged, this, &TCleBase::TrackBar1Change);
+  fermerParEchap(this);
+}
+
+void TCleBase::showEvent(QShowEvent* e) {
+  if (!place_) {
+    place_ = true;
+    centrerSurParent(this);
+  }
+  QWidget::showEvent(e);
 }
 
 void TCleBase::afficherLignes(const std::vector<std::string>& cle) {

@@ -21,12 +21,17 @@ class TCleBase : public QWidget {
   QPlainTextEdit* texte() const { return cle_; }
   QSlider* curseurPolice() const { return TrackBar1_; }
 
+ protected:
+  // The first time: centred on the main window, below its menus.
+  void showEvent(QShowEvent* e) override;
+
  public slots:
   void TrackBar1Change(int position);
 
  private:
   QSlider* TrackBar1_ = nullptr;
   QPlainTextEdit* cle_ = nullptr;
+  bool place_ = false;
 };
 
 }  // namespace arbolys::ui

@@ -32,13 +32,20 @@ struct Format {
 
 // In the order of the list; the texts are translated where they are shown.
 constexpr Format Formats[] = {
-    {FormatExport::Crochets, QT_TRANSLATE_NOOP("TExporter", "Clé à crochets (texte)"), "Texte|*.txt"},
-    {FormatExport::Indentee, QT_TRANSLATE_NOOP("TExporter", "Clé indentée (texte)"), "Texte|*.txt"},
-    {FormatExport::Markdown, QT_TRANSLATE_NOOP("TExporter", "Markdown"), "Markdown|*.md"},
-    {FormatExport::Html, QT_TRANSLATE_NOOP("TExporter", "Page HTML interactive"), "Page HTML|*.html"},
-    {FormatExport::Latex, QT_TRANSLATE_NOOP("TExporter", "Document LaTeX"), "LaTeX|*.tex"},
-    {FormatExport::KeyBase, QT_TRANSLATE_NOOP("TExporter", "Tableau KeyBase (tabulations)"), "KeyBase|*.tsv"},
-    {FormatExport::KeyBaseCsv, QT_TRANSLATE_NOOP("TExporter", "Tableau KeyBase (CSV)"), "KeyBase CSV|*.csv"},
+    {FormatExport::Crochets, QT_TRANSLATE_NOOP("TExporter", "Clé à crochets (texte)"),
+     QT_TRANSLATE_NOOP("TExporter", "Texte|*.txt")},
+    {FormatExport::Indentee, QT_TRANSLATE_NOOP("TExporter", "Clé indentée (texte)"),
+     QT_TRANSLATE_NOOP("TExporter", "Texte|*.txt")},
+    {FormatExport::Markdown, QT_TRANSLATE_NOOP("TExporter", "Markdown"),
+     QT_TRANSLATE_NOOP("TExporter", "Markdown|*.md")},
+    {FormatExport::Html, QT_TRANSLATE_NOOP("TExporter", "Page HTML interactive"),
+     QT_TRANSLATE_NOOP("TExporter", "Page HTML|*.html")},
+    {FormatExport::Latex, QT_TRANSLATE_NOOP("TExporter", "Document LaTeX"),
+     QT_TRANSLATE_NOOP("TExporter", "LaTeX|*.tex")},
+    {FormatExport::KeyBase, QT_TRANSLATE_NOOP("TExporter", "Tableau KeyBase (tabulations)"),
+     QT_TRANSLATE_NOOP("TExporter", "KeyBase|*.tsv")},
+    {FormatExport::KeyBaseCsv, QT_TRANSLATE_NOOP("TExporter", "Tableau KeyBase (CSV)"),
+     QT_TRANSLATE_NOOP("TExporter", "KeyBase CSV|*.csv")},
 };
 
 }  // namespace
@@ -118,7 +125,7 @@ exportation::OptionsExport TExporter::options() const {
   return o;
 }
 
-QString TExporter::filtre() const { return QString::fromUtf8(Formats[format_->currentIndex()].filtre); }
+QString TExporter::filtre() const { return tr(Formats[format_->currentIndex()].filtre); }
 
 QString TExporter::extension() const {
   return QString::fromStdString(exportation::extensionFormat(Formats[format_->currentIndex()].format)).mid(1);

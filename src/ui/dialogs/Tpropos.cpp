@@ -32,7 +32,7 @@ QPixmap dessinerArbre() {
 }
 }  // namespace
 
-QString Tpropos::motImage() { return QStringLiteral("Dichotomie"); }
+QString Tpropos::motImage() { return tr("Dichotomie"); }
 
 Tpropos::Tpropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(tr("A propos"));

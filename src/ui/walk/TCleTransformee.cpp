@@ -26,6 +26,7 @@
 #include "ui/common/LigneAffichee.h"
 #include "ui/common/TravailDeFond.h"
 #include "ui/common/Conversion.h"
+#include "ui/dialogs/Centrage.h"
 #include "ui/walk/EtiquetteElidee.h"
 
 namespace arbolys::ui {
@@ -378,6 +379,11 @@ bool TCleTransformee::eventFilter(QObject* objet, QEvent* e) {
 void TCleTransformee::showEvent(QShowEvent* evenement) {
   // Never wider nor taller than the screen it stands on.
   if (const QScreen* ecran = screen()) setMaximumSize(ecran->availableGeometry().size());
+  // The first time: centred on the main window, below its menus.
+  if (!place_) {
+    place_ = true;
+    centrerSurParent(this);
+  }
   QWidget::showEvent(evenement);
 }
 

@@ -97,7 +97,8 @@ class TCleTransformee final : public QWidget {
   std::shared_ptr<arbolys::ParcoursCle> parcours_;
   // The anomalies of the key shown (none when it fails the syntax check).
   std::vector<arbolys::Anomalie> anomalies_;
-  bool remplissage_ = false;  // a fill is under way (the window's events run during it)
+  bool remplissage_ = false;
+  bool place_ = false;  // a fill is under way (the window's events run during it)
 };
 
 }  // namespace arbolys::ui

@@ -30,6 +30,7 @@ const Cle Exemple = {
 TEST(ParcoursCle, StartsAtTheFirstCoupletAndOffersItsLeadsInKeyOrder) {
   const ParcoursCle p = parcours(Exemple);
   ASSERT_FALSE(p.vide());
+  EXPECT_EQ(p.nombreCouplets(), 4u);  // 1 and 2, then 1 and 2 of sub-key 3
   EXPECT_EQ(p.coupletCourant(), "1");
   EXPECT_EQ(p.sousCleCourante(), "");
   const auto c = p.choix();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/text/Cp1252.h"
+#include "core/text/Traduction.h"
 
 namespace arbolys {
 namespace {
@@ -25,12 +26,34 @@ TEST(Styles, LibraryHoldsTheHouseStylesWithTheirDescriptions) {
   for (const Style& s : b.styles) {
     EXPECT_FALSE(s.ordres.empty()) << s.identifiant;
     EXPECT_FALSE(s.description.empty()) << s.identifiant;
+    EXPECT_FALSE(s.nomAnglais.empty()) << s.identifiant;
+    EXPECT_FALSE(s.descriptionAnglaise.empty()) << s.identifiant;
     EXPECT_FALSE(s.avant.empty()) << s.identifiant;
     EXPECT_FALSE(s.apres.empty()) << s.identifiant;
   }
   EXPECT_NE(trouverStyle(b.styles, "tiret"), nullptr);
   EXPECT_NE(trouverStyle(b.styles, "04-tiret"), nullptr);
   EXPECT_EQ(trouverStyle(b.styles, "inconnu"), nullptr);
+}
+
+TEST(Styles, NameAndDescriptionComeInTheLanguageOfTheFrontEnd) {
+  Style s;
+  s.nom = "Points de conduite";
+  s.description = "Texte puis points";
+  s.nomAnglais = "Leader dots";
+  s.descriptionAnglaise = "Text then dots";
+  traduction::fixerLangue(traduction::Langue::Anglais);
+  EXPECT_EQ(nomDansLaLangue(s), "Leader dots");
+  EXPECT_EQ(descriptionDansLaLangue(s), "Text then dots");
+  // A sidecar without English: the French is shown.
+  Style francais = s;
+  francais.nomAnglais.clear();
+  francais.descriptionAnglaise.clear();
+  EXPECT_EQ(nomDansLaLangue(francais), "Points de conduite");
+  EXPECT_EQ(descriptionDansLaLangue(francais), "Texte puis points");
+  traduction::fixerLangue(traduction::Langue::Francais);
+  EXPECT_EQ(nomDansLaLangue(s), "Points de conduite");
+  EXPECT_EQ(descriptionDansLaLangue(s), "Texte puis points");
 }
 
 TEST(Styles, EveryStyleTurnsItsExampleIntoItsAfter) {

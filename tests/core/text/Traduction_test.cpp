@@ -55,7 +55,7 @@ TEST_F(Traduction, FollowsTheLanguageSet) {
 TEST_F(Traduction, TheWalkWindowsLineStatusesInEnglish) {
   fixerLangue(Langue::Anglais);
   EXPECT_EQ(traduireCp1252(cp1252::W("Détermination terminée")), "Identification complete");
-  EXPECT_EQ(traduireCp1252(cp1252::W("Doit aller au n°...")), "Goes to no. ...");
+  EXPECT_EQ(traduireCp1252(cp1252::W("Doit aller au n°...")), "Leads to couplet ...");
   fixerLangue(Langue::Francais);
   EXPECT_EQ(traduireCp1252(cp1252::W("Début de clé secondaire")), cp1252::W("Début de clé secondaire"));
 }
