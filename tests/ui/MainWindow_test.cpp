@@ -524,7 +524,7 @@ TEST_F(MainWindow, MenusNamedWithTheirPicture) {
     EXPECT_EQ(action->text(), QString::fromUtf8(a.texte));
     EXPECT_EQ(action->property("image").toInt(), a.image) << a.nom;
   }
-  EXPECT_EQ(f->actionsMenu().size(), 36);
+  EXPECT_EQ(f->actionsMenu().size(), 37);  // with "Exporter l'arbre ..."
   EXPECT_EQ(f->action("Aide2")->shortcut(), QKeySequence(Qt::Key_F1));
   EXPECT_TRUE(f->action("Visualiserparamtrage1")->isChecked());
   EXPECT_FALSE(f->action("Modeexpert1")->isChecked());
