@@ -17,7 +17,6 @@
 #include "core/actions/EtatActions.h"
 #include "core/text/ErreurEntier.h"
 #include "core/analysis/AnalyseCle.h"
-#include "core/analysis/VerifierSyntaxe.h"
 #include "core/export/Couverture.h"
 #include "core/export/Figures.h"
 #include "core/export/ModeleCle.h"
@@ -179,10 +178,8 @@ struct Publication {
   std::vector<exportation::ProblemeFigure> figures;
 };
 
-Publication publication(const Cle& cle, const ReglagesAnalyse& reglages, std::string tableFigures,
-                        const std::string& fichierCle) {
+Publication publication(const exportation::ModeleCle& m, std::string tableFigures, const std::string& fichierCle) {
   Publication r;
-  const exportation::ModeleCle m = exportation::ModeleCle::construire(cle, reglages);
   for (const exportation::Section& s : m.sections)
     for (const exportation::Couplet& c : s.couplets)
       for (const exportation::Branche& b : c.branches)
@@ -409,18 +406,21 @@ int executerCheck(const OptionsCheck& o) {
   if (!lireFichier(o.fichier, cle)) return Echec;
   TParametresActions p;
   if (!lireParametres(o, p)) return Echec;
-  const Publication pub = publication(cle, p, o.figures, o.fichier);
-  std::optional<exportation::Couverture> couverture;
-  if (!o.listeNoms.empty()) {
-    Cle lignesListe;
-    if (!lireFichier(o.listeNoms, lignesListe)) return Echec;
-    if (VerifierSyntaxe(cle, p.Rem, p.Devient).empty()) {
-      const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, ReglagesAnalyse(p));
-      couverture =
-          exportation::comparerNoms(exportation::nomsAtteints(modele), exportation::lireListeNoms(lignesListe));
-    }
+  // The key read once into its structure, for the end-points, the figures and the names reached,
+  // before the analysis takes the lines.
+  std::vector<std::string> nomsAtteints;
+  Publication pub;
+  {
+    const exportation::ModeleCle modele = exportation::ModeleCle::construire(cle, ReglagesAnalyse(p));
+    pub = publication(modele, o.figures, o.fichier);
+    if (!o.listeNoms.empty()) nomsAtteints = exportation::nomsAtteints(modele);
   }
+  Cle lignesListe;
+  if (!o.listeNoms.empty() && !lireFichier(o.listeNoms, lignesListe)) return Echec;
   const AnalyseCle r = analyserCle(std::move(cle), p);
+  std::optional<exportation::Couverture> couverture;
+  if (!o.listeNoms.empty() && r.syntaxeCorrecte())
+    couverture = exportation::comparerNoms(nomsAtteints, exportation::lireListeNoms(lignesListe));
   std::string sortie;
   if (o.json) {
     sortie = json(r, &pub);

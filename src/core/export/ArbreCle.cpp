@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/text/Cp1252.h"
+#include "core/export/Impression.h"
+#include "core/text/Echappement.h"
 
 namespace arbolys::exportation {
 
 namespace {
-
-std::string enUtf8(std::string_view texte) { return cp1252::versUtf8(texte); }
 
 bool queDesChiffres(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -152,15 +151,15 @@ std::string exporterNewick(const ModeleCle& modele) {
       auto& [i, suivant] = pile.back();
       const NoeudArbre& n = arbre.noeuds[i];
       if (n.enfants.empty()) {
-        if (n.genre == NoeudArbre::Genre::Couplet) out += etiquetteNewick(enUtf8(etiquetteCouplet(modele, n)));
-        else if (n.genre == NoeudArbre::Genre::Nom) out += etiquetteNewick(enUtf8(n.etiquette));
+        if (n.genre == NoeudArbre::Genre::Couplet) out += etiquetteNewick(u8(etiquetteCouplet(modele, n)));
+        else if (n.genre == NoeudArbre::Genre::Nom) out += etiquetteNewick(u8(n.etiquette));
         else out += "'?'";
         pile.pop_back();
         continue;
       }
       if (suivant == n.enfants.size()) {
         out += ')';
-        out += etiquetteNewick(enUtf8(etiquetteCouplet(modele, n)));
+        out += etiquetteNewick(u8(etiquetteCouplet(modele, n)));
         pile.pop_back();
         continue;
       }
@@ -176,21 +175,6 @@ std::string exporterNewick(const ModeleCle& modele) {
 // ---- SVG ------------------------------------------------------------------------------------
 
 namespace {
-
-void ajouterXml(std::string& out, std::string_view texte) {
-  for (const char c : texte) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default:
-        // Control characters are not allowed in XML 1.0.
-        if (static_cast<unsigned char>(c) < 0x20) out += ' ';
-        else out += c;
-    }
-  }
-}
 
 std::string nombre(double v) {
   char tampon[32];
@@ -220,9 +204,9 @@ std::string exporterSvg(const ModeleCle& modele, bool anglais, const std::string
     const NoeudArbre& n = arbre.noeuds[i];
     profondeurMax = std::max(profondeurMax, n.profondeur);
     if (n.genre == NoeudArbre::Genre::Couplet) {
-      libelles[i] = enUtf8(n.etiquette);
+      libelles[i] = u8(n.etiquette);
     } else {
-      libelles[i] = n.genre == NoeudArbre::Genre::Nom ? enUtf8(n.etiquette) : "?";
+      libelles[i] = n.genre == NoeudArbre::Genre::Nom ? u8(n.etiquette) : "?";
       feuillesNom += n.genre == NoeudArbre::Genre::Nom;
     }
     if (n.enfants.empty()) {
@@ -246,14 +230,14 @@ std::string exporterSvg(const ModeleCle& modele, bool anglais, const std::string
          "\" viewBox=\"0 0 " + nombre(largeur) + " " + nombre(hauteur) +
          "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"11\">\n";
   out += "<title>";
-  ajouterXml(out, titre.empty() ? (anglais ? "Key as a tree" : "Clé en arbre") : titre);
+  echappement::ajouterXml(out, titre.empty() ? (anglais ? "Key as a tree" : "Clé en arbre") : titre);
   out += "</title>\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   out += "<text x=\"" + nombre(Marge) + "\" y=\"22\" font-size=\"15\" font-weight=\"bold\">";
-  ajouterXml(out, titre.empty() ? (anglais ? "Key as a tree" : "Clé en arbre") : titre);
+  echappement::ajouterXml(out, titre.empty() ? (anglais ? "Key as a tree" : "Clé en arbre") : titre);
   out += "</text>\n<text x=\"" + nombre(Marge) + "\" y=\"38\" fill=\"#555\">";
   std::string legende = std::to_string(feuillesNom) + (anglais ? " end-points" : " noms atteints");
   if (arbre.tronque) legende += anglais ? " (drawing cut: the key is too large)" : " (dessin coupé : clé trop grande)";
-  ajouterXml(out, legende);
+  echappement::ajouterXml(out, legende);
   out += "</text>\n";
 
   // Lines: one path per colour (the section of the fork).
@@ -279,15 +263,15 @@ std::string exporterSvg(const ModeleCle& modele, bool anglais, const std::string
     if (n.genre == NoeudArbre::Genre::Couplet && !n.enfants.empty()) {
       out += "<text x=\"" + nombre(x(i) - 2) + "\" y=\"" + nombre(y[i] - 3) +
              "\" font-size=\"9\" fill=\"#777\" text-anchor=\"end\">";
-      ajouterXml(out, libelles[i]);
+      echappement::ajouterXml(out, libelles[i]);
       out += "</text>\n";
       if (n.debutSousCle) {
         out += "<text x=\"" + nombre(x(i) + 2) + "\" y=\"" + nombre(y[i] + 10) + "\" font-size=\"10\" fill=\"" +
                Couleurs[(n.section - 1) % nbCouleurs] + "\" font-weight=\"bold\">";
         const Section& s = modele.sections[n.section];
-        std::string entete = (anglais ? "Sub-key " : "Clé ") + enUtf8(s.numero);
-        if (!s.titre.empty()) entete += (anglais ? ": " : " : ") + enUtf8(s.titre);
-        ajouterXml(out, entete);
+        std::string entete = (anglais ? "Sub-key " : "Clé ") + u8(s.numero);
+        if (!s.titre.empty()) entete += (anglais ? ": " : " : ") + u8(s.titre);
+        echappement::ajouterXml(out, entete);
         out += "</text>\n";
       }
       continue;
@@ -299,7 +283,7 @@ std::string exporterSvg(const ModeleCle& modele, bool anglais, const std::string
     if (nom) out += " font-style=\"italic\"";
     else out += " fill=\"#c62828\"";
     out += ">";
-    ajouterXml(out, libelles[i]);
+    echappement::ajouterXml(out, libelles[i]);
     out += "</text>\n";
   }
   out += "</svg>\n";

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/text/Texte.h"
+
 namespace arbolys::exportation {
 
 namespace {
@@ -12,17 +14,7 @@ bool estEspace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 
 char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::vector<std::string> mots(std::string_view s) {
-  std::vector<std::string> m;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && estEspace(s[i])) ++i;
-    const std::size_t d = i;
-    while (i < s.size() && !estEspace(s[i])) ++i;
-    if (i > d) m.emplace_back(s.substr(d, i - d));
-  }
-  return m;
-}
+std::vector<std::string> mots(std::string_view s) { return texte::mots(s, " \t\r\n"); }
 
 // Blanks collapsed, case ignored, emphasis marks and a final full stop left out.
 std::string normaliser(std::string_view nom) {

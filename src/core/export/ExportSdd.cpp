@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "core/text/Echappement.h"
 #include "core/export/Exportation.h"
 #include "core/export/ExportXml.h"
 #include "core/export/Impression.h"
@@ -11,7 +12,7 @@ namespace arbolys::exportation {
 namespace {
 
 std::string representation(const std::string& libelleUtf8) {
-  return "<Representation><Label>" + echapperXml(libelleUtf8) + "</Label></Representation>";
+  return "<Representation><Label>" + echappement::xml(libelleUtf8) + "</Label></Representation>";
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ std::string exporterSdd(const ModeleCle& m, const OptionsExport& o) {
       const std::size_t indexCouplet = static_cast<std::size_t>(c - s.couplets.data());
       out += "<Lead id=\"" + idBranche(b) + "\">";
       if (porteur[indexCouplet] != nullptr) out += "<Parent ref=\"" + idBranche(*porteur[indexCouplet]) + "\"/>";
-      out += "<Statement>" + echapperXml(u8(b.texte)) + "</Statement>";
+      out += "<Statement>" + echappement::xml(u8(b.texte)) + "</Statement>";
       if (b.cible == Cible::Nom) out += "<TaxonName ref=\"t" + std::to_string(noms[b.nom]) + "\"/>";
       else if (b.cible == Cible::SousCle && b.sousCle != Aucun)
         out += "<Subkey ref=\"k" + std::to_string(b.sousCle) + "\"/>";

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/text/Echappement.h"
 #include "core/export/Exportation.h"
 #include "core/export/ExportXml.h"
 #include "core/export/Impression.h"
@@ -8,29 +9,11 @@
 
 namespace arbolys::exportation {
 
-std::string echapperXml(std::string_view t) {
-  std::string r;
-  r.reserve(t.size() + 16);
-  for (const char c : t) {
-    const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      default:
-        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
-        r += c;
-    }
-  }
-  return r;
-}
-
 namespace {
 
 // The id of the table of section `k`, which the leads to that sub-key link to.
 std::string idTable(const ModeleCle& m, std::size_t k) {
-  return k == 0 ? std::string("cle-principale") : "cle-" + echapperXml(u8(m.sections[k].numero));
+  return k == 0 ? std::string("cle-principale") : "cle-" + echappement::xml(u8(m.sections[k].numero));
 }
 
 bool sectionEcrite(const ModeleCle& m, std::size_t k) { return k > 0 || !m.sections[0].couplets.empty(); }
@@ -47,16 +30,16 @@ std::string exporterTaxPub(const ModeleCle& m, const OptionsExport& o) {
       "xmlns:mml=\"http://www.w3.org/1998/Math/MathML\" article-type=\"research-article\">\n"
       "<front>\n<journal-meta>\n<journal-id journal-id-type=\"publisher-id\">-</journal-id>\n"
       "<issn>0000-0000</issn>\n</journal-meta>\n<article-meta>\n<title-group>\n<article-title>" +
-      echapperXml(titre) +
+      echappement::xml(titre) +
       "</article-title>\n</title-group>\n<pub-date><year>2000</year></pub-date>\n</article-meta>\n</front>\n<body>\n";
   for (std::size_t k = 0; k < m.sections.size(); ++k) {
     if (!sectionEcrite(m, k)) continue;
     const Section& s = m.sections[k];
-    const std::string entete = echapperXml(enteteSection(m, k, o));
+    const std::string entete = echappement::xml(enteteSection(m, k, o));
     out += "<sec>\n<title>" + entete + "</title>\n";
     out += "<table-wrap id=\"" + idTable(m, k) +
            "\" content-type=\"key\" position=\"anchor\" orientation=\"portrait\">\n<label>" + entete + "</label>\n";
-    if (k > 0 && !s.titre.empty()) out += "<caption><title>" + echapperXml(u8(s.titre)) + "</title></caption>\n";
+    if (k > 0 && !s.titre.empty()) out += "<caption><title>" + echappement::xml(u8(s.titre)) + "</title></caption>\n";
     out += "<table rules=\"all\">\n<tbody>\n";
     std::vector<std::pair<const Couplet*, const Branche*>> ordre;
     for (const Couplet& c : s.couplets)
@@ -69,23 +52,23 @@ std::string exporterTaxPub(const ModeleCle& m, const OptionsExport& o) {
       const Branche& b = *bp;
       {
         out += "<tr>\n<td rowspan=\"1\" colspan=\"1\">";
-        out += precedent != &c ? echapperXml(u8(c.numero)) : std::string("\xE2\x80\x93");
+        out += precedent != &c ? echappement::xml(u8(c.numero)) : std::string("\xE2\x80\x93");
         precedent = &c;
-        out += "</td>\n<td rowspan=\"1\" colspan=\"1\">" + echapperXml(u8(b.texte)) +
+        out += "</td>\n<td rowspan=\"1\" colspan=\"1\">" + echappement::xml(u8(b.texte)) +
                "</td>\n<td rowspan=\"1\" colspan=\"1\">";
         switch (b.cible) {
           case Cible::Couplet:
-            out += "<bold>" + echapperXml(u8(b.couplet != Aucun ? s.couplets[b.couplet].numero : b.numeroCible)) +
+            out += "<bold>" + echappement::xml(u8(b.couplet != Aucun ? s.couplets[b.couplet].numero : b.numeroCible)) +
                    "</bold>";
             break;
           case Cible::Nom:
-            out += "<bold><italic><tp:taxon-name>" + echapperXml(u8(b.nom)) + "</tp:taxon-name></italic></bold>";
+            out += "<bold><italic><tp:taxon-name>" + echappement::xml(u8(b.nom)) + "</tp:taxon-name></italic></bold>";
             break;
           case Cible::SousCle:
             if (b.sousCle != Aucun)
               out += "<bold><xref ref-type=\"table\" rid=\"" + idTable(m, b.sousCle) + "\">" +
-                     echapperXml(u8(m.nomSection(b.sousCle))) + "</xref></bold>";
-            else out += "<bold>" + echapperXml(u8(m.reglages.Devient + b.numeroCible)) + "</bold>";
+                     echappement::xml(u8(m.nomSection(b.sousCle))) + "</xref></bold>";
+            else out += "<bold>" + echappement::xml(u8(m.reglages.Devient + b.numeroCible)) + "</bold>";
             break;
           case Cible::Vide: break;
         }

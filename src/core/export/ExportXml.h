@@ -21,7 +21,4 @@ struct OptionsExport;
 std::string exporterTaxPub(const ModeleCle& modele, const OptionsExport& options);
 std::string exporterSdd(const ModeleCle& modele, const OptionsExport& options);
 
-// `texte` (UTF-8) with the XML specials escaped and the characters XML 1.0 forbids left out.
-std::string echapperXml(std::string_view texte);
-
 }  // namespace arbolys::exportation

@@ -6,14 +6,12 @@
 #include <unordered_set>
 
 #include "core/export/ArbreCle.h"
-#include "core/text/Cp1252.h"
+#include "core/export/Impression.h"
 #include "core/text/Echappement.h"
 
 namespace arbolys::exportation {
 
 namespace {
-
-std::string enUtf8(std::string_view texte) { return cp1252::versUtf8(texte); }
 
 // Every path from the start of section `k`: calls `surNom(etapes, chemin, branche)` for each
 // end-point, `chemin` holding the couplets passed; false when `maxVisites` stopped it.
@@ -146,8 +144,8 @@ std::string texteStatistiques(const StatistiquesCle& stats, bool anglais) {
     if (s.numero.empty()) {
       out += anglais ? "Main key" : "Clé principale";
     } else {
-      out += (anglais ? "Sub-key " : "Sous-clé ") + enUtf8(s.numero);
-      if (!s.titre.empty()) out += (anglais ? ": " : " : ") + enUtf8(s.titre);
+      out += (anglais ? "Sub-key " : "Sous-clé ") + u8(s.numero);
+      if (!s.titre.empty()) out += (anglais ? ": " : " : ") + u8(s.titre);
     }
     out += "\n";
     auto ligne = [&](const char* fr, const char* en, const std::string& valeur) {
@@ -179,8 +177,8 @@ std::string texteStatistiques(const StatistiquesCle& stats, bool anglais) {
     out += anglais ? "  longest paths:\n" : "  chemins les plus longs :\n";
     for (const CheminLong& l : s.plusLongs) {
       out += "    " + std::to_string(l.etapes) + (anglais ? ": " : " : ");
-      for (std::size_t i = 0; i < l.couplets.size(); ++i) out += (i ? " > " : "") + enUtf8(l.couplets[i]);
-      out += " > " + enUtf8(l.nom) + "\n";
+      for (std::size_t i = 0; i < l.couplets.size(); ++i) out += (i ? " > " : "") + u8(l.couplets[i]);
+      out += " > " + u8(l.nom) + "\n";
     }
     if (s.tronque) out += anglais ? "  (count stopped: too many paths)\n" : "  (compte arrêté : trop de chemins)\n";
   }
@@ -193,9 +191,9 @@ std::string jsonStatistiques(const StatistiquesCle& stats) {
     const StatistiquesSection& s = stats.sections[i];
     if (i) j += ',';
     j += "{\"subkey\":";
-    echappement::ajouterChaineJson(j, enUtf8(s.numero));
+    echappement::ajouterChaineJson(j, u8(s.numero));
     j += ",\"title\":";
-    echappement::ajouterChaineJson(j, enUtf8(s.titre));
+    echappement::ajouterChaineJson(j, u8(s.titre));
     j += ",\"couplets\":" + std::to_string(s.couplets) + ",\"leads\":" + std::to_string(s.branches) +
          ",\"end_points\":" + std::to_string(s.pointsFinaux) +
          ",\"distinct_names\":" + std::to_string(s.nomsDistincts) + ",\"polytomies\":" + std::to_string(s.polytomies) +
@@ -211,10 +209,10 @@ std::string jsonStatistiques(const StatistiquesCle& stats) {
       j += "{\"steps\":" + std::to_string(l.etapes) + ",\"couplets\":[";
       for (std::size_t c = 0; c < l.couplets.size(); ++c) {
         if (c) j += ',';
-        echappement::ajouterChaineJson(j, enUtf8(l.couplets[c]));
+        echappement::ajouterChaineJson(j, u8(l.couplets[c]));
       }
       j += "],\"name\":";
-      echappement::ajouterChaineJson(j, enUtf8(l.nom));
+      echappement::ajouterChaineJson(j, u8(l.nom));
       j += '}';
     }
     j += "],\"truncated\":";

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "core/text/Texte.h"
+
 namespace arbolys::lecture {
 
 char32_t pointUtf8(std::string_view s, std::size_t i, std::size_t& longueur) {
@@ -394,18 +396,7 @@ std::string nettoyerFin(std::string_view t) {
   return r;
 }
 
-std::vector<std::string> mots(std::string_view s) {
-  std::vector<std::string> r;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    i = espacesDepuis(s, i);
-    std::size_t j = i;
-    while (j < s.size() && !blanc(s[j])) ++j;
-    if (j > i) r.emplace_back(s.substr(i, j - i));
-    i = j;
-  }
-  return r;
-}
+std::vector<std::string> mots(std::string_view s) { return texte::mots(s); }
 
 }  // namespace
 
@@ -595,18 +586,11 @@ Coupe couperFinBrut(std::string_view corps, bool nombreNu) {
   if (const std::size_t p = s.rfind(':'); p != std::string::npos && p + 1 < s.size()) {
     const std::string fin = rogne(std::string_view(s).substr(p + 1));
     const GenreFin g = genreFin(fin);
-    if (g == GenreFin::Nom && p > 0 && !fin.empty() && estMajusculeU(a(fin, 0)) && mots(fin).size() <= 6) {
+    const bool nom = g == GenreFin::Nom && p > 0 && estMajusculeU(a(fin, 0)) && mots(fin).size() <= 6;
+    if (nom || g == GenreFin::Numero) {
       c.texte = rogne(std::string_view(s).substr(0, p));
       c.fin = fin;
-      c.genre = GenreFin::Nom;
-      c.separateur = Separateur::DeuxPoints;
-      c.colonne = caracteres(std::string_view(s).substr(0, p));
-      return c;
-    }
-    if (g == GenreFin::Numero) {
-      c.texte = rogne(std::string_view(s).substr(0, p));
-      c.fin = fin;
-      c.genre = GenreFin::Numero;
+      c.genre = g;
       c.separateur = Separateur::DeuxPoints;
       c.colonne = caracteres(std::string_view(s).substr(0, p));
       return c;

@@ -59,4 +59,25 @@ std::string html(std::string_view texte) {
   return r;
 }
 
+void ajouterXml(std::string& out, std::string_view texte) {
+  for (const char c : texte) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') break;
+        out += c;
+    }
+  }
+}
+
+std::string xml(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size() + 16);
+  ajouterXml(r, texte);
+  return r;
+}
+
 }  // namespace arbolys::echappement

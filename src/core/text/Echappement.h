@@ -22,4 +22,9 @@ void ajouterChaineJson(std::string& out, std::string_view texte, Json ou = Json:
 void ajouterHtml(std::string& out, std::string_view texte);
 std::string html(std::string_view texte);
 
+// `texte` (UTF-8) as XML 1.0 text or attribute value: & < > " escaped, and the control
+// characters XML does not allow (all below 0x20 but tab, line feed and carriage return) left out.
+void ajouterXml(std::string& out, std::string_view texte);
+std::string xml(std::string_view texte);
+
 }  // namespace arbolys::echappement

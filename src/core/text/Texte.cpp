@@ -244,4 +244,18 @@ std::string rogner(std::string_view s, std::string_view blancs) {
   return std::string(s.substr(debut, s.find_last_not_of(blancs) - debut + 1));
 }
 
+std::vector<std::string> mots(std::string_view s, std::string_view blancs) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    i = s.find_first_not_of(blancs, i);
+    if (i == std::string_view::npos) break;
+    std::size_t j = s.find_first_of(blancs, i);
+    if (j == std::string_view::npos) j = s.size();
+    r.emplace_back(s.substr(i, j - i));
+    i = j;
+  }
+  return r;
+}
+
 }  // namespace arbolys::texte

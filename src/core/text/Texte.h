@@ -110,6 +110,8 @@ std::optional<int> lireEntierBorne(std::string_view s);
 
 // `s` without the characters of `blancs` at its two ends (by default space and tab).
 std::string rogner(std::string_view s, std::string_view blancs = " \t");
+// The words of `s`: its runs of characters that are not `blancs`, in order.
+std::vector<std::string> mots(std::string_view s, std::string_view blancs = " \t");
 
 }  // namespace texte
 }  // namespace arbolys

@@ -55,5 +55,25 @@ TEST(Echappement, HtmlTextEscapesWhatCouldBeMarkupOrEndAnAttribute) {
   }
 }
 
+// XML text and attributes (the SVG drawing, TaxPub, SDD): the five specials but the apostrophe,
+// and the control characters XML 1.0 does not allow left out.
+TEST(Echappement, XmlTextLeavesOutTheControlCharactersXmlForbids) {
+  struct Cas {
+    std::string texte, xml;
+  } cas[] = {
+      {"", ""},
+      {"Rosa \xC3\xA9 'x'", "Rosa \xC3\xA9 'x'"},
+      {"<b>&\"</b>", "&lt;b&gt;&amp;&quot;&lt;/b&gt;"},
+      {"a\x01"
+       "b\x1F\tc\nd\re",
+       "ab\tc\nd\re"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(xml(c.texte), c.xml) << c.texte;
+    std::string ajoute = "<t>";
+    ajouterXml(ajoute, c.texte);
+    EXPECT_EQ(ajoute, "<t>" + c.xml) << c.texte;
+  }
+}
 }  // namespace
 }  // namespace arbolys::echappement

@@ -202,3 +202,12 @@ TEST(Texte, RognerTakesTheGivenBlanksOffBothEnds) {
   for (const Cas& c : cas) EXPECT_EQ(rogner(c.texte, c.blancs), c.rogne) << c.texte;
   EXPECT_EQ(rogner(" \t Rem \t "), "Rem");
 }
+
+TEST(Texte, MotsAreTheRunsBetweenBlanks) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(mots(""), V{});
+  EXPECT_EQ(mots(" \t "), V{});
+  EXPECT_EQ(mots("  Pinus \t rigida  Mill. "), (V{"Pinus", "rigida", "Mill."}));
+  EXPECT_EQ(mots("a\nb c"), (V{"a\nb", "c"}));
+  EXPECT_EQ(mots("a\nb c", " \t\r\n"), (V{"a", "b", "c"}));
+}
